@@ -1,0 +1,32 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+
+#include <csignal>
+
+namespace kestrova {
+
+void prepareProcess()
+{
+    // A file-size limit must turn into a write error we can report, not kill us.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Qt WebEngine wants this before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    // The layout is drawn for Tahoma; use a free metric-compatible one when the system
+    // has it but does not list it.
+    for (const char* path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+}
+
+} // namespace kestrova

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kestrova {
+
+// Process-wide set-up shared by the program and its GUI tests; call before QApplication.
+void prepareProcess();
+
+// Set-up that needs the QApplication: fonts and the application's names.
+void prepareApplication();
+
+} // namespace kestrova

@@ -1,0 +1,208 @@
+#include "CollectionViewColouring.h"
+
+#include "HighlightSpans.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace kestrova {
+
+namespace {
+
+const char* const ColouringName = "kestrovaCollectionColouring";
+
+QTextCharFormat formatOf(const HighlightSpan& run)
+{
+    QTextCharFormat format;
+    if (run.colour)
+        format.setForeground(QColor::fromRgb(*run.colour));
+    if (run.bold)
+        format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// Formats of a block's layout sit at fixed offsets in the block and know nothing of
+// edits. This keeps the styled runs in document positions, moves them with every edit
+// the way styled characters move, leaves inserted text plain, and lays the runs of the
+// blocks an edit touched out again.
+class Colouring : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Colouring(QTextDocument* document) : QObject(document), m_document(document)
+    {
+        setObjectName(QLatin1String(ColouringName));
+        connect(document, &QTextDocument::contentsChange, this, &Colouring::moveWithEdit);
+    }
+
+    void replaceRuns(std::vector<HighlightSpan> runs)
+    {
+        std::vector<HighlightSpan> old = std::exchange(m_runs, std::move(runs));
+        m_formats.clear();
+
+        // After a fresh load the old runs are gone already (the load replaced every
+        // character); otherwise their blocks lose their formats first.
+        for (const HighlightSpan& run : old) {
+            QTextBlock block = m_document->findBlock(int(run.position));
+            if (block.isValid() && !block.layout()->formats().isEmpty())
+                setBlockFormats(block, {});
+        }
+        qsizetype from = 0;
+        for (auto run = runsFrom(from); run != m_runs.end(); run = runsFrom(from)) {
+            const QTextBlock block = m_document->findBlock(int(std::max(run->position, from)));
+            if (!block.isValid())
+                break;
+            restyleBlock(block);
+            from = block.position() + block.length();
+        }
+        relayoutDirty();
+    }
+
+private:
+    // The first run that ends after the position.
+    std::vector<HighlightSpan>::const_iterator runsFrom(qsizetype position) const
+    {
+        return std::upper_bound(m_runs.begin(), m_runs.end(), position,
+                                [](qsizetype pos, const HighlightSpan& run) {
+                                    return pos < run.position + run.length;
+                                });
+    }
+
+    void restyleBlock(const QTextBlock& block)
+    {
+        const qsizetype start = block.position();
+        const qsizetype end = start + block.length();
+        QList<QTextLayout::FormatRange> ranges;
+        for (auto it = runsFrom(start); it != m_runs.end() && it->position < end; ++it) {
+            const qsizetype from = std::max(it->position, start);
+            const qsizetype to = std::min(it->position + it->length, end);
+            ranges.append({int(from - start), int(to - from), cachedFormat(*it)});
+        }
+        if (!ranges.isEmpty() || !block.layout()->formats().isEmpty())
+            setBlockFormats(block, ranges);
+    }
+
+    void setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& ranges)
+    {
+        QTextLayout* layout = block.layout();
+        // Blocks not laid out yet pick the formats up when the document layout gets to
+        // them; blocks already laid out must be laid out again.
+        if (layout->lineCount() > 0) {
+            m_dirtyFrom = std::min(m_dirtyFrom, block.position());
+            m_dirtyTo = std::max(m_dirtyTo, block.position() + block.length());
+        }
+        layout->setFormats(ranges);
+    }
+
+    void relayoutDirty()
+    {
+        if (m_dirtyFrom < m_dirtyTo)
+            m_document->markContentsDirty(m_dirtyFrom, m_dirtyTo - m_dirtyFrom);
+        m_dirtyFrom = std::numeric_limits<int>::max();
+        m_dirtyTo = -1;
+    }
+
+    const QTextCharFormat& cachedFormat(const HighlightSpan& run)
+    {
+        for (const auto& [look, format] : m_formats)
+            if (look.colour == run.colour && look.bold == run.bold)
+                return format;
+        m_formats.emplace_back(run, formatOf(run));
+        return m_formats.back().second;
+    }
+
+    void moveWithEdit(int position, int removed, int added)
+    {
+        if (m_runs.empty())
+            return;
+        const qsizetype cut = qsizetype(position) + removed;
+        const qsizetype shift = qsizetype(added) - removed;
+        const qsizetype textEnd = m_document->characterCount() - 1;
+
+        std::vector<HighlightSpan> moved;
+        moved.reserve(m_runs.size() + 1);
+        for (const HighlightSpan& run : m_runs) {
+            const qsizetype end = run.position + run.length;
+            HighlightSpan before = run;
+            HighlightSpan after = run;
+            before.length = std::min(end, qsizetype(position)) - run.position;
+            after.position = std::max(run.position, cut) + shift;
+            after.length = end + shift - after.position;
+            if (before.length > 0)
+                moved.push_back(before);
+            after.length = std::min(after.length, textEnd - after.position);
+            if (after.length > 0)
+                moved.push_back(after);
+        }
+        m_runs = std::move(moved);
+
+        // The blocks that hold changed text: their offsets no longer fit the formats. The
+        // document lays this range out again right after this signal.
+        const QTextBlock last = m_document->findBlock(position + added);
+        for (QTextBlock block = m_document->findBlock(position); block.isValid();
+             block = block.next()) {
+            restyleBlock(block);
+            if (block == last)
+                break;
+        }
+        relayoutDirty();
+    }
+
+    QTextDocument* m_document;
+    std::vector<HighlightSpan> m_runs; // sorted, never overlapping
+    std::vector<std::pair<HighlightSpan, QTextCharFormat>> m_formats;
+    int m_dirtyFrom = std::numeric_limits<int>::max();
+    int m_dirtyTo = -1;
+};
+
+Colouring* colouringOf(const QTextDocument* document)
+{
+    return document->findChild<Colouring*>(QLatin1String(ColouringName),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void ColourCollectionView(QTextEdit* view)
+{
+    QTextDocument* document = view->document();
+    Colouring* colouring = colouringOf(document);
+    if (!colouring)
+        colouring = new Colouring(document);
+    colouring->replaceRuns(CollectionHighlightRuns(document->toPlainText()));
+
+    view->setTextCursor(QTextCursor(document));
+}
+
+QTextCharFormat ShownCharFormat(const QTextEdit* view, int position)
+{
+    const QTextBlock block = view->document()->findBlock(position);
+    if (!block.isValid() || position >= view->document()->characterCount() - 1)
+        return {};
+    QTextCharFormat format = block.charFormat(); // the look of the block's line break
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().contains(position)) {
+            format = it.fragment().charFormat();
+            break;
+        }
+    }
+    const int offset = position - block.position();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        if (range.start <= offset && offset < range.start + range.length)
+            format.merge(range.format);
+    return format;
+}
+
+} // namespace kestrova
+
+#include "CollectionViewColouring.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+// Condition colours of a games view.
+//
+// The colours are laid over the text as formats of each block's layout
+// (QTextLayout::setFormats), not written into the document:
+// - it costs a fraction of loading the text, where styling the document costs more than
+//   the load itself, even in one edit block;
+// - the document is never edited, so the undo history stays empty after a load and
+//   Ctrl+Z has nothing to take back;
+// - the document's own character formats stay plain, so text the user types, and the
+//   next text the view loads, never pick up a colour or bold from a neighbour;
+// - replacing the text (setPlainText) drops the colours with the old blocks.
+// The price is that QTextCursor::charFormat() and copies of the document do not see the
+// colours; ShownCharFormat() gives the look of a character as the view draws it.
+
+#include <QTextCharFormat>
+
+class QTextEdit;
+
+namespace kestrova {
+
+// Colours and emboldens the condition words of the view's text (the table of
+// CollectionHighlightTable(), applied row after row), replacing any colouring from
+// before, then puts the caret at the start with nothing selected, which scrolls the view
+// to its first line. The text is not changed. Meant to run right after the text was set.
+// While the user edits, the colours stay with their characters and new text is plain,
+// until the next call.
+void ColourCollectionView(QTextEdit* view);
+
+// The look of the character at the document position as the view draws it: the
+// document's format with the colouring laid over it. Out-of-range positions give the
+// format of no character.
+QTextCharFormat ShownCharFormat(const QTextEdit* view, int position);
+
+} // namespace kestrova

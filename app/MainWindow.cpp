@@ -1,0 +1,128 @@
+#include "MainWindow.h"
+
+#include "AboutTab.h"
+#include "ConsolePage.h"
+#include "DataFolder.h"
+#include "HomeTab.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+
+constexpr int ClientWidthTw = 13440;
+constexpr int ClientHeightTw = 7275;
+constexpr int TabStripHeightTw = 7297;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    buildWindow();
+    runLoadStep();
+}
+
+void MainWindow::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Kestrova v1.1"));
+    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    // Fixed single border: minimise and close, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPointSizeF(8.25);
+    setFont(base);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(client);
+    setFixedSize(twips(this, ClientWidthTw), twips(this, ClientHeightTw));
+
+    SSTab1 = new QTabWidget(client);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    QFont tabFont(QStringLiteral("Arial Narrow"));
+    tabFont.setPointSizeF(9.75);
+    tabFont.setBold(true);
+    SSTab1->tabBar()->setFont(tabFont);
+    SSTab1->setGeometry(0, 0, twips(this, ClientWidthTw), twips(this, TabStripHeightTw));
+
+    m_home = new HomeTab(SSTab1);
+    SSTab1->addTab(m_home, QStringLiteral("Kestrova"));
+    for (ConsoleId id : AllConsoles) {
+        auto* page = new ConsolePage(id, SSTab1);
+        m_pages[static_cast<std::size_t>(id)] = page;
+        SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
+    }
+    m_about = new AboutTab(SSTab1);
+    SSTab1->addTab(m_about, QStringLiteral("About / Help"));
+    SSTab1->setCurrentIndex(0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+}
+
+void MainWindow::runLoadStep()
+{
+    // 1. The data folder, with any missing list or accessories file created empty.
+    m_loadProblems << PrepareDataFolder().problems;
+    // 2. Centre the window.
+    centreOnScreen();
+    // 3. The clock timer runs from the load step on.
+    Timer2->start(100);
+    // 4. Facts.
+    for (ConsoleId id : AllConsoles)
+        page(id)->setUpFacts();
+    // 5. The games views show their files in file order.
+    for (ConsoleId id : AllConsoles) {
+        if (QString problem = page(id)->loadGamesViewFromFile(); !problem.isEmpty())
+            m_loadProblems << problem;
+    }
+    // 8. The sorted collection lists. A file that could not be read was reported
+    // with the view above; it is left as it is on disk.
+    for (ConsoleId id : AllConsoles)
+        page(id)->loadCollectionList();
+    // 9. Totals.
+    for (ConsoleId id : AllConsoles)
+        page(id)->updateGameTotal();
+}
+
+void MainWindow::centreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The user's close takes every other window of the program with it; a close the
+    // program starts itself (the rebuild after a restore) leaves them alone.
+    if (event->spontaneous()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible())
+                w->close();
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace kestrova

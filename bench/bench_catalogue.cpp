@@ -1,0 +1,67 @@
+// Start-up cost of the preset lists, and the cost of one box-art selection.
+
+#include "BoxArt.h"
+#include "Catalogue.h"
+#include "DataFolder.h"
+#include "PictureLoader.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace kestrova;
+
+namespace {
+
+// Reads the shipped catalogue beside the program (build the kestrova_assets target first).
+void BM_LoadCatalogue(benchmark::State& state)
+{
+    const auto console = ConsoleId(state.range(0));
+    state.SetLabel(ConsoleKey(console).toStdString());
+    size_t rows = 0;
+    for (auto _ : state) {
+        CatalogueLoad load = LoadCatalogue(console);
+        if (!load.ok()) {
+            state.SkipWithError(load.problem.toStdString().c_str());
+            break;
+        }
+        rows = load.rows.size();
+        benchmark::DoNotOptimize(load.rows.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// One selection: resolve the row's picture (here the placeholder, as no covers are shipped)
+// and decode it over white.
+void BM_ShowBoxArtPicture(benchmark::State& state)
+{
+    if (!LoadCatalogue(ConsoleId::Xbox).ok()) {
+        state.SkipWithError("the Xbox catalogue is not beside the program");
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<BoxArtChoice> choice = ResolveBoxArt(ConsoleId::Xbox, 1);
+        modGDIPlusResize::PictureLoad load =
+            modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
+        benchmark::DoNotOptimize(load.picture.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadCatalogue)
+    ->Arg(int(ConsoleId::Xbox))
+    ->Arg(int(ConsoleId::Xbox360))
+    ->Arg(int(ConsoleId::XboxOne))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowBoxArtPicture)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Start-up and rewrite costs of a console's list at growing sizes.
+
+#include "Application.h"
+#include "BenchSupport.h"
+#include "CollectionList.h"
+#include "DataFolder.h"
+#include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+using namespace kestrova;
+
+namespace {
+
+void writeListFile(int count)
+{
+    QDir().mkpath(DataFolder());
+    WriteLines(ListFilePath(ConsoleId::Xbox), bench::randomEntries(count));
+}
+
+// Baseline: reading and decoding the file into lines.
+void BM_ReadAndDecode(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    for (auto _ : state) {
+        LinesResult r = ReadLines(ListFilePath(ConsoleId::Xbox));
+        benchmark::DoNotOptimize(r.lines.size());
+    }
+}
+
+void BM_LoadCollectionList(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    CollectionList list;
+    for (auto _ : state) {
+        LoadCollectionList(ConsoleId::Xbox, list);
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+
+void BM_WriteCollectionFile(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    CollectionList list;
+    LoadCollectionList(ConsoleId::Xbox, list);
+    for (auto _ : state)
+        WriteCollectionFile(ConsoleId::Xbox, list);
+}
+
+// The start-up view load: the file as plain text into the games view.
+void BM_StartupViewLoad(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    QTextEdit view;
+    view.setAcceptRichText(false);
+    view.resize(420, 364);
+    view.show();
+    for (auto _ : state) {
+        view.setPlainText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCollectionList)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCollectionFile)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    prepareProcess();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    prepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

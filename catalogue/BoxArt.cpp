@@ -1,0 +1,46 @@
+#include "BoxArt.h"
+
+#include "DataFolder.h"
+
+#include <QFileInfo>
+
+namespace kestrova {
+
+std::optional<QString> BoxArtPathFor(ConsoleId console, int position, const QString& appFolder)
+{
+    const std::optional<CatalogueRow> row = CatalogueRowAt(console, position);
+    if (!row)
+        return std::nullopt;
+    const ConsoleProfile& profile = ProfileOf(console);
+    if (row->boxArt.isEmpty())
+        return appFolder + profile.boxArtPlaceholder;
+    return appFolder + profile.boxArtFolder + row->boxArt;
+}
+
+std::optional<QString> BoxArtPathFor(ConsoleId console, int position)
+{
+    return BoxArtPathFor(console, position, AppFolder());
+}
+
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position,
+                                          const QString& appFolder)
+{
+    const std::optional<CatalogueRow> row = CatalogueRowAt(console, position);
+    if (!row)
+        return std::nullopt;
+    const ConsoleProfile& profile = ProfileOf(console);
+    const QString placeholder = appFolder + profile.boxArtPlaceholder;
+    if (row->boxArt.isEmpty())
+        return BoxArtChoice{placeholder, {}};
+    const QString cover = appFolder + profile.boxArtFolder + row->boxArt;
+    if (QFileInfo(cover).isFile())
+        return BoxArtChoice{cover, {}};
+    return BoxArtChoice{placeholder, row->boxArt};
+}
+
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position)
+{
+    return ResolveBoxArt(console, position, AppFolder());
+}
+
+} // namespace kestrova

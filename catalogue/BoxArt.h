@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Catalogue.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrova {
+
+// The picture file of a catalogue position of the console's loaded catalogue (CatalogueOf):
+// appFolder + boxArtFolder + boxArt, or appFolder + boxArtPlaceholder when the row has no
+// picture of its own. None when the position is below 0 or not below the row count.
+// Nothing on disk is checked.
+std::optional<QString> BoxArtPathFor(ConsoleId console, int position);
+std::optional<QString> BoxArtPathFor(ConsoleId console, int position, const QString& appFolder);
+
+// What the picture box shows for a position. Covers are not shipped with the program, so
+// a row's picture may well be absent: then the placeholder is shown and missingFileName
+// holds the picture name that was looked for (for the tooltip); it is empty otherwise.
+struct BoxArtChoice
+{
+    QString path;
+    QString missingFileName;
+
+    friend bool operator==(const BoxArtChoice&, const BoxArtChoice&) = default;
+};
+
+// None when the position is not a catalogue position: the box keeps its picture.
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position);
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position,
+                                          const QString& appFolder);
+
+} // namespace kestrova

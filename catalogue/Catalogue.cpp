@@ -1,0 +1,179 @@
+#include "Catalogue.h"
+
+#include "DataFolder.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace kestrova {
+
+namespace {
+
+constexpr QChar Bullet{0x2022};
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Whole-file failures leave the page with the custom row only; say so with the reason.
+CatalogueLoad customRowOnly(const QString& why)
+{
+    return {{CustomCatalogueRow()},
+            why + QStringLiteral(" The preset list offers only the custom row.")};
+}
+
+CatalogueLoad unreadable(const QString& path, const QString& reason)
+{
+    return customRowOnly(QStringLiteral("Could not read \"%1\": %2.").arg(shown(path), reason));
+}
+
+// Why a line (after the first) is not a row, or an empty string when it is one.
+QString lineFault(QStringView picture, QStringView text)
+{
+    if (picture.contains(u'/') || picture.contains(u'\\') || picture == u"." || picture == u"..")
+        return QStringLiteral("the picture name is not a plain file name");
+    if (text.size() < 2 || text[0] != Bullet || text[1] != u' ')
+        return QStringLiteral("the entry does not begin with \"\u2022 \"");
+    // A dated entry (launch titles included) has exactly one " | "; only the entries of games
+    // that never came out have none.
+    const qsizetype bars = text.count(u'|');
+    const bool dated = bars == 1 && text.contains(u" | ");
+    const bool notReleased = bars == 0 && text.endsWith(u" - (Not released");
+    if (!dated && !notReleased)
+        return QStringLiteral("the entry has %1 '|' where a title and date need one").arg(bars);
+    return {};
+}
+
+std::array<Catalogue, AllConsoles.size()>& loadedCatalogues()
+{
+    static std::array<Catalogue, AllConsoles.size()> catalogues{
+        Catalogue{CustomCatalogueRow()}, Catalogue{CustomCatalogueRow()},
+        Catalogue{CustomCatalogueRow()}};
+    return catalogues;
+}
+
+} // namespace
+
+const CatalogueRow& CustomCatalogueRow()
+{
+    static const CatalogueRow row{QStringLiteral("\u2022 Custom | Company | Release Date"), {}};
+    return row;
+}
+
+QString CatalogueFilePath(ConsoleId id, const QString& appFolder)
+{
+    return appFolder + QStringLiteral("/catalogue/") + ConsoleKey(id) + QStringLiteral(".txt");
+}
+
+CatalogueLoad LoadCatalogue(const QString& path)
+{
+    BytesResult read = readFileBytes(path);
+    if (!read.status)
+        return customRowOnly(read.status.message);
+    if (read.bytes.isEmpty())
+        return unreadable(path, QStringLiteral("the file is empty"));
+
+    // One decode of the whole file; a leading byte-order mark is dropped by the decoder.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString content = decoder.decode(read.bytes);
+    if (decoder.hasError())
+        return unreadable(path, QStringLiteral("the file is not UTF-8 text"));
+
+    CatalogueLoad load;
+    load.rows.reserve(size_t(read.bytes.count('\n')) + 1);
+    int lineNumber = 0;
+    int skipped = 0;
+    int firstBadLine = 0;
+    QString firstFault;
+
+    const QStringView all(content);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        // A copy that went through a Windows checkout has CR LF line ends; the CR is not
+        // part of the entry (a launch title's own TAB comes before it).
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+
+        const qsizetype tab = line.indexOf(u'\t');
+        if (lineNumber == 1) {
+            if (tab != 0 || line.sliced(1) != CustomCatalogueRow().text)
+                return unreadable(path, QStringLiteral("it does not begin with the custom row "
+                                                       "\"%1\"")
+                                            .arg(CustomCatalogueRow().text));
+            load.rows.push_back(CustomCatalogueRow());
+            continue;
+        }
+        // A blank line (say, one an editor left at the end) holds no row and loses nothing.
+        if (line.isEmpty())
+            continue;
+
+        QString fault;
+        QStringView picture;
+        QStringView text;
+        if (tab < 0) {
+            fault = QStringLiteral("there is no TAB between the picture name and the entry");
+        } else {
+            picture = line.first(tab);
+            text = line.sliced(tab + 1);
+            fault = lineFault(picture, text);
+        }
+        if (!fault.isEmpty()) {
+            if (skipped++ == 0) {
+                firstBadLine = lineNumber;
+                firstFault = fault;
+            }
+            continue;
+        }
+        load.rows.push_back({text.toString(), picture.toString()});
+    }
+
+    if (skipped > 0)
+        load.problem = QStringLiteral("\"%1\" is damaged: %2 of its lines could not be read and "
+                                      "are missing from the preset list (line %3: %4).")
+                           .arg(shown(path))
+                           .arg(skipped)
+                           .arg(firstBadLine)
+                           .arg(firstFault);
+    return load;
+}
+
+CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder)
+{
+    CatalogueLoad load = LoadCatalogue(CatalogueFilePath(id, appFolder));
+    loadedCatalogues()[size_t(id)] = load.rows;
+    return load;
+}
+
+CatalogueLoad LoadCatalogue(ConsoleId id)
+{
+    return LoadCatalogue(id, AppFolder());
+}
+
+const Catalogue& CatalogueOf(ConsoleId id)
+{
+    return loadedCatalogues()[size_t(id)];
+}
+
+std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int position)
+{
+    if (position < 0 || size_t(position) >= catalogue.size())
+        return std::nullopt;
+    return catalogue[size_t(position)];
+}
+
+std::optional<CatalogueRow> CatalogueRowAt(ConsoleId id, int position)
+{
+    return CatalogueRowAt(CatalogueOf(id), position);
+}
+
+} // namespace kestrova

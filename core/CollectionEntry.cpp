@@ -1,0 +1,25 @@
+#include "CollectionEntry.h"
+
+namespace kestrova {
+
+QString joinedToOneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString ComposeCollectionEntry(const QString& catalogueText, const QString& note,
+                               const QString& conditionLabel)
+{
+    const QString separator = QStringLiteral(" | ");
+    QString entry = joinedToOneLine(catalogueText);
+    if (!note.isEmpty())
+        entry += separator + joinedToOneLine(note);
+    if (!conditionLabel.isEmpty())
+        entry += separator + conditionLabel;
+    return entry;
+}
+
+} // namespace kestrova

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrova {
+
+// Builds the line an add writes, in one of four shapes:
+//   text | text " | " note | text " | " label | text " | " note " | " label.
+// The note counts as empty only when it is the empty text (blanks are a note). A line
+// break pasted into the note or the catalogue text becomes a blank, so that one add is
+// always one line of the list file. An empty label means no condition was ticked.
+QString ComposeCollectionEntry(const QString& catalogueText, const QString& note,
+                               const QString& conditionLabel);
+
+// The text with every line end (CR LF, CR or LF) replaced by one blank.
+QString joinedToOneLine(QString text);
+
+} // namespace kestrova

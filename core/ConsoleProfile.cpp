@@ -1,0 +1,154 @@
+#include "ConsoleProfile.h"
+
+#include "WebAddresses.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr Rgb Red = 0xFF0000;
+constexpr Rgb Blue = 0x0000FF;
+constexpr Rgb DarkBlue = 0x0000C0;
+constexpr Rgb Yellow = 0xFFFF00;
+constexpr Rgb Green = 0x008000;
+constexpr Rgb Orange = 0xFF8000;
+constexpr Rgb LightOrange = 0xF48F3E;
+
+std::array<ConditionLabel, 5> conditions(Rgb manual, Rgb sealed)
+{
+    return {{{QStringLiteral("Disc Only"), Red},
+             {QStringLiteral("Disc & Manual"), manual},
+             {QStringLiteral("Disc & Case"), Yellow},
+             {QStringLiteral("* Complete *"), Green},
+             {QStringLiteral("* Sealed *"), sealed}}};
+}
+
+WebLink priceGuide(const QString& consoleName, const char* url)
+{
+    return {QString::fromLatin1(url), QStringLiteral("\u2022  ") + consoleName +
+                                          QStringLiteral(" - Price guide from ") +
+                                          QString::fromLatin1(web::PriceGuideSiteName) +
+                                          QStringLiteral(" ")};
+}
+
+ConsoleProfile makeXbox()
+{
+    return {
+        ConsoleId::Xbox,
+        QStringLiteral("XBOX"),
+        1,
+        QStringLiteral("XBOX.txt"),
+        QStringLiteral("XBOXbackup.txt"),
+        QStringLiteral("XBOXstuff.txt"),
+        QStringLiteral("XBOXstuffbackup.txt"),
+        QStringLiteral("Your XBOX collection has been restored!"),
+        QStringLiteral("XBOX.txt"),
+        QStringLiteral("XBOX Games Collection"),
+        QStringLiteral("XBOX Systems and Accessories"),
+        QStringLiteral("XBOX Games List"),
+        QStringLiteral("XBOX Systems and Accessories"),
+        QStringLiteral("/Box-Art/xbox/"),
+        QStringLiteral("/Box-Art/xbox/no.png"),
+        QStringLiteral("11/15/2001 22:00:00"),
+        QStringLiteral("\u2022 The XBOX was released "),
+        QStringLiteral(" Released in the US on 11/15/2001 "),
+        QStringLiteral("\u2022 The top selling XBOX game was Halo 2 at 8.43 million sold!\r\n"
+                       " Madden NFL 09 was the last game to release on the original Xbox on "
+                       "12 August 2008. \r\n"
+                       "\r\n"
+                       "\r\n"
+                       "\u2022 There Were 35 Discarded Names Before \u2018Xbox\u2019 Was Settled "
+                       "On. \r\n"
+                       " Some of the best of the worst were: E2 (Extreme Experience)\r\n"
+                       "MIND (Microsoft Interactive Network Device) FACE (Full Action Center)\r\n"
+                       "R&R (Reality and Revolution) MTG (Microsoft Total Gaming) AIO (All In "
+                       "One)."),
+        priceGuide(QStringLiteral("Xbox"), web::PriceGuideXbox),
+        conditions(Blue, Orange),
+    };
+}
+
+ConsoleProfile makeXbox360()
+{
+    return {
+        ConsoleId::Xbox360,
+        QStringLiteral("XBOX 360"),
+        2,
+        QStringLiteral("XBOX360.txt"),
+        QStringLiteral("XBOX360backup.txt"),
+        QStringLiteral("XBOX360stuff.txt"),
+        QStringLiteral("XBOX360stuffbackup.txt"),
+        QStringLiteral("Your XBOX 360 Collection has been restored!"),
+        QStringLiteral("XBOX360.txt"),
+        QStringLiteral("XBOX360 Games Collection"),
+        QStringLiteral("XBOX360 Systems and Accessories"),
+        QStringLiteral("XBOX360 Games List"),
+        QStringLiteral("XBOX360 Systems and Accessories"),
+        QStringLiteral("/Box-Art/xbox360/"),
+        QStringLiteral("/Box-Art/xbox360/no.png"),
+        QStringLiteral("11/22/2005 22:00:00"),
+        QStringLiteral("\u2022 The XBOX 360 was released "),
+        QStringLiteral(" Released in the US on 11/22/2005 "),
+        QStringLiteral("\u2022 The top selling XBOX 360 game was Kinect Adventures! at 24 million "
+                       "sold! \r\n"
+                       "Second place goes to Grand Theft Auto V at 18 million and third is Halo 3 "
+                       "at 15 million.\r\n"
+                       "\r\n"
+                       "\r\n"
+                       "\u2022 The XBOX 360 had 18 games at launch. \r\n"
+                       " It takes 485 billion Original XBOX 360's stacked end-on-end to reach the "
+                       "sun."),
+        priceGuide(QStringLiteral("Xbox 360"), web::PriceGuideXbox360),
+        conditions(DarkBlue, Orange),
+    };
+}
+
+ConsoleProfile makeXboxOne()
+{
+    return {
+        ConsoleId::XboxOne,
+        QStringLiteral("XBOX ONE"),
+        3,
+        QStringLiteral("XBOXONE.txt"),
+        QStringLiteral("XBOXONEbackup.txt"),
+        QStringLiteral("XBOXONEstuff.txt"),
+        QStringLiteral("XBOXONEstuffbackup.txt"),
+        QStringLiteral("Your XBOX ONE collection has been restored!"),
+        QStringLiteral("XBOXONE.txt"),
+        QStringLiteral("XBOX ONE Games Collection"),
+        QStringLiteral("XBOX ONE Systems and Accessories"),
+        QStringLiteral("XBOX ONE Games List"),
+        QStringLiteral("XBOX ONE Systems and Accessories"),
+        QStringLiteral("/Box-Art/xboxone/"),
+        QStringLiteral("/Box-Art/xboxone/no.png"),
+        QStringLiteral("11/22/2013 22:00:00"),
+        QStringLiteral("\u2022 The XBOX ONE was released "),
+        QStringLiteral(" Released in the US on 11/22/2013 "),
+        QStringLiteral("\u2022  XBOX ONE is a stupid name! "),
+        priceGuide(QStringLiteral("Xbox One"), web::PriceGuideXboxOne),
+        conditions(DarkBlue, LightOrange),
+    };
+}
+
+} // namespace
+
+const ConsoleProfile& ProfileOf(ConsoleId id)
+{
+    static const std::array<ConsoleProfile, 3> profiles{makeXbox(), makeXbox360(), makeXboxOne()};
+    return profiles[static_cast<std::size_t>(id)];
+}
+
+QString ConsoleKey(ConsoleId id)
+{
+    switch (id) {
+    case ConsoleId::Xbox:
+        return QStringLiteral("xbox");
+    case ConsoleId::Xbox360:
+        return QStringLiteral("xbox360");
+    case ConsoleId::XboxOne:
+        return QStringLiteral("xboxone");
+    }
+    return {};
+}
+
+} // namespace kestrova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+#include "FileResult.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrova {
+
+// The per-user data folder: the platform's data location (Linux: $XDG_DATA_HOME, by
+// default ~/.local/share) followed by "Kestrova/". Always ends in exactly one '/', so a
+// file name is simply appended. Worked out afresh on every call. Empty when the platform
+// gives no location.
+QString DataFolder();
+
+// DataFolder() + fileName.
+QString DataFilePath(const QString& fileName);
+
+// The folder of the running executable, without a trailing separator. Asset paths are
+// formed by appending a relative path that begins with '/'.
+QString AppFolder();
+
+// What the first start found and did: problems are messages for the user (a list file
+// that exists but cannot be read is reported, never overwritten).
+struct DataFolderReport
+{
+    QStringList problems;
+};
+
+// Creates the data folder and every missing list and accessories file, empty.
+DataFolderReport PrepareDataFolder();
+
+} // namespace kestrova

@@ -1,0 +1,106 @@
+#include "EntryCollator.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kestrova {
+
+namespace {
+
+constexpr char16_t Bullet = 0x2022;
+constexpr unsigned char Ignorable = 0;
+constexpr unsigned char NoWeight = 0xFF;
+
+} // namespace
+
+QLocale EntryCollator::effectiveLocale(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+EntryCollator::EntryCollator(const QLocale& locale)
+    : m_collator(effectiveLocale(locale))
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(false);
+    m_collator.setIgnorePunctuation(false);
+
+    m_ascii.fill(NoWeight);
+    if (m_collator.locale().language() != QLocale::English)
+        return;
+
+    // Rank the characters of the fast alphabet with the collator itself. Characters
+    // that compare equal to nothing at all carry no weight and are skipped in keys.
+    std::vector<char16_t> chars;
+    for (char16_t c = 1; c < 128; ++c)
+        chars.push_back(c);
+    chars.push_back(Bullet);
+
+    std::vector<char16_t> weighted;
+    for (char16_t c : chars) {
+        if (m_collator.compare(QStringView(&c, 1), QStringView()) == 0) {
+            if (c < 128)
+                m_ascii[c] = Ignorable;
+        } else {
+            weighted.push_back(c);
+        }
+    }
+    std::stable_sort(weighted.begin(), weighted.end(), [this](char16_t a, char16_t b) {
+        return m_collator.compare(QStringView(&a, 1), QStringView(&b, 1)) < 0;
+    });
+    unsigned rank = 0;
+    for (std::size_t i = 0; i < weighted.size(); ++i) {
+        if (i == 0 || m_collator.compare(QStringView(&weighted[i - 1], 1),
+                                         QStringView(&weighted[i], 1)) != 0)
+            ++rank;
+        if (rank >= NoWeight)
+            return; // cannot happen for ASCII; keep the slow path if it ever does
+        const auto r = static_cast<unsigned char>(rank);
+        if (weighted[i] == Bullet)
+            m_bullet = r;
+        else
+            m_ascii[weighted[i]] = r;
+    }
+    m_fast = m_bullet != 0;
+}
+
+const EntryCollator& EntryCollator::forSystem()
+{
+    static const EntryCollator collator{QLocale()};
+    return collator;
+}
+
+bool EntryCollator::fastKey(QStringView text, std::string& key) const
+{
+    key.clear();
+    if (!m_fast)
+        return false;
+    key.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        unsigned char w;
+        if (c < 128)
+            w = m_ascii[c];
+        else if (c == Bullet)
+            w = m_bullet;
+        else
+            return false;
+        if (w == NoWeight)
+            return false;
+        if (w != Ignorable)
+            key.push_back(static_cast<char>(w));
+    }
+    return true;
+}
+
+int EntryCollator::compare(QStringView a, QStringView b) const
+{
+    thread_local std::string ka, kb;
+    if (fastKey(a, ka) && fastKey(b, kb))
+        return ka.compare(kb);
+    return m_collator.compare(a, b);
+}
+
+} // namespace kestrova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kestrova {
+
+// How the data files are encoded on disk.
+//
+// Files are Windows-1252 without a byte-order mark, as the original program wrote them.
+// Text that Windows-1252 cannot hold (a note in another script) is written as UTF-8 with
+// a BOM instead of being lost. Reading accepts both, and also UTF-8 without a BOM that a
+// user saved from another editor.
+namespace textcodec {
+
+// Windows-1252; the five bytes the code page leaves undefined map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D, so every byte string survives a read and a write unchanged.
+QString decodeWindows1252(QByteArrayView bytes);
+
+// True and the bytes when every character fits Windows-1252.
+bool encodeWindows1252(QStringView text, QByteArray& out);
+
+// Chooses the encoding for reading: a UTF-8 BOM, or valid UTF-8 that holds at least one
+// multi-byte sequence, is UTF-8; anything else is Windows-1252.
+QString decode(QByteArrayView bytes);
+
+// Windows-1252 when the text fits, otherwise UTF-8 with a BOM.
+QByteArray encode(QStringView text);
+
+// Lines as the list files define them: CR LF or a lone CR ends a line, a lone LF stays
+// inside the line, a last line without an end is kept, empty input gives no lines.
+QStringList splitLines(QStringView text);
+
+// The text as a plain-text view holds it: every line end (CR LF, lone CR, lone LF)
+// becomes one LF, one paragraph break.
+QString toViewText(QString text);
+
+// Each line followed by CR LF.
+QString joinLines(const QStringList& lines);
+
+} // namespace textcodec
+} // namespace kestrova

@@ -1,0 +1,117 @@
+#include "TextFile.h"
+
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kestrova {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString cannotSave(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Could not save \"%1\": %2").arg(shown(path), reason);
+}
+
+QString cannotRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Could not read \"%1\": %2").arg(shown(path), reason);
+}
+
+} // namespace
+
+FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return FileResult::failure(cannotSave(path, QStringLiteral("a folder is in the way.")));
+    if (!info.absoluteDir().exists())
+        return FileResult::failure(
+            cannotSave(path, QStringLiteral("the folder \"%1\" does not exist.")
+                                 .arg(shown(info.absolutePath()))));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(cannotSave(path, file.errorString()));
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(cannotSave(path, reason));
+    }
+    if (!file.commit())
+        return FileResult::failure(cannotSave(path, file.errorString()));
+    return FileResult::success();
+}
+
+BytesResult readFileBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, FileResult::missing(cannotRead(path, QStringLiteral("the file does not exist.")))};
+    if (info.isDir())
+        return {{}, FileResult::failure(cannotRead(path, QStringLiteral("it is a folder, not a file.")))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, FileResult::failure(cannotRead(path, file.errorString()))};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, FileResult::failure(cannotRead(path, file.errorString()))};
+    return {std::move(bytes), FileResult::success()};
+}
+
+FileResult WriteLines(const QString& path, const QStringList& lines)
+{
+    return writeFileAtomically(path, textcodec::encode(textcodec::joinLines(lines)));
+}
+
+FileResult WriteWholeText(const QString& path, const QString& text)
+{
+    if (!QFileInfo::exists(path))
+        return FileResult::missing(cannotSave(path, QStringLiteral("the file does not exist.")));
+    return writeFileAtomically(path, textcodec::encode(text));
+}
+
+LinesResult ReadLines(const QString& path)
+{
+    BytesResult read = readFileBytes(path);
+    if (!read.status)
+        return {{}, read.status};
+    return {textcodec::splitLines(textcodec::decode(read.bytes)), FileResult::success()};
+}
+
+TextResult ReadWholeText(const QString& path)
+{
+    BytesResult read = readFileBytes(path);
+    if (!read.status)
+        return {{}, read.status};
+    return {textcodec::decode(read.bytes), FileResult::success()};
+}
+
+FileResult CopyFile(const QString& source, const QString& target)
+{
+    BytesResult read = readFileBytes(source);
+    if (!read.status)
+        return read.status;
+    return writeFileAtomically(target, read.bytes);
+}
+
+FileResult DeleteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return FileResult::success();
+    if (!file.remove())
+        return FileResult::failure(
+            QStringLiteral("Could not delete \"%1\": %2").arg(shown(path), file.errorString()));
+    return FileResult::success();
+}
+
+} // namespace kestrova

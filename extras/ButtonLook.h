@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPushButton;
+
+namespace kestrova {
+
+// The feedback colours of the add and save buttons.
+inline constexpr Rgb FeedbackGreen = 0x00C000;
+inline constexpr Rgb CautionRed = 0xFF0000;
+inline constexpr Rgb ControlGrey = 0xC0C0C0;
+
+// Gives a button its caption and background. No colour means the system's button-face
+// colour. The background is drawn through a style sheet so it shows on every style.
+void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background);
+
+// The background a button shows now: its colour, or nothing for the button face.
+std::optional<Rgb> ButtonBackground(const QPushButton* button);
+
+} // namespace kestrova

@@ -1,0 +1,50 @@
+#include "CollectionEntry.h"
+
+#include <QTest>
+
+using namespace kestrova;
+
+class TestCollectionEntry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void compose_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("entry");
+
+        const QString halo = QStringLiteral("\u2022 Halo 2 | November 9, 2004");
+        QTest::newRow("text alone") << halo << "" << "" << halo;
+        QTest::newRow("label only") << halo << "" << "* Complete *" << halo + " | * Complete *";
+        QTest::newRow("note only") << halo << "my copy" << "" << halo + " | my copy";
+        QTest::newRow("note and label") << halo << "signed" << "Disc Only"
+                                        << halo + " | signed | Disc Only";
+        QTest::newRow("three blanks are a note") << halo << "   " << "" << halo + " |    ";
+        QTest::newRow("bar inside the note") << halo << "a|b" << "* Sealed *"
+                                             << halo + " | a|b | * Sealed *";
+        QTest::newRow("launch title keeps its TAB")
+            << QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t") << ""
+            << "Disc & Case"
+            << QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t | Disc & Case");
+        QTest::newRow("empty drop-down text") << "" << "" << "" << "";
+        QTest::newRow("pasted line breaks become blanks")
+            << "Typed\ngame" << "line one\r\nline two\rthree" << ""
+            << "Typed game | line one line two three";
+        QTest::newRow("other scripts kept") << "Игра" << QStringLiteral("\u30B2\u30FC\u30E0") << ""
+                                            << QStringLiteral("Игра | \u30B2\u30FC\u30E0");
+    }
+
+    void compose()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QFETCH(QString, label);
+        QTEST(ComposeCollectionEntry(text, note, label), "entry");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionEntry)
+#include "tst_collectionentry.moc"

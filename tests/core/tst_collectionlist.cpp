@@ -1,0 +1,165 @@
+#include "CollectionList.h"
+#include "DataFolder.h"
+#include "EntryCollator.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrova;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+} // namespace
+
+class TestCollectionList : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        QVERIFY(QDir().mkpath(DataFolder()));
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QStringList>("sorted");
+
+        QTest::newRow("case-insensitive") << QStringList{"B", "a", "C"} << QStringList{"a", "B", "C"};
+        QTest::newRow("equal in case keep arrival order (1)")
+            << QStringList{"halo", "Zoo", "Halo", "HALO"}
+            << QStringList{"halo", "Halo", "HALO", "Zoo"};
+        QTest::newRow("equal in case keep arrival order (2)")
+            << QStringList{"HALO", "halo"} << QStringList{"HALO", "halo"};
+        QTest::newRow("empty first, duplicates stay")
+            << QStringList{"x", "", "x", ""} << QStringList{"", "", "x", "x"};
+        QTest::newRow("catalogue entries")
+            << QStringList{"\u2022 Halo 2 | November 9, 2004", "\u2022 Halo | November 15, 2001",
+                           "\u2022 187: Ride or Die | September 1, 2005",
+                           "\u2022 #IDARB | February 1, 2015", "\u2022 halo 2 | note"}
+            << QStringList{"\u2022 #IDARB | February 1, 2015",
+                           "\u2022 187: Ride or Die | September 1, 2005",
+                           "\u2022 Halo | November 15, 2001", "\u2022 halo 2 | note",
+                           "\u2022 Halo 2 | November 9, 2004"};
+        QTest::newRow("bullet is punctuation, before letters")
+            << QStringList{"\u2022 Zathura | October 25, 2005", "Banjo", "\u2022 Amped"}
+            << QStringList{"\u2022 Amped", "\u2022 Zathura | October 25, 2005", "Banjo"};
+        QTest::newRow("accents and other scripts")
+            << QStringList{"\u00C9clair", "Eclair", "Zebra", "\u0418\u0433\u0440\u0430", "eclair"}
+            << QStringList{"Eclair", "eclair", "\u00C9clair", "Zebra", "\u0418\u0433\u0440\u0430"};
+    }
+
+    void order()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, sorted);
+
+        EntryCollator collator(English);
+        CollectionList inserted(collator);
+        for (const QString& s : input)
+            inserted.insert(s);
+        QCOMPARE(inserted.entries(), sorted);
+
+        CollectionList assigned(collator);
+        assigned.assign(input);
+        QCOMPARE(assigned.entries(), sorted);
+
+        // The C locale must not fall back to code-point order.
+        EntryCollator cCollator(QLocale::c());
+        CollectionList c(cCollator);
+        c.assign(input);
+        QCOMPARE(c.entries(), sorted);
+    }
+
+    // The fast comparison must agree with the platform collator on every pair.
+    void fastPathAgreesWithCollator()
+    {
+        EntryCollator collator(English);
+        QCollator reference(English);
+        reference.setCaseSensitivity(Qt::CaseInsensitive);
+
+        const QString alphabet =
+            QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCXYZ[\\]^_`abcxyz{|}~\t\u2022");
+        QRandomGenerator gen(20261213);
+        std::string key;
+        for (int i = 0; i < 20000; ++i) {
+            QString a, b;
+            const int la = gen.bounded(6), lb = gen.bounded(6);
+            for (int k = 0; k < la; ++k)
+                a += alphabet[gen.bounded(int(alphabet.size()))];
+            b = a.left(gen.bounded(la + 1));
+            for (int k = 0; k < lb; ++k)
+                b += alphabet[gen.bounded(int(alphabet.size()))];
+            QVERIFY(collator.fastKey(a, key));
+            const int want = reference.compare(a, b);
+            const int got = collator.compare(a, b);
+            if ((want < 0) != (got < 0) || (want == 0) != (got == 0))
+                QFAIL(qPrintable(QStringLiteral("'%1' vs '%2': collator %3, fast %4")
+                                     .arg(a, b).arg(want).arg(got)));
+        }
+    }
+
+    void loadKeepsFileOrderOutOfTheList()
+    {
+        QFile f(ListFilePath(ConsoleId::Xbox360));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("B\r\na\r\nC");
+        f.close();
+
+        CollectionList list;
+        QVERIFY(LoadCollectionList(ConsoleId::Xbox360, list).ok());
+        QCOMPARE(list.entries(), (QStringList{"a", "B", "C"}));
+
+        list.insert("b2");
+        QVERIFY(WriteCollectionFile(ConsoleId::Xbox360, list).ok());
+        QCOMPARE(readBytes(ListFilePath(ConsoleId::Xbox360)), QByteArray("a\r\nB\r\nb2\r\nC\r\n"));
+        QCOMPARE(GameTotalText(list.count()), QStringLiteral("Total Games 4"));
+    }
+
+    void emptyAndMissingFiles()
+    {
+        CollectionList list;
+        list.insert("stale");
+        QFile::remove(ListFilePath(ConsoleId::XboxOne));
+        QVERIFY(LoadCollectionList(ConsoleId::XboxOne, list).isMissing());
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(GameTotalText(list.count()), QStringLiteral("Total Games 0"));
+
+        QVERIFY(WriteCollectionFile(ConsoleId::XboxOne, list).ok());
+        QCOMPARE(readBytes(ListFilePath(ConsoleId::XboxOne)), QByteArray());
+        QVERIFY(LoadCollectionList(ConsoleId::XboxOne, list).ok());
+        QCOMPARE(list.count(), 0);
+    }
+
+    void unreadableFileIsReportedAndKept()
+    {
+        const QString path = ListFilePath(ConsoleId::Xbox);
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        CollectionList list;
+        const FileResult r = LoadCollectionList(ConsoleId::Xbox, list);
+        QCOMPARE(r.kind, FileResult::Kind::Failed);
+        QVERIFY(r.message.contains("XBOX.txt"));
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir().rmdir(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionList)
+#include "tst_collectionlist.moc"

@@ -1,0 +1,234 @@
+#include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace kestrova;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+
+    void readAndWriteBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("written");
+
+        const QString bullet = QStringLiteral("\u2022");
+        QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray();
+        QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList{QString()}
+                                    << QByteArray("\r\n");
+        QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"}
+                                   << QByteArray("a\r\nb\r\n");
+        QTest::newRow("last line without end")
+            << QByteArray("a\r\nb") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone CR ends a line")
+            << QByteArray("a\rb\r\n") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone LF stays in the line")
+            << QByteArray("a\nb\r\n") << QStringList{"a\nb"} << QByteArray("a\nb\r\n");
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\rc\nd\r\r\n")
+                                         << QStringList{"a", "b", "c\nd", ""}
+                                         << QByteArray("a\r\nb\r\nc\nd\r\n\r\n");
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx\r\n")
+                                          << QStringList{"", "", "x"}
+                                          << QByteArray("\r\n\r\nx\r\n");
+        QTest::newRow("bullet is 0x95")
+            << QByteArray("\x95 Halo 2 | November 9, 2004\r\n")
+            << QStringList{bullet + " Halo 2 | November 9, 2004"}
+            << QByteArray("\x95 Halo 2 | November 9, 2004\r\n");
+        QTest::newRow("undefined Windows-1252 bytes survive")
+            << QByteArray("\x81\x8D\x8F\x90\x9D\r\n")
+            << QStringList{QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) +
+                           QChar(0x9D)}
+            << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
+        QTest::newRow("every high byte survives")
+            << QByteArray("\x80\x9F\xA0\xE9\xFF\r\n")
+            << QStringList{QStringLiteral("\u20AC\u0178\u00A0\u00E9\u00FF")}
+            << QByteArray("\x80\x9F\xA0\xE9\xFF\r\n");
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5)
+                                   << QStringList{QString::fromUtf16(u"a\0b", 3)}
+                                   << QByteArray("a\0b\r\n", 5);
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xEF\xBB\xBF\xE2\x80\xA2 Halo\r\n") << QStringList{bullet + " Halo"}
+            << QByteArray("\x95 Halo\r\n");
+        QTest::newRow("UTF-8 without BOM") << QByteArray("caf\xC3\xA9\r\n")
+                                           << QStringList{QStringLiteral("caf\u00E9")}
+                                           << QByteArray("caf\xE9\r\n");
+        QTest::newRow("invalid UTF-8 is Windows-1252")
+            << QByteArray("caf\xE9 \xC3\r\n") << QStringList{QStringLiteral("caf\u00E9 \u00C3")}
+            << QByteArray("caf\xE9 \xC3\r\n");
+        QTest::newRow("text beyond Windows-1252 as UTF-8 with BOM")
+            << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n")
+            << QStringList{QStringLiteral("\u0418\u0433\u0440\u0430 \u2022")}
+            << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n");
+    }
+
+    void readAndWriteBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, written);
+
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.txt");
+        const QString out = dir.filePath("out.txt");
+        writeBytes(in, bytes);
+
+        const LinesResult read = ReadLines(in);
+        QVERIFY(read.status.ok());
+        QCOMPARE(read.lines, lines);
+
+        QVERIFY(WriteLines(out, read.lines).ok());
+        QCOMPARE(readBytes(out), written);
+
+        // The whole-text read keeps the line ends as they were.
+        const TextResult whole = ReadWholeText(in);
+        QVERIFY(whole.status.ok());
+        QCOMPARE(textcodec::splitLines(whole.text), lines);
+    }
+
+    void writeWholeTextKeepsTextAsIs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("stuff.txt");
+        writeBytes(path, "old");
+        QVERIFY(WriteWholeText(path, QStringLiteral("a\r\nb\n\u2022")).ok());
+        QCOMPARE(readBytes(path), QByteArray("a\r\nb\n\x95"));
+    }
+
+    void writeWholeTextDoesNotCreate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("absent.txt");
+        const FileResult r = WriteWholeText(path, "x");
+        QVERIFY(r.isMissing());
+        QVERIFY(r.message.contains("absent.txt"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void largeFilesAreReadWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.txt");
+        const QByteArray longLine(1024 * 1024, 'x');
+        QByteArray bytes = longLine + "\r\n";
+        const QByteArray line("\x95 Some Game Title Of Fair Length | November 9, 2004\r\n");
+        while (bytes.size() < 10 * 1024 * 1024)
+            bytes += line;
+        writeBytes(path, bytes);
+
+        const LinesResult read = ReadLines(path);
+        QVERIFY(read.status.ok());
+        QCOMPARE(read.lines.first().size(), longLine.size());
+        QCOMPARE(read.lines.size(), 1 + (bytes.size() - longLine.size() - 2) / line.size());
+        QVERIFY(WriteLines(path, read.lines).ok());
+        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(ReadWholeText(path).text.size(), bytes.size());
+    }
+
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("folder in the way") << "folder";
+        QTest::newRow("missing folder") << "missing-folder";
+        QTest::newRow("file-size limit") << "size-limit";
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        QString path = dir.filePath("XBOX.txt");
+        const QByteArray old("\x95 Old | January 1, 2001\r\n");
+        writeBytes(path, old);
+
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i)
+            lines << QStringLiteral("\u2022 Game %1 | May 1, 2005").arg(i);
+
+        FileResult r;
+        if (how == "folder") {
+            path = dir.filePath("folder.txt");
+            QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+            r = WriteLines(path, lines);
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (how == "missing-folder") {
+            path = dir.filePath("nowhere/XBOX.txt");
+            r = WriteLines(path, lines);
+            QVERIFY(!QFile::exists(path));
+        } else {
+            rlimit saved{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            r = WriteLines(path, lines);
+            setrlimit(RLIMIT_FSIZE, &saved);
+            QCOMPARE(readBytes(path), old);
+        }
+        QVERIFY(!r.ok());
+        QVERIFY2(r.message.contains(QFileInfo(path).fileName()), qPrintable(r.message));
+        QVERIFY(r.message.startsWith("Could not save"));
+        // No temporary file left behind.
+        QVERIFY(QDir(dir.path()).entryList({"*.txt.*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void readFailures()
+    {
+        QTemporaryDir dir;
+        const LinesResult missing = ReadLines(dir.filePath("none.txt"));
+        QVERIFY(missing.status.isMissing());
+        QVERIFY(missing.lines.isEmpty());
+
+        QVERIFY(QDir(dir.path()).mkdir("XBOX.txt"));
+        const LinesResult folder = ReadLines(dir.filePath("XBOX.txt"));
+        QCOMPARE(folder.status.kind, FileResult::Kind::Failed);
+        QVERIFY(folder.status.message.contains("XBOX.txt"));
+    }
+
+    void copyAndDelete()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes("\x81\x95\r\nx\ry\n", 8);
+        writeBytes(dir.filePath("a.txt"), bytes);
+        QVERIFY(CopyFile(dir.filePath("a.txt"), dir.filePath("b.txt")).ok());
+        QCOMPARE(readBytes(dir.filePath("b.txt")), bytes);
+        QVERIFY(DeleteFile(dir.filePath("a.txt")).ok());
+        QVERIFY(!QFile::exists(dir.filePath("a.txt")));
+        QVERIFY(DeleteFile(dir.filePath("a.txt")).ok());
+        QVERIFY(CopyFile(dir.filePath("a.txt"), dir.filePath("b.txt")).isMissing());
+        QCOMPARE(readBytes(dir.filePath("b.txt")), bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"

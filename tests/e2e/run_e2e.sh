@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual screen with a window manager, as a person would:
+# it must come up with the fixture's totals, refuse a second instance with a message,
+# and close cleanly from the close box without touching the list files.
+# Usage: run_e2e.sh KESTROVA_BINARY FIXTURE_DIR
+set -euo pipefail
+bin="$1"
+fixtures="$2"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+wait_for() { # wait_for SECONDS COMMAND...
+  local limit=$(( $1 * 10 )); shift
+  for ((i = 0; i < limit; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+export XDG_DATA_HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
+cp "$fixtures"/*.txt "$XDG_DATA_HOME/Kestrova/"
+
+openbox --config-file /dev/null >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || true
+
+export KESTROVA_E2E_REPORT="$work/report.txt"
+"$bin" >"$work/first.log" 2>&1 &
+first=$!
+pids+=("$first")
+
+wait_for 60 xdotool search --name '^Kestrova v1\.1$' || fail "the main window did not appear"
+wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "no report from the window"
+expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
+[ "$(cat "$KESTROVA_E2E_REPORT")" = "$expected" ] ||
+  fail "window shows: $(cat "$KESTROVA_E2E_REPORT")"
+# The first start created the missing files; from here on nothing may change them.
+before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
+[ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
+win="$(xdotool search --name '^Kestrova v1\.1$' | head -n 1)"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -eq 896 ] && [ "$HEIGHT" -eq 485 ] || fail "window is ${WIDTH}x${HEIGHT}"
+import -window root "$work/screen.png" && [ -s "$work/screen.png" ] || fail "no screenshot"
+if [ -n "${KESTROVA_E2E_SCREENSHOT:-}" ]; then cp "$work/screen.png" "$KESTROVA_E2E_SCREENSHOT"; fi
+
+# A second start is refused with a message and opens no window of its own.
+unset KESTROVA_E2E_REPORT
+"$bin" >"$work/second.log" 2>&1 &
+second=$!
+pids+=("$second")
+wait_for 30 xdotool search --name '^Kestrova$' || fail "no message from the second start"
+box="$(xdotool search --name '^Kestrova$' | head -n 1)"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+wait_for 20 bash -c "! kill -0 $second" || fail "the second start did not end"
+wait "$second" || fail "the second start failed"
+[ "$(xdotool search --name '^Kestrova v1\.1$' | wc -l)" -eq 1 ] || fail "two main windows"
+
+# The close box ends the program cleanly; nothing is written at close.
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+wait_for 30 bash -c "! kill -0 $first" || fail "the window did not close"
+wait "$first" || fail "the program exited with an error"
+after="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
+[ "$before" = "$after" ] || fail "list files changed at close"
+echo "1 passed, 0 failed"

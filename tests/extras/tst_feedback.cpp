@@ -1,0 +1,101 @@
+#include "ButtonLook.h"
+#include "FeedbackAnimation.h"
+#include "ProgressColor.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace kestrova;
+
+class TestFeedback : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        QTimer timer;
+        std::array<QProgressBar, 3> bars;
+        std::array<QPushButton, 9> buttons;
+        std::unique_ptr<FeedbackAnimation> animation;
+        QList<std::array<int, 3>> ticks; // bar values after each tick
+
+        explicit Rig(const QString& sound = QStringLiteral("/nonexistent/button.wav"))
+        {
+            std::array<FeedbackAnimation::PageControls, 3> pages;
+            for (int i = 0; i < 3; ++i) {
+                bars[i].setRange(0, 100);
+                bars[i].setValue(0);
+                pages[i] = {&bars[i], &buttons[i * 3], &buttons[i * 3 + 1], &buttons[i * 3 + 2]};
+            }
+            animation = std::make_unique<FeedbackAnimation>(&timer, pages, sound);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                ticks.append({bars[0].value(), bars[1].value(), bars[2].value()});
+            });
+        }
+    };
+
+private Q_SLOTS:
+    void runFillsBarsInPageOrderAndResetsAllButtons()
+    {
+        Rig rig;
+        for (int i = 0; i < 9; ++i)
+            SetButtonLook(&rig.buttons[i], "Saved!!", FeedbackGreen);
+        rig.animation->start();
+        QCOMPARE(rig.timer.interval(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
+
+        const QList<std::array<int, 3>> expected{{50, 0, 0},   {100, 0, 0},  {100, 50, 0},
+                                                 {100, 100, 0}, {100, 100, 50}, {100, 100, 100},
+                                                 {0, 0, 0}};
+        QCOMPARE(rig.ticks, expected);
+        QCOMPARE(rig.animation->clicksPlayed(), 1);
+        for (int page = 0; page < 3; ++page) {
+            QCOMPARE(rig.buttons[page * 3].text(), QStringLiteral("Add To Collection"));
+            QCOMPARE(ButtonBackground(&rig.buttons[page * 3]), std::nullopt);
+            QCOMPARE(rig.buttons[page * 3 + 1].text(), QStringLiteral("Save Changes"));
+            QCOMPARE(ButtonBackground(&rig.buttons[page * 3 + 1]), std::nullopt);
+            QCOMPARE(rig.buttons[page * 3 + 2].text(), QStringLiteral("Save Changes"));
+            QCOMPARE(ButtonBackground(&rig.buttons[page * 3 + 2]), std::optional<Rgb>(ControlGrey));
+        }
+    }
+
+    void startDuringRunDoesNotLengthenIt()
+    {
+        Rig rig;
+        rig.animation->start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.ticks.size(), 3, 3000);
+        rig.animation->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
+        QCOMPARE(rig.ticks.size(), 7);
+        QCOMPARE(rig.animation->clicksPlayed(), 1);
+    }
+
+    void withRealSoundFile()
+    {
+        // A real wave file plays without blocking the run (or is silent without a device).
+        Rig rig(QStringLiteral(KESTROVA_ASSETS_DIR "/button.wav"));
+        rig.animation->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
+        QCOMPARE(rig.ticks.size(), 7);
+    }
+
+    void progressBarColours()
+    {
+        QProgressBar bar;
+        bar.setRange(0, 100);
+        bar.setValue(50);
+        bar.setTextVisible(false);
+        bar.resize(200, 20);
+        modProgressColor::SetProgressBarColors(&bar, 0xFFFFFF, 0x92C83E);
+        const QImage shot = bar.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(40, 10)), QColor(0x92, 0xC8, 0x3E));
+        QCOMPARE(QColor(shot.pixel(160, 10)), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestFeedback)
+#include "tst_feedback.moc"

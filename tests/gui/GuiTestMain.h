@@ -1,0 +1,23 @@
+#pragma once
+
+// A main() for GUI tests: the process is prepared as the program prepares it, and the
+// data folder points into a fresh temporary folder before anything reads it.
+
+#include "Application.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#define KESTROVA_GUI_TEST_MAIN(TestClass)                                                      \
+    int main(int argc, char** argv)                                                            \
+    {                                                                                          \
+        kestrova::prepareProcess();                                                            \
+        QTemporaryDir home;                                                                    \
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());                                   \
+        QApplication app(argc, argv);                                                          \
+        kestrova::prepareApplication();                                                        \
+        TestClass tc;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                  \
+    }

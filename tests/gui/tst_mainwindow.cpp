@@ -1,0 +1,120 @@
+#include "ConsolePage.h"
+#include "DataFolder.h"
+#include "GuiTestMain.h"
+#include "MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace kestrova;
+
+Q_DECLARE_METATYPE(kestrova::ConsoleId)
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return qEnvironmentVariable("KESTROVA_TEST_DATA") + "/startup/" + name;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A fresh data folder for each test, filled from the fixtures named.
+void freshDataFolder(const QStringList& fixtures)
+{
+    QDir(DataFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(DataFolder()));
+    for (const QString& name : fixtures)
+        QVERIFY(QFile::copy(fixture(name), DataFilePath(name)));
+}
+
+QWidget* pageOf(MainWindow& w, ConsoleId id)
+{
+    return w.findChild<QWidget*>("page_" + ConsoleKey(id));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void viewsListsAndTotals_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("viewText");
+        QTest::addColumn<QStringList>("sorted");
+
+        QTest::newRow("Xbox") << ConsoleId::Xbox
+                              << QString("B Game | Disc Only\na game\n\nC Game")
+                              << QStringList{"", "a game", "B Game | Disc Only", "C Game"};
+        QTest::newRow("Xbox360")
+            << ConsoleId::Xbox360
+            << QStringLiteral("\u2022 Halo 3 | September 25, 2007 | * Complete *\n"
+                              "\u2022 Gears of War | November 7, 2006\n")
+            << QStringList{QStringLiteral("\u2022 Gears of War | November 7, 2006"),
+                           QStringLiteral("\u2022 Halo 3 | September 25, 2007 | * Complete *")};
+        QTest::newRow("XboxOne (missing file)") << ConsoleId::XboxOne << QString() << QStringList();
+    }
+
+    void viewsListsAndTotals()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, viewText);
+        QFETCH(QStringList, sorted);
+
+        freshDataFolder({"XBOX.txt", "XBOX360.txt"});
+        const QByteArray xboxBefore = readBytes(DataFilePath("XBOX.txt"));
+        MainWindow w;
+        QVERIFY(w.loadProblems().isEmpty());
+        QCOMPARE(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+
+        QWidget* page = pageOf(w, id);
+        QVERIFY(page);
+        // The view shows the file as it is, in file order.
+        QCOMPARE(page->findChild<QTextEdit*>("rtbGames")->toPlainText(), viewText);
+        QCOMPARE(w.page(id)->collection().entries(), sorted);
+        QCOMPARE(page->findChild<QLineEdit*>("txtTotal")->text(),
+                 QStringLiteral("Total Games %1").arg(sorted.size()));
+        // Loading writes nothing back; the missing file was created empty.
+        QCOMPARE(readBytes(DataFilePath("XBOX.txt")), xboxBefore);
+        QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());
+        QVERIFY(QFileInfo(DataFilePath("XBOXONEstuff.txt")).isFile());
+    }
+
+    void unreadableListIsReportedAndKept()
+    {
+        freshDataFolder({"XBOX360.txt"});
+        QVERIFY(QDir().mkpath(DataFilePath("XBOX.txt")));
+        MainWindow w;
+        QCOMPARE(w.loadProblems().size(), 1);
+        QVERIFY(w.loadProblems().first().contains("XBOX.txt"));
+        QVERIFY(QFileInfo(DataFilePath("XBOX.txt")).isDir());
+        QCOMPARE(pageOf(w, ConsoleId::Xbox)->findChild<QLineEdit*>("txtTotal")->text(),
+                 QStringLiteral("Total Games 0"));
+        QCOMPARE(pageOf(w, ConsoleId::Xbox360)->findChild<QLineEdit*>("txtTotal")->text(),
+                 QStringLiteral("Total Games 2"));
+    }
+
+    void missingDataFolderIsCreated()
+    {
+        QDir(DataFolder()).removeRecursively();
+        MainWindow w;
+        QVERIFY(w.loadProblems().isEmpty());
+        QCOMPARE(QDir(DataFolder()).entryList(QDir::Files).size(), 6);
+        for (ConsoleId id : AllConsoles)
+            QCOMPARE(pageOf(w, id)->findChild<QLineEdit*>("txtTotal")->text(),
+                     QStringLiteral("Total Games 0"));
+    }
+};
+
+KESTROVA_GUI_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

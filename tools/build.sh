@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures (once) and builds Kestrova in build/. Incremental when nothing changed.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${KESTROVA_BUILD_DIR:-$root/build}"
+werror=OFF
+if [ "${CI:-}" = "true" ]; then
+  werror=ON
+fi
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON "$@"
+fi
+cmake --build "$build" --parallel "$(nproc)"
