@@ -20,10 +20,11 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
-    // The layout is drawn for Tahoma; use a free metric-compatible one when the system
+    // The layout is drawn for Tahoma and MS Sans Serif; use free metric-compatible ones when the system
     // has it but does not list it.
     for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
+          "/usr/share/wine/fonts/ms_sans_serif.ttf"}) {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }

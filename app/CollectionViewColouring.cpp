@@ -4,13 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,8 +32,8 @@ QTextCharFormat formatOf(const HighlightSpan& run)
 
 // Formats of a block's layout sit at fixed offsets in the block and know nothing of
 // edits. This keeps the styled runs in document positions, moves them with every edit
-// the way styled characters move, leaves inserted text plain, and lays the runs of the
-// blocks an edit touched out again.
+// the way styled characters move, leaves inserted text plain, and gives the blocks an
+// edit touched their formats again.
 class Colouring : public QObject
 {
     Q_OBJECT
@@ -47,15 +47,21 @@ public:
 
     void replaceRuns(std::vector<HighlightSpan> runs)
     {
+        // QTextLayout::setFormats() files every block it is given as a changed part of
+        // the document, and the next flush has the layout lay all of them out again at
+        // once, the whole text. Without a page size the layout skips that; giving the size
+        // back lays the text out from the top, lazily, as after a load.
+        const QSizeF pageSize = m_document->pageSize();
+        m_document->setPageSize(QSizeF(0, 0));
+
         std::vector<HighlightSpan> old = std::exchange(m_runs, std::move(runs));
         m_formats.clear();
-
         // After a fresh load the old runs are gone already (the load replaced every
         // character); otherwise their blocks lose their formats first.
         for (const HighlightSpan& run : old) {
-            QTextBlock block = m_document->findBlock(int(run.position));
+            const QTextBlock block = m_document->findBlock(int(run.position));
             if (block.isValid() && !block.layout()->formats().isEmpty())
-                setBlockFormats(block, {});
+                block.layout()->setFormats({});
         }
         qsizetype from = 0;
         for (auto run = runsFrom(from); run != m_runs.end(); run = runsFrom(from)) {
@@ -65,7 +71,9 @@ public:
             restyleBlock(block);
             from = block.position() + block.length();
         }
-        relayoutDirty();
+
+        m_document->markContentsDirty(0, m_document->characterCount());
+        m_document->setPageSize(pageSize);
     }
 
 private:
@@ -89,27 +97,7 @@ private:
             ranges.append({int(from - start), int(to - from), cachedFormat(*it)});
         }
         if (!ranges.isEmpty() || !block.layout()->formats().isEmpty())
-            setBlockFormats(block, ranges);
-    }
-
-    void setBlockFormats(const QTextBlock& block, const QList<QTextLayout::FormatRange>& ranges)
-    {
-        QTextLayout* layout = block.layout();
-        // Blocks not laid out yet pick the formats up when the document layout gets to
-        // them; blocks already laid out must be laid out again.
-        if (layout->lineCount() > 0) {
-            m_dirtyFrom = std::min(m_dirtyFrom, block.position());
-            m_dirtyTo = std::max(m_dirtyTo, block.position() + block.length());
-        }
-        layout->setFormats(ranges);
-    }
-
-    void relayoutDirty()
-    {
-        if (m_dirtyFrom < m_dirtyTo)
-            m_document->markContentsDirty(m_dirtyFrom, m_dirtyTo - m_dirtyFrom);
-        m_dirtyFrom = std::numeric_limits<int>::max();
-        m_dirtyTo = -1;
+            block.layout()->setFormats(ranges);
     }
 
     const QTextCharFormat& cachedFormat(const HighlightSpan& run)
@@ -147,7 +135,7 @@ private:
         m_runs = std::move(moved);
 
         // The blocks that hold changed text: their offsets no longer fit the formats. The
-        // document lays this range out again right after this signal.
+        // blocks given new formats join the change the layout handles after this signal.
         const QTextBlock last = m_document->findBlock(position + added);
         for (QTextBlock block = m_document->findBlock(position); block.isValid();
              block = block.next()) {
@@ -155,14 +143,11 @@ private:
             if (block == last)
                 break;
         }
-        relayoutDirty();
     }
 
     QTextDocument* m_document;
     std::vector<HighlightSpan> m_runs; // sorted, never overlapping
     std::vector<std::pair<HighlightSpan, QTextCharFormat>> m_formats;
-    int m_dirtyFrom = std::numeric_limits<int>::max();
-    int m_dirtyTo = -1;
 };
 
 Colouring* colouringOf(const QTextDocument* document)
@@ -182,6 +167,8 @@ void ColourCollectionView(QTextEdit* view)
     colouring->replaceRuns(CollectionHighlightRuns(document->toPlainText()));
 
     view->setTextCursor(QTextCursor(document));
+    // Showing the caret stops at the document margin; the first line shows from the top.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 
 QTextCharFormat ShownCharFormat(const QTextEdit* view, int position)

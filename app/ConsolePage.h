@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "CollectionList.h"
 #include "ConsoleProfile.h"
+#include "FeedbackAnimation.h"
 
 #include <QWidget>
 
@@ -35,11 +37,29 @@ public:
     QString loadGamesViewFromFile();
     QString loadCollectionList();
     void updateGameTotal();
+    void FillPresetList(const Catalogue& rows);
+    void colourCollectionView();
 
     const CollectionList& collection() const { return lstCollection; }
 
+    // The controls the shared feedback run fills and resets.
+    FeedbackAnimation::PageControls feedbackControls() const;
+
+    // User actions.
+    void AddToCollection();
+    void SaveChanges();
+    void ShowBoxArt(int position);
+
+Q_SIGNALS:
+    // A successful add or save asks the window to start the feedback run.
+    void feedbackRequested();
+
 private:
     void buildControls();
+    void connectActions();
+    QString ReloadCollectionView();
+    QString viewText() const;
+    void reportFailure(const QString& message);
 
     ConsoleId m_id;
     CollectionList lstCollection;

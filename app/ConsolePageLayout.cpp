@@ -59,7 +59,7 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 
 // A read-only text without a border or scroll bars on the button face, as the help texts
 // are shown.
-void makeHelpText(QTextEdit* text, QStringView designText)
+void makeHelpText(QTextEdit* text, QStringView keptText)
 {
     text->setReadOnly(true);
     text->setFrameShape(QFrame::NoFrame);
@@ -69,7 +69,7 @@ void makeHelpText(QTextEdit* text, QStringView designText)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->document()->setDocumentMargin(1);
     setRole(text, QPalette::Base, text->palette().color(QPalette::Button));
-    text->setPlainText(fixed::widgetText(designText));
+    text->setPlainText(fixed::widgetText(keptText));
 }
 
 // A caption that sizes itself to its text, with a see-through background and a hand

@@ -96,9 +96,9 @@ inline QString ReviewLinkCaption()
 }
 
 // A text as a Qt widget holds it: Qt separates lines with LF alone.
-inline QString widgetText(QStringView designText)
+inline QString widgetText(QStringView keptText)
 {
-    return designText.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return keptText.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace kestrova::fixed

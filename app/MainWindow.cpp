@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "Catalogue.h"
 #include "ConsolePage.h"
 #include "DataFolder.h"
+#include "FeedbackAnimation.h"
 #include "HomeTab.h"
 #include "Twips.h"
 
@@ -57,6 +59,8 @@ void MainWindow::buildWindow()
     tabFont.setPointSizeF(9.75);
     tabFont.setBold(true);
     SSTab1->tabBar()->setFont(tabFont);
+    // The home tab's strip starts right under the captions.
+    setCaptionRowHeight(SSTab1, 285);
     SSTab1->setGeometry(0, 0, twips(this, ClientWidthTw), twips(this, TabStripHeightTw));
 
     m_home = new HomeTab(SSTab1);
@@ -74,6 +78,14 @@ void MainWindow::buildWindow()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
+
+    std::array<FeedbackAnimation::PageControls, 3> controls;
+    for (ConsoleId id : AllConsoles)
+        controls[static_cast<std::size_t>(id)] = page(id)->feedbackControls();
+    m_feedback = new FeedbackAnimation(Timer1, controls, AppFolder() + QStringLiteral("/button.wav"),
+                                       this);
+    for (ConsolePage* p : m_pages)
+        connect(p, &ConsolePage::feedbackRequested, m_feedback, &FeedbackAnimation::start);
 }
 
 void MainWindow::runLoadStep()
@@ -92,6 +104,13 @@ void MainWindow::runLoadStep()
         if (QString problem = page(id)->loadGamesViewFromFile(); !problem.isEmpty())
             m_loadProblems << problem;
     }
+    // 7. The preset lists. A missing or damaged catalogue still offers the custom row.
+    for (ConsoleId id : AllConsoles) {
+        const CatalogueLoad catalogue = LoadCatalogue(id);
+        if (!catalogue.ok())
+            m_loadProblems << catalogue.problem;
+        page(id)->FillPresetList(catalogue.rows);
+    }
     // 8. The sorted collection lists. A file that could not be read was reported
     // with the view above; it is left as it is on disk.
     for (ConsoleId id : AllConsoles)
@@ -99,6 +118,9 @@ void MainWindow::runLoadStep()
     // 9. Totals.
     for (ConsoleId id : AllConsoles)
         page(id)->updateGameTotal();
+    // 10. Colour the views; each ends with its caret at the start.
+    for (ConsoleId id : AllConsoles)
+        page(id)->colourCollectionView();
 }
 
 void MainWindow::centreOnScreen()

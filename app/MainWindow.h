@@ -14,6 +14,7 @@ namespace kestrova {
 
 class AboutTab;
 class ConsolePage;
+class FeedbackAnimation;
 class HomeTab;
 
 class MainWindow : public QMainWindow
@@ -23,6 +24,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     ConsolePage* page(ConsoleId id) const { return m_pages[static_cast<std::size_t>(id)]; }
+    FeedbackAnimation* feedback() const { return m_feedback; }
 
     // What the load step could not read or create, for one message once the window shows.
     const QStringList& loadProblems() const { return m_loadProblems; }
@@ -41,6 +43,7 @@ private:
     AboutTab* m_about = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    FeedbackAnimation* m_feedback = nullptr;
     QStringList m_loadProblems;
 };
 

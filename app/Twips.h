@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ButtonLook.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QFont>
@@ -123,22 +125,9 @@ inline QFont layoutFont(const QString& family, double points, bool bold = false)
     return f;
 }
 
-// The style sheet of a button drawn in the graphical style: its background colour shows,
-// with a raised edge that sinks while pressed or checked. `background` is any style-sheet
-// colour, e.g. "#00C000" or "palette(button)". Replacing the colour at run time means
-// calling this again with the new colour.
-inline QString graphicalButtonStyleSheet(const QString& objectName, const QString& background)
-{
-    const QString sel = u"QPushButton#" + objectName;
-    return sel + u" { background-color: " + background +
-           u"; color: black; border: 2px outset #B8B8B8; border-radius: 0px; padding: 0px; }" +
-           sel + u":pressed, " + sel + u":checked { border-style: inset; }" + sel +
-           u":disabled { color: #808080; }" + sel + u":focus { outline: none; }";
-}
-
 inline void setGraphicalButton(QPushButton* button, const QString& background)
 {
-    button->setStyleSheet(graphicalButtonStyleSheet(button->objectName(), background));
+    button->setStyleSheet(GraphicalButtonStyleSheet(button->objectName(), background));
 }
 
 // Shows a picture in a label at its own size; a picture larger than the label is

@@ -22,8 +22,7 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, int position)
     return BoxArtPathFor(console, position, AppFolder());
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position,
-                                          const QString& appFolder)
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position, const QString& appFolder)
 {
     const std::optional<CatalogueRow> row = CatalogueRowAt(console, position);
     if (!row)

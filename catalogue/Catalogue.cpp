@@ -50,9 +50,9 @@ QString lineFault(QStringView picture, QStringView text)
 
 std::array<Catalogue, AllConsoles.size()>& loadedCatalogues()
 {
-    static std::array<Catalogue, AllConsoles.size()> catalogues{
-        Catalogue{CustomCatalogueRow()}, Catalogue{CustomCatalogueRow()},
-        Catalogue{CustomCatalogueRow()}};
+    static std::array<Catalogue, AllConsoles.size()> catalogues{Catalogue{CustomCatalogueRow()},
+                                                                Catalogue{CustomCatalogueRow()},
+                                                                Catalogue{CustomCatalogueRow()}};
     return catalogues;
 }
 
@@ -137,13 +137,16 @@ CatalogueLoad LoadCatalogue(const QString& path)
         load.rows.push_back({text.toString(), picture.toString()});
     }
 
-    if (skipped > 0)
-        load.problem = QStringLiteral("\"%1\" is damaged: %2 of its lines could not be read and "
-                                      "are missing from the preset list (line %3: %4).")
-                           .arg(shown(path))
-                           .arg(skipped)
+    if (skipped > 0) {
+        const QString lost =
+            skipped == 1 ? QStringLiteral("one of its lines could not be read and is")
+                         : QStringLiteral("%1 of its lines could not be read and are").arg(skipped);
+        load.problem = QStringLiteral("\"%1\" is damaged: %2 missing from the preset list "
+                                      "(line %3: %4).")
+                           .arg(shown(path), lost)
                            .arg(firstBadLine)
                            .arg(firstFault);
+    }
     return load;
 }
 

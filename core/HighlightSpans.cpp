@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace kestrova {
 
@@ -22,15 +23,6 @@ const std::array<HighlightRow, 6> Table{{
     {u"|", std::nullopt},
     {u"Sealed", Orange},
 }};
-
-// Where a span starts or ends; spans are told apart by their place in the input, which is
-// also the order in which they were applied.
-struct Edge
-{
-    qsizetype position;
-    std::size_t span;
-    bool start;
-};
 
 void appendRun(std::vector<HighlightSpan>& runs, qsizetype from, qsizetype to,
                std::optional<Rgb> colour, bool bold)
@@ -57,8 +49,20 @@ void HighlightWord(QStringView text, const HighlightRow& row, std::vector<Highli
     const qsizetype length = row.word.size();
     if (length == 0)
         return;
-    for (qsizetype at = text.indexOf(row.word); at >= 0; at = text.indexOf(row.word, at + length))
-        spans.push_back({at, length, row.colour, true});
+    // Looking for the first character alone is a vectorised scan; a whole-word search
+    // would set up its tables again for every occurrence.
+    const QChar first = row.word.front();
+    const QStringView rest = row.word.sliced(1);
+    const qsizetype lastStart = text.size() - length;
+    qsizetype at = text.indexOf(first);
+    while (at >= 0 && at <= lastStart) {
+        if (text.sliced(at + 1, length - 1) == rest) {
+            spans.push_back({at, length, row.colour, true});
+            at = text.indexOf(first, at + length);
+        } else {
+            at = text.indexOf(first, at + 1);
+        }
+    }
 }
 
 std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const HighlightRow> table)
@@ -71,42 +75,61 @@ std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const 
 
 std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> spans)
 {
-    std::vector<Edge> edges;
-    edges.reserve(spans.size() * 2);
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const HighlightSpan& s = spans[i];
-        if (s.length <= 0 || (!s.colour && !s.bold))
-            continue;
-        edges.push_back({s.position, i, true});
-        edges.push_back({s.position + s.length, i, false});
+    // The spans in order of position, ties in the order given. The input is usually a few
+    // stretches already in order (one per row), so merging them is nearly linear.
+    std::vector<std::size_t> order;
+    order.reserve(spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (spans[i].length > 0 && (spans[i].colour || spans[i].bold))
+            order.push_back(i);
+    const auto before = [&spans](std::size_t a, std::size_t b) {
+        return spans[a].position < spans[b].position;
+    };
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (before(order[i], order[i - 1]))
+            bounds.push_back(i);
+    bounds.push_back(order.size());
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t j = 0; j + 1 < bounds.size(); j += 2) {
+            if (j + 2 < bounds.size()) {
+                std::inplace_merge(order.begin() + std::ptrdiff_t(bounds[j]),
+                                   order.begin() + std::ptrdiff_t(bounds[j + 1]),
+                                   order.begin() + std::ptrdiff_t(bounds[j + 2]), before);
+                merged.push_back(bounds[j + 2]);
+            } else {
+                merged.push_back(bounds[j + 1]);
+            }
+        }
+        bounds = std::move(merged);
     }
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge& a, const Edge& b) { return a.position < b.position; });
 
     std::vector<HighlightSpan> runs;
-    std::vector<std::size_t> coloured; // spans with a colour over the current stretch
-    int boldCount = 0;
-    qsizetype stretchStart = 0;
-    for (std::size_t e = 0; e < edges.size();) {
-        const qsizetype here = edges[e].position;
-        if (stretchStart < here && (boldCount > 0 || !coloured.empty())) {
-            std::optional<Rgb> colour;
-            if (!coloured.empty())
-                colour = spans[*std::max_element(coloured.begin(), coloured.end())].colour;
-            appendRun(runs, stretchStart, here, colour, boldCount > 0);
+    std::vector<std::size_t> active; // the spans over the stretch that starts here
+    const auto endOf = [&spans](std::size_t i) { return spans[i].position + spans[i].length; };
+    qsizetype here = 0;
+    std::size_t next = 0;
+    while (next < order.size() || !active.empty()) {
+        if (active.empty())
+            here = spans[order[next]].position;
+        for (; next < order.size() && spans[order[next]].position == here; ++next)
+            active.push_back(order[next]);
+
+        qsizetype to = next < order.size() ? spans[order[next]].position
+                                           : std::numeric_limits<qsizetype>::max();
+        std::optional<std::size_t> colourFrom;
+        bool bold = false;
+        for (std::size_t i : active) {
+            to = std::min(to, endOf(i));
+            bold = bold || spans[i].bold;
+            if (spans[i].colour && (!colourFrom || i > *colourFrom))
+                colourFrom = i;
         }
-        for (; e < edges.size() && edges[e].position == here; ++e) {
-            const HighlightSpan& s = spans[edges[e].span];
-            if (s.bold)
-                boldCount += edges[e].start ? 1 : -1;
-            if (!s.colour)
-                continue;
-            if (edges[e].start)
-                coloured.push_back(edges[e].span);
-            else
-                coloured.erase(std::find(coloured.begin(), coloured.end(), edges[e].span));
-        }
-        stretchStart = here;
+        appendRun(runs, here, to, colourFrom ? spans[*colourFrom].colour : std::nullopt, bold);
+
+        here = to;
+        std::erase_if(active, [&](std::size_t i) { return endOf(i) == here; });
     }
     return runs;
 }

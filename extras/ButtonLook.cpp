@@ -11,6 +11,16 @@ constexpr char BackgroundProperty[] = "kestrovaBackground";
 
 } // namespace
 
+QString GraphicalButtonStyleSheet(const QString& objectName, const QString& background)
+{
+    const QString sel =
+        objectName.isEmpty() ? QStringLiteral("QPushButton") : u"QPushButton#" + objectName;
+    return sel + u" { background-color: " + background +
+           u"; color: black; border: 2px outset #B8B8B8; border-radius: 0px; padding: 0px; }" +
+           sel + u":pressed, " + sel + u":checked { border-style: inset; }" + sel +
+           u":disabled { color: #808080; }" + sel + u":focus { outline: none; }";
+}
+
 void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background)
 {
     if (!button)
@@ -18,12 +28,7 @@ void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rg
     button->setText(caption);
     const QString colour = background ? QStringLiteral("#%1").arg(*background, 6, 16, QLatin1Char('0'))
                                       : QStringLiteral("palette(button)");
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #808080;"
-                       " padding: 1px; }"
-                       "QPushButton:pressed { border: 2px inset #606060; }"
-                       "QPushButton:focus { border: 1px dotted #000000; }")
-            .arg(colour));
+    button->setStyleSheet(GraphicalButtonStyleSheet(button->objectName(), colour));
     button->setProperty(BackgroundProperty,
                         background ? QVariant::fromValue<uint>(*background) : QVariant());
 }

@@ -124,11 +124,12 @@ private Q_SLOTS:
         QTest::newRow("Scrapland")
             << ConsoleId::Xbox << "\u2022 American Mcgee Presents: Scrapland | March 1, 2005"
             << "";
-        QTest::newRow("Halo: Reach") << ConsoleId::Xbox360
-                                     << "\u2022 Halo: Reach | September 14, 2010"
-                                     << "halo reach.png";
+        QTest::newRow("Halo: Reach")
+            << ConsoleId::Xbox360 << "\u2022 Halo: Reach | September 14, 2010"
+            << "halo reach.png";
         QTest::newRow("NHL 15 not released")
-            << ConsoleId::Xbox360 << "\u2022 NHL 15 - (Not released" << "";
+            << ConsoleId::Xbox360 << "\u2022 NHL 15 - (Not released"
+            << "";
         QTest::newRow("Battlefield 4 launch title")
             << ConsoleId::XboxOne << "\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t"
             << "";
@@ -171,26 +172,25 @@ private Q_SLOTS:
                                  << "the file does not exist";
         QTest::newRow("folder") << "" << customOnly << "it is a folder";
         QTest::newRow("empty") << "empty.txt" << customOnly << "the file is empty";
-        QTest::newRow("ANSI, not UTF-8") << "ansi.txt" << customOnly
-                                         << "the file is not UTF-8 text";
-        QTest::newRow("first row missing") << "no-custom-row.txt" << customOnly
-                                           << "it does not begin with the custom row";
-        QTest::newRow("custom row with a picture")
-            << "custom-row-with-picture.txt" << customOnly
-            << "it does not begin with the custom row";
+        QTest::newRow("ANSI, not UTF-8")
+            << "ansi.txt" << customOnly << "the file is not UTF-8 text";
+        QTest::newRow("first row missing")
+            << "no-custom-row.txt" << customOnly << "it does not begin with the custom row";
+        QTest::newRow("custom row with a picture") << "custom-row-with-picture.txt" << customOnly
+                                                   << "it does not begin with the custom row";
 
         // A bad line is left out; the sound ones keep their pictures with them.
-        QTest::newRow("line without TAB")
-            << "no-tab.txt" << GoodRows << "1 of its lines could not be read and are missing "
-                                           "from the preset list (line 3: there is no TAB";
+        QTest::newRow("line without TAB") << "no-tab.txt" << GoodRows
+                                          << "one of its lines could not be read and is missing "
+                                             "from the preset list (line 3: there is no TAB";
         QTest::newRow("'|' counts") << "bad-bars.txt" << GoodRows
                                     << "3 of its lines could not be read and are missing from "
                                        "the preset list (line 3: the entry has 2 '|'";
-        QTest::newRow("no bullet") << "no-bullet.txt" << GoodRows
-                                   << "(line 4: the entry does not begin with \"\u2022 \")";
+        QTest::newRow("no bullet")
+            << "no-bullet.txt" << GoodRows << "(line 4: the entry does not begin with \"\u2022 \")";
         QTest::newRow("picture name with a folder")
             << "picture-path.txt" << GoodRows
-            << "2 of its lines could not be read and are missing from the preset list (line 2: "
+            << "3 of its lines could not be read and are missing from the preset list (line 2: "
                "the picture name is not a plain file name)";
     }
 

@@ -515,7 +515,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("length");
 
@@ -557,12 +557,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, parent);
         QFETCH(QString, name);
-        QFETCH(QString, design);
+        QFETCH(QString, kept);
         QFETCH(QStringList, lines);
         QFETCH(int, length);
 
-        QCOMPARE(design, joinLines(lines));
-        QCOMPARE(design.size(), length);
+        QCOMPARE(kept, joinLines(lines));
+        QCOMPARE(kept.size(), length);
         auto* text = qobject_cast<QTextEdit*>(widget(parent, name));
         QVERIFY(text);
         QCOMPARE(text->toPlainText(), lines.join(u'\n') + u'\n');
@@ -570,12 +570,12 @@ private Q_SLOTS:
 
     void aboutText()
     {
-        const QString design = fixed::AboutText();
-        QVERIFY(design.endsWith("\r\n"));
-        const QStringList lines = design.chopped(2).split("\r\n");
+        const QString kept = fixed::AboutText();
+        QVERIFY(kept.endsWith("\r\n"));
+        const QStringList lines = kept.chopped(2).split("\r\n");
         QCOMPARE(lines.size(), 25);
-        QCOMPARE(design.count("\r\n"), 25);
-        QCOMPARE(design.count(u'\n'), 25); // no bare line feeds
+        QCOMPARE(kept.count("\r\n"), 25);
+        QCOMPARE(kept.count(u'\n'), 25); // no bare line feeds
         QCOMPARE(lines[0], QString("Program Name: Kestrova"));
         QCOMPARE(lines[1], QString("Program Version: 1.1"));
         QCOMPARE(lines[2], QString("Program Description: Helps keep track of your XBOX "

@@ -42,11 +42,14 @@ private Q_SLOTS:
     void pathFor_data()
     {
         QTest::addColumn<ConsoleId>("console");
-        QTest::addColumn<QString>("text");  // empty: row 0
-        QTest::addColumn<QString>("path");  // after the app folder
-        QTest::newRow("xbox custom") << ConsoleId::Xbox << "" << "/Box-Art/xbox/no.png";
-        QTest::newRow("xbox360 custom") << ConsoleId::Xbox360 << "" << "/Box-Art/xbox360/no.png";
-        QTest::newRow("xboxone custom") << ConsoleId::XboxOne << "" << "/Box-Art/xboxone/no.png";
+        QTest::addColumn<QString>("text"); // empty: row 0
+        QTest::addColumn<QString>("path"); // after the app folder
+        QTest::newRow("xbox custom") << ConsoleId::Xbox << ""
+                                     << "/Box-Art/xbox/no.png";
+        QTest::newRow("xbox360 custom") << ConsoleId::Xbox360 << ""
+                                        << "/Box-Art/xbox360/no.png";
+        QTest::newRow("xboxone custom") << ConsoleId::XboxOne << ""
+                                        << "/Box-Art/xboxone/no.png";
         QTest::newRow("187") << ConsoleId::Xbox << "\u2022 187: Ride or Die | September 1, 2005"
                              << "/Box-Art/xbox/187 Ride or Die (USA).png";
         QTest::newRow("Halo") << ConsoleId::Xbox << "\u2022 Halo | November 15, 2001"
@@ -54,9 +57,9 @@ private Q_SLOTS:
         QTest::newRow("Scrapland, no picture")
             << ConsoleId::Xbox << "\u2022 American Mcgee Presents: Scrapland | March 1, 2005"
             << "/Box-Art/xbox/no.png";
-        QTest::newRow("Halo: Reach") << ConsoleId::Xbox360
-                                     << "\u2022 Halo: Reach | September 14, 2010"
-                                     << "/Box-Art/xbox360/halo reach.png";
+        QTest::newRow("Halo: Reach")
+            << ConsoleId::Xbox360 << "\u2022 Halo: Reach | September 14, 2010"
+            << "/Box-Art/xbox360/halo reach.png";
         QTest::newRow("not released") << ConsoleId::Xbox360 << "\u2022 NHL 15 - (Not released"
                                       << "/Box-Art/xbox360/no.png";
         QTest::newRow("Titanfall") << ConsoleId::XboxOne << "\u2022 Titanfall | March 11, 2014"
@@ -162,15 +165,15 @@ private Q_SLOTS:
         QFETCH(QString, boxArt);
         const ConsoleProfile& profile = ProfileOf(console);
         const QString cover = AppFolder() + profile.boxArtFolder + boxArt;
-        const BoxArtChoice expected = QFile::exists(cover)
-                                          ? BoxArtChoice{cover, {}}
-                                          : BoxArtChoice{AppFolder() + profile.boxArtPlaceholder,
-                                                         boxArt};
-        const std::optional<BoxArtChoice> choice = ResolveBoxArt(console, positionOf(console, text));
+        const BoxArtChoice expected =
+            QFile::exists(cover) ? BoxArtChoice{cover, {}}
+                                 : BoxArtChoice{AppFolder() + profile.boxArtPlaceholder, boxArt};
+        const std::optional<BoxArtChoice> choice =
+            ResolveBoxArt(console, positionOf(console, text));
         QCOMPARE(choice, expected);
         QVERIFY(modGDIPlusResize::LoadPictureFile(choice->path, Qt::white).ok());
     }
 };
 
 QTEST_MAIN(TestBoxArt)
-#include "tst_boxart.moc"
+#include "tst_catalogue_boxart.moc"

@@ -97,7 +97,8 @@ private Q_SLOTS:
             for (int x = 0; x < 7; ++x) {
                 const QRgb source = sample().pixel(x, y);
                 const QRgb actual = picture.pixel(x, y) | 0xff000000;
-                const QByteArray where = QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(hex(actual)).toLatin1();
+                const QByteArray where =
+                    QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(hex(actual)).toLatin1();
                 if (qAlpha(source) == 0)
                     QVERIFY2(actual == background.rgb(), where.constData());
                 else if (qAlpha(source) == 255)
@@ -168,4 +169,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestPictureLoader)
-#include "tst_pictureloader.moc"
+#include "tst_catalogue_pictureloader.moc"

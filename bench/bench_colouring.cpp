@@ -1,0 +1,180 @@
+// Cost of colouring a games view, next to loading its text and next to the two obvious
+// ways of styling the document itself.
+
+#include "Application.h"
+#include "BenchSupport.h"
+#include "CollectionViewColouring.h"
+#include "HighlightSpans.h"
+#include "TextCodec.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+// The text of a list file of that many entries as the view holds it.
+const QString& viewText(int count)
+{
+    static std::map<int, QString> texts;
+    auto it = texts.find(count);
+    if (it == texts.end())
+        it = texts.emplace(count, textcodec::toViewText(textcodec::joinLines(
+                                      bench::randomEntries(count))))
+                 .first;
+    return it->second;
+}
+
+// A visible view of the games view's size, with its settings.
+std::unique_ptr<QTextEdit> shownView()
+{
+    auto view = std::make_unique<QTextEdit>();
+    view->setAcceptRichText(false);
+    view->setUndoRedoEnabled(true);
+    view->setLineWrapMode(QTextEdit::WidgetWidth);
+    view->resize(421, 364);
+    view->show();
+    QApplication::processEvents();
+    return view;
+}
+
+// Untimed: a fresh load, and whatever it leaves for the event loop.
+void load(benchmark::State& state, QTextEdit& view, const QString& text)
+{
+    state.PauseTiming();
+    view.setPlainText(text);
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
+QTextCharFormat styleOf(std::optional<Rgb> colour, bool bold)
+{
+    QTextCharFormat format;
+    if (colour)
+        format.setForeground(QColor::fromRgb(*colour));
+    if (bold)
+        format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// Baseline: what the page does before colouring.
+void BM_SetPlainText(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        view->setPlainText(text);
+        QApplication::processEvents();
+    }
+}
+
+void BM_ColourPass(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        load(state, *view, text);
+        ColourCollectionView(view.get());
+        QApplication::processEvents();
+    }
+}
+
+// Load and colour back to back, as an add or Save Changes does them.
+void BM_LoadAndColour(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        view->setPlainText(text);
+        ColourCollectionView(view.get());
+        QApplication::processEvents();
+    }
+}
+
+// The pass as first designed: for each word, read the view's text and style every
+// occurrence on the live document, one selection and two styling changes each.
+void BM_LiteralPass(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        load(state, *view, text);
+        for (const HighlightRow& row : CollectionHighlightTable()) {
+            const QString plain = view->toPlainText();
+            QTextCursor cursor(view->document());
+            for (qsizetype at = plain.indexOf(row.word); at >= 0;
+                 at = plain.indexOf(row.word, at + row.word.size())) {
+                cursor.setPosition(int(at));
+                cursor.setPosition(int(at + row.word.size()), QTextCursor::KeepAnchor);
+                if (row.colour)
+                    cursor.mergeCharFormat(styleOf(row.colour, false));
+                cursor.mergeCharFormat(styleOf(std::nullopt, true));
+            }
+        }
+        view->setTextCursor(QTextCursor(view->document()));
+        QApplication::processEvents();
+    }
+}
+
+// Document formats, the resolved runs in one edit block kept out of the undo history.
+void BM_EditBlockPass(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        load(state, *view, text);
+        QTextDocument* document = view->document();
+        document->setUndoRedoEnabled(false);
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        for (const HighlightSpan& run : CollectionHighlightRuns(document->toPlainText())) {
+            cursor.setPosition(int(run.position));
+            cursor.setPosition(int(run.position + run.length), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(styleOf(run.colour, run.bold));
+        }
+        cursor.endEditBlock();
+        document->setUndoRedoEnabled(true);
+        view->setTextCursor(QTextCursor(document));
+        QApplication::processEvents();
+    }
+}
+
+// The core part alone: finding and resolving the spans.
+void BM_FindAndResolve(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CollectionHighlightRuns(text).size());
+}
+
+} // namespace
+
+BENCHMARK(BM_SetPlainText)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndColour)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAndResolve)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditBlockPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    prepareProcess();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    prepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
