@@ -63,13 +63,27 @@ public:
             if (block.isValid() && !block.layout()->formats().isEmpty())
                 block.layout()->setFormats({});
         }
-        qsizetype from = 0;
-        for (auto run = runsFrom(from); run != m_runs.end(); run = runsFrom(from)) {
-            const QTextBlock block = m_document->findBlock(int(std::max(run->position, from)));
-            if (!block.isValid())
-                break;
-            restyleBlock(block);
-            from = block.position() + block.length();
+        // Block by block from the first run on, positions counted along: looking blocks
+        // up one by one would cost more than the formats themselves.
+        QList<QTextLayout::FormatRange> ranges;
+        auto run = m_runs.cbegin();
+        QTextBlock block = run == m_runs.cend() ? QTextBlock()
+                                                : m_document->findBlock(int(run->position));
+        qsizetype start = block.isValid() ? block.position() : 0;
+        for (; block.isValid() && run != m_runs.cend(); block = block.next()) {
+            const qsizetype end = start + block.length();
+            for (auto it = run; it != m_runs.cend() && it->position < end; ++it) {
+                const qsizetype from = std::max(it->position, start);
+                const qsizetype to = std::min(it->position + it->length, end);
+                ranges.append({int(from - start), int(to - from), cachedFormat(*it)});
+            }
+            while (run != m_runs.cend() && run->position + run->length <= end)
+                ++run;
+            if (!ranges.isEmpty()) {
+                block.layout()->setFormats(ranges);
+                ranges.clear(); // the layout keeps the list it was given
+            }
+            start = end;
         }
 
         m_document->markContentsDirty(0, m_document->characterCount());

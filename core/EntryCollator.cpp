@@ -75,9 +75,16 @@ const EntryCollator& EntryCollator::forSystem()
 bool EntryCollator::fastKey(QStringView text, std::string& key) const
 {
     key.clear();
+    return appendFastKey(text, key);
+}
+
+bool EntryCollator::appendFastKey(QStringView text, std::string& out) const
+{
     if (!m_fast)
         return false;
-    key.reserve(static_cast<std::size_t>(text.size()));
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(text.size()));
+    char* dst = out.data() + start;
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         unsigned char w;
@@ -86,12 +93,15 @@ bool EntryCollator::fastKey(QStringView text, std::string& key) const
         else if (c == Bullet)
             w = m_bullet;
         else
+            w = NoWeight;
+        if (w == NoWeight) {
+            out.resize(start);
             return false;
-        if (w == NoWeight)
-            return false;
+        }
         if (w != Ignorable)
-            key.push_back(static_cast<char>(w));
+            *dst++ = static_cast<char>(w);
     }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     // applies to the text; keys compare with plain byte comparison.
     bool fastKey(QStringView text, std::string& key) const;
 
+    // The same key appended to out; on false, out is left as it was.
+    bool appendFastKey(QStringView text, std::string& out) const;
+
     QLocale locale() const { return m_collator.locale(); }
 
 private:

@@ -1,0 +1,130 @@
+// Costs of the window's own work: filling the preset lists, showing a cover, and a whole
+// add or Save Changes against the plain file write and view load they contain.
+
+#include "Application.h"
+#include "BenchSupport.h"
+#include "Catalogue.h"
+#include "CollectionList.h"
+#include "ConsolePage.h"
+#include "DataFolder.h"
+#include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+void writeListFile(int count)
+{
+    QDir().mkpath(DataFolder());
+    CollectionList list;
+    list.assign(bench::randomEntries(count));
+    WriteCollectionFile(ConsoleId::Xbox, list);
+}
+
+// A shown page with its list loaded, as after start-up.
+std::unique_ptr<ConsolePage> loadedPage(int count)
+{
+    writeListFile(count);
+    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
+    page->resize(896, 460);
+    page->show();
+    page->loadGamesViewFromFile();
+    page->loadCollectionList();
+    page->updateGameTotal();
+    page->colourCollectionView();
+    QApplication::processEvents();
+    return page;
+}
+
+void BM_FillThreePresetLists(benchmark::State& state)
+{
+    std::array<std::unique_ptr<ConsolePage>, 3> pages;
+    for (ConsoleId id : AllConsoles)
+        pages[std::size_t(id)] = std::make_unique<ConsolePage>(id);
+    for (auto _ : state) {
+        for (ConsoleId id : AllConsoles)
+            pages[std::size_t(id)]->FillPresetList(LoadCatalogue(id).rows);
+    }
+}
+
+void BM_SelectionToPicture(benchmark::State& state)
+{
+    ConsolePage page(ConsoleId::Xbox);
+    page.show();
+    page.FillPresetList(LoadCatalogue(ConsoleId::Xbox).rows);
+    int position = 1;
+    for (auto _ : state) {
+        page.ShowBoxArt(position);
+        QApplication::processEvents();
+        position = position % 800 + 1;
+    }
+}
+
+void BM_Add(benchmark::State& state)
+{
+    auto page = loadedPage(int(state.range(0)));
+    auto* add = page->findChild<QPushButton*>("cmdAdd");
+    page->findChild<QComboBox*>("cboPreset")->setEditText("\u2022 Middle Game | May 1, 2005");
+    for (auto _ : state) {
+        add->click();
+        QApplication::processEvents();
+    }
+}
+
+void BM_SaveChanges(benchmark::State& state)
+{
+    auto page = loadedPage(int(state.range(0)));
+    auto* save = page->findChild<QPushButton*>("cmdSaveChanges");
+    for (auto _ : state) {
+        save->click();
+        QApplication::processEvents();
+    }
+}
+
+// The floor of both: one write of the same content and one load of it into the view.
+void BM_WriteAndViewLoad(benchmark::State& state)
+{
+    auto page = loadedPage(int(state.range(0)));
+    auto* view = page->findChild<QTextEdit*>("rtbGames");
+    const QStringList lines = page->collection().entries();
+    for (auto _ : state) {
+        WriteLines(ListFilePath(ConsoleId::Xbox), lines);
+        view->setPlainText(textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FillThreePresetLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionToPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Add)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveChanges)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAndViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    prepareProcess();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    prepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

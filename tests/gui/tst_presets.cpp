@@ -1,0 +1,172 @@
+#include "Catalogue.h"
+#include "ConsolePage.h"
+#include "DataFolder.h"
+#include "GuiTestMain.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace kestrova;
+
+Q_DECLARE_METATYPE(kestrova::ConsoleId)
+
+namespace {
+
+QComboBox* presetOf(MainWindow& w, ConsoleId id)
+{
+    return w.page(id)->findChild<QComboBox*>("cboPreset");
+}
+
+QLabel* boxArtOf(MainWindow& w, ConsoleId id)
+{
+    return w.page(id)->findChild<QLabel*>("picBoxArt");
+}
+
+int lineCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(f.readAll().count('\n'));
+}
+
+// Picks an item as a user does: the drop-down has focus and the arrow keys move it.
+void pickWithArrowKeys(QComboBox* box, int index)
+{
+    box->setFocus();
+    box->setCurrentIndex(index - 1);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), index);
+}
+
+QImage shownPicture(QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void dropDownsHoldTheCatalogue_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        for (ConsoleId id : AllConsoles)
+            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
+    }
+
+    void dropDownsHoldTheCatalogue()
+    {
+        QFETCH(ConsoleId, id);
+        QComboBox* box = presetOf(*m_window, id);
+        const Catalogue& rows = CatalogueOf(id);
+        QCOMPARE(box->count(), lineCount(CatalogueFilePath(id, AppFolder())));
+        QCOMPARE(int(rows.size()), box->count());
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QStringLiteral("\u2022 "));
+        QCOMPARE(box->itemText(0), QStringLiteral("\u2022 Custom | Company | Release Date"));
+        for (int k = 0; k < box->count(); ++k)
+            QCOMPARE(box->itemText(k), rows[std::size_t(k)].text);
+    }
+
+    void launchTitleKeepsItsTab()
+    {
+        QComboBox* box = presetOf(*m_window, ConsoleId::XboxOne);
+        const int k = box->findText(
+            QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t"));
+        QVERIFY(k > 0);
+        pickWithArrowKeys(box, k);
+        QVERIFY(box->currentText().endsWith(u'\t'));
+    }
+
+    void selectionShowsTheCoverOrThePlaceholder()
+    {
+        const ConsoleId id = ConsoleId::Xbox;
+        QComboBox* box = presetOf(*m_window, id);
+        QLabel* art = boxArtOf(*m_window, id);
+        m_window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(ProfileOf(id).pageTabIndex);
+
+        const int halo = box->findText(QStringLiteral("\u2022 Halo | November 15, 2001"));
+        QVERIFY(halo > 0);
+        const QString cover = CatalogueOf(id)[std::size_t(halo)].boxArt;
+        QCOMPARE(cover, QStringLiteral("Halo - Combat Evolved (USA).png"));
+
+        // No cover is shipped: the placeholder shows and the tooltip names the file.
+        const QString coverPath = AppFolder() + ProfileOf(id).boxArtFolder + cover;
+        QFile::remove(coverPath);
+        pickWithArrowKeys(box, halo);
+        const QImage placeholder(AppFolder() + ProfileOf(id).boxArtPlaceholder);
+        QCOMPARE(shownPicture(art), placeholder.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(art->toolTip().contains(cover));
+
+        // A cover the user added shows at its own size, transparency on white.
+        QImage made(90, 120, QImage::Format_ARGB32);
+        made.fill(Qt::transparent);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                made.setPixel(x, y, qRgb(200, 30, 40));
+        QVERIFY(made.save(coverPath));
+        pickWithArrowKeys(box, halo - 1);
+        pickWithArrowKeys(box, halo);
+        QFile::remove(coverPath);
+        const QImage shown = shownPicture(art);
+        QCOMPARE(shown.size(), QSize(90, 120));
+        QCOMPARE(QColor(shown.pixel(10, 10)), QColor(200, 30, 40));
+        QCOMPARE(QColor(shown.pixel(10, 100)), QColor(Qt::white));
+        QVERIFY(art->toolTip().isEmpty());
+
+        // Typing changes the text only; the picture stays.
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), "My own game");
+        QCOMPARE(box->currentText(), QStringLiteral("My own game"));
+        QCOMPARE(shownPicture(art), shown);
+
+        // Row 0 shows the placeholder.
+        pickWithArrowKeys(box, 1);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(shownPicture(art), placeholder.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A missing catalogue file still gives the custom row, and the user is told once.
+    void missingCatalogueOffersRowZero()
+    {
+        m_window.reset();
+        const QString path = CatalogueFilePath(ConsoleId::Xbox360, AppFolder());
+        const QString aside = path + ".aside";
+        QVERIFY(QFile::rename(path, aside));
+        auto restore = qScopeGuard([&] { QFile::rename(aside, path); });
+
+        MainWindow w;
+        QCOMPARE(w.loadProblems().size(), 1);
+        QVERIFY(w.loadProblems().first().contains("xbox360.txt"));
+        QCOMPARE(presetOf(w, ConsoleId::Xbox360)->count(), 1);
+        QCOMPARE(presetOf(w, ConsoleId::Xbox360)->itemText(0),
+                 QStringLiteral("\u2022 Custom | Company | Release Date"));
+        QVERIFY(presetOf(w, ConsoleId::Xbox)->count() > 1);
+    }
+};
+
+KESTROVA_GUI_TEST_MAIN(TestPresets)
+#include "tst_presets.moc"
