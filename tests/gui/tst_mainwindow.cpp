@@ -3,6 +3,8 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -39,6 +41,12 @@ QWidget* pageOf(MainWindow& w, ConsoleId id)
 {
     return w.findChild<QWidget*>("page_" + ConsoleKey(id));
 }
+
+// A close request as the window system delivers it (close box, Alt+F4).
+struct UserCloseEvent : QCloseEvent
+{
+    UserCloseEvent() { QSpontaneKeyEvent::setSpontaneous(this); }
+};
 
 } // namespace
 
@@ -113,6 +121,26 @@ private Q_SLOTS:
         for (ConsoleId id : AllConsoles)
             QCOMPARE(pageOf(w, id)->findChild<QLineEdit*>("txtTotal")->text(),
                      QStringLiteral("Total Games 0"));
+    }
+
+    void userCloseTakesOtherWindowsAlong()
+    {
+        freshDataFolder({});
+        MainWindow w;
+        w.show();
+        QWidget other;
+        other.show();
+
+        // A close the program starts leaves other windows alone.
+        w.close();
+        QVERIFY(other.isVisible());
+
+        w.show();
+        UserCloseEvent close;
+        // sendEvent would mark it as the program's own; notify delivers it as it is.
+        qApp->notify(&w, &close);
+        QVERIFY(close.isAccepted());
+        QVERIFY(!other.isVisible());
     }
 };
 
