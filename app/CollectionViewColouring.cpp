@@ -48,9 +48,11 @@ public:
     void replaceRuns(std::vector<HighlightSpan> runs)
     {
         // QTextLayout::setFormats() files every block it is given as a changed part of
-        // the document, and the next flush has the layout lay all of them out again at
-        // once, the whole text. Without a page size the layout skips that; giving the size
-        // back lays the text out from the top, lazily, as after a load.
+        // the document, and the next flush would have the layout lay all of them out again
+        // at once, the whole text. With a null page size (0 x 0; QSizeF() is not null) the
+        // layout skips that work; giving the size back lays the text out from the top,
+        // lazily, as after a load. Should a Qt version not skip it, the result is the
+        // same, only slower.
         const QSizeF pageSize = m_document->pageSize();
         m_document->setPageSize(QSizeF(0, 0));
 
@@ -67,8 +69,8 @@ public:
         // up one by one would cost more than the formats themselves.
         QList<QTextLayout::FormatRange> ranges;
         auto run = m_runs.cbegin();
-        QTextBlock block = run == m_runs.cend() ? QTextBlock()
-                                                : m_document->findBlock(int(run->position));
+        QTextBlock block =
+            run == m_runs.cend() ? QTextBlock() : m_document->findBlock(int(run->position));
         qsizetype start = block.isValid() ? block.position() : 0;
         for (; block.isValid() && run != m_runs.cend(); block = block.next()) {
             const qsizetype end = start + block.length();
@@ -86,6 +88,8 @@ public:
             start = end;
         }
 
+        // Flushes the change setFormats() filed; left pending, it would be reported with
+        // the user's next edit as if that had replaced every line.
         m_document->markContentsDirty(0, m_document->characterCount());
         m_document->setPageSize(pageSize);
     }
@@ -178,7 +182,7 @@ void ColourCollectionView(QTextEdit* view)
     Colouring* colouring = colouringOf(document);
     if (!colouring)
         colouring = new Colouring(document);
-    colouring->replaceRuns(CollectionHighlightRuns(document->toPlainText()));
+    colouring->replaceRuns(HighlightRuns(document->toPlainText()));
 
     view->setTextCursor(QTextCursor(document));
     // Showing the caret stops at the document margin; the first line shows from the top.

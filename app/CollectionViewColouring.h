@@ -4,13 +4,15 @@
 //
 // The colours are laid over the text as formats of each block's layout
 // (QTextLayout::setFormats), not written into the document:
-// - it costs a fraction of loading the text, where styling the document costs more than
-//   the load itself, even in one edit block;
+// - it costs less than loading the text, where styling the document costs more than the
+//   load itself, even in one edit block with the undo history off;
 // - the document is never edited, so the undo history stays empty after a load and
 //   Ctrl+Z has nothing to take back;
 // - the document's own character formats stay plain, so text the user types, and the
 //   next text the view loads, never pick up a colour or bold from a neighbour;
 // - replacing the text (setPlainText) drops the colours with the old blocks.
+// The view's layout starts again from the top, as after a load: the first screen at once,
+// the rest while the program is idle.
 // The price is that QTextCursor::charFormat() and copies of the document do not see the
 // colours; ShownCharFormat() gives the look of a character as the view draws it.
 

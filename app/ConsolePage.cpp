@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <limits>
+
 namespace kestrova {
 
 namespace {
@@ -34,6 +36,9 @@ ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
     buildControls();
+    // A pasted note or title is taken whole; a line edit would cut it at 32,767 characters.
+    txtNotes->setMaxLength(std::numeric_limits<int>::max());
+    cboPreset->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     SetButtonLook(cmdAdd, AddCaption, std::nullopt);
     SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
     SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);

@@ -28,8 +28,9 @@ const QString& viewText(int count)
     static std::map<int, QString> texts;
     auto it = texts.find(count);
     if (it == texts.end())
-        it = texts.emplace(count, textcodec::toViewText(textcodec::joinLines(
-                                      bench::randomEntries(count))))
+        it = texts
+                 .emplace(count,
+                          textcodec::toViewText(textcodec::joinLines(bench::randomEntries(count))))
                  .first;
     return it->second;
 }
@@ -47,13 +48,28 @@ std::unique_ptr<QTextEdit> shownView()
     return view;
 }
 
-// Untimed: a fresh load, and whatever it leaves for the event loop.
+// Untimed: the view as the user leaves it between two actions, its text laid out to the
+// end and nothing left for the event loop.
+void settle(QTextEdit& view)
+{
+    view.document()->pageCount();
+    QApplication::processEvents();
+}
+
+// Untimed: a load, followed at once by the timed step, as the page does it.
 void load(benchmark::State& state, QTextEdit& view, const QString& text)
 {
     state.PauseTiming();
+    settle(view);
     view.setPlainText(text);
-    QApplication::processEvents();
     state.ResumeTiming();
+}
+
+// Timed: until the screen shows the result. Painting now rather than through the event
+// loop keeps the layout's idle-time steps (which follow any load) out of the figures.
+void repaint(QTextEdit& view)
+{
+    view.viewport()->repaint();
 }
 
 QTextCharFormat styleOf(std::optional<Rgb> colour, bool bold)
@@ -72,8 +88,11 @@ void BM_SetPlainText(benchmark::State& state)
     const QString& text = viewText(int(state.range(0)));
     auto view = shownView();
     for (auto _ : state) {
+        state.PauseTiming();
+        settle(*view);
+        state.ResumeTiming();
         view->setPlainText(text);
-        QApplication::processEvents();
+        repaint(*view);
     }
 }
 
@@ -84,7 +103,7 @@ void BM_ColourPass(benchmark::State& state)
     for (auto _ : state) {
         load(state, *view, text);
         ColourCollectionView(view.get());
-        QApplication::processEvents();
+        repaint(*view);
     }
 }
 
@@ -94,13 +113,16 @@ void BM_LoadAndColour(benchmark::State& state)
     const QString& text = viewText(int(state.range(0)));
     auto view = shownView();
     for (auto _ : state) {
+        state.PauseTiming();
+        settle(*view);
+        state.ResumeTiming();
         view->setPlainText(text);
         ColourCollectionView(view.get());
-        QApplication::processEvents();
+        repaint(*view);
     }
 }
 
-// The pass as first designed: for each word, read the view's text and style every
+// The straightforward pass: for each word, read the view's text and style every
 // occurrence on the live document, one selection and two styling changes each.
 void BM_LiteralPass(benchmark::State& state)
 {
@@ -121,7 +143,7 @@ void BM_LiteralPass(benchmark::State& state)
             }
         }
         view->setTextCursor(QTextCursor(view->document()));
-        QApplication::processEvents();
+        repaint(*view);
     }
 }
 
@@ -136,7 +158,7 @@ void BM_EditBlockPass(benchmark::State& state)
         document->setUndoRedoEnabled(false);
         QTextCursor cursor(document);
         cursor.beginEditBlock();
-        for (const HighlightSpan& run : CollectionHighlightRuns(document->toPlainText())) {
+        for (const HighlightSpan& run : HighlightRuns(document->toPlainText())) {
             cursor.setPosition(int(run.position));
             cursor.setPosition(int(run.position + run.length), QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(styleOf(run.colour, run.bold));
@@ -144,7 +166,7 @@ void BM_EditBlockPass(benchmark::State& state)
         cursor.endEditBlock();
         document->setUndoRedoEnabled(true);
         view->setTextCursor(QTextCursor(document));
-        QApplication::processEvents();
+        repaint(*view);
     }
 }
 
@@ -153,7 +175,7 @@ void BM_FindAndResolve(benchmark::State& state)
 {
     const QString& text = viewText(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CollectionHighlightRuns(text).size());
+        benchmark::DoNotOptimize(HighlightRuns(text).size());
 }
 
 } // namespace
@@ -163,7 +185,8 @@ BENCHMARK(BM_ColourPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMi
 BENCHMARK(BM_LoadAndColour)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAndResolve)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditBlockPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Minutes at 10,000 entries: one iteration each.
+BENCHMARK(BM_LiteralPass)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,10 @@ QString joinedToOneLine(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
+    // The view breaks lines at the Unicode separators too; left in an entry they would
+    // show it as two lines and split it in two at the next Save Changes.
+    text.replace(QChar::LineSeparator, u' ');
+    text.replace(QChar::ParagraphSeparator, u' ');
     return text;
 }
 

@@ -12,7 +12,7 @@ namespace kestrova {
 QString ComposeCollectionEntry(const QString& catalogueText, const QString& note,
                                const QString& conditionLabel);
 
-// The text with every line end (CR LF, CR or LF) replaced by one blank.
+// The text with every line end (CR LF, CR, LF, U+2028, U+2029) replaced by one blank.
 QString joinedToOneLine(QString text);
 
 } // namespace kestrova

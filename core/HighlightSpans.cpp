@@ -37,6 +37,24 @@ void appendRun(std::vector<HighlightSpan>& runs, qsizetype from, qsizetype to,
     runs.push_back({from, to - from, colour, bold});
 }
 
+// The first occurrence of the word at or after the position, or -1. Looking for the first
+// character alone is a vectorised scan; a whole-word search would set up its tables again
+// for every occurrence.
+qsizetype findWord(QStringView text, QStringView word, qsizetype from)
+{
+    if (word.isEmpty())
+        return -1;
+    const QChar first = word.front();
+    const QStringView rest = word.sliced(1);
+    const qsizetype lastStart = text.size() - word.size();
+    for (qsizetype at = text.indexOf(first, from); at >= 0 && at <= lastStart;
+         at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at + 1, rest.size()) == rest)
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::span<const HighlightRow> CollectionHighlightTable()
@@ -46,23 +64,9 @@ std::span<const HighlightRow> CollectionHighlightTable()
 
 void HighlightWord(QStringView text, const HighlightRow& row, std::vector<HighlightSpan>& spans)
 {
-    const qsizetype length = row.word.size();
-    if (length == 0)
-        return;
-    // Looking for the first character alone is a vectorised scan; a whole-word search
-    // would set up its tables again for every occurrence.
-    const QChar first = row.word.front();
-    const QStringView rest = row.word.sliced(1);
-    const qsizetype lastStart = text.size() - length;
-    qsizetype at = text.indexOf(first);
-    while (at >= 0 && at <= lastStart) {
-        if (text.sliced(at + 1, length - 1) == rest) {
-            spans.push_back({at, length, row.colour, true});
-            at = text.indexOf(first, at + length);
-        } else {
-            at = text.indexOf(first, at + 1);
-        }
-    }
+    for (qsizetype at = findWord(text, row.word, 0); at >= 0;
+         at = findWord(text, row.word, at + row.word.size()))
+        spans.push_back({at, row.word.size(), row.colour, true});
 }
 
 std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const HighlightRow> table)
@@ -75,37 +79,18 @@ std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const 
 
 std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> spans)
 {
-    // The spans in order of position, ties in the order given. The input is usually a few
-    // stretches already in order (one per row), so merging them is nearly linear.
+    // The spans that style something, in order of position.
     std::vector<std::size_t> order;
     order.reserve(spans.size());
     for (std::size_t i = 0; i < spans.size(); ++i)
         if (spans[i].length > 0 && (spans[i].colour || spans[i].bold))
             order.push_back(i);
-    const auto before = [&spans](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&spans](std::size_t a, std::size_t b) {
         return spans[a].position < spans[b].position;
-    };
-    std::vector<std::size_t> bounds{0};
-    for (std::size_t i = 1; i < order.size(); ++i)
-        if (before(order[i], order[i - 1]))
-            bounds.push_back(i);
-    bounds.push_back(order.size());
-    while (bounds.size() > 2) {
-        std::vector<std::size_t> merged{0};
-        for (std::size_t j = 0; j + 1 < bounds.size(); j += 2) {
-            if (j + 2 < bounds.size()) {
-                std::inplace_merge(order.begin() + std::ptrdiff_t(bounds[j]),
-                                   order.begin() + std::ptrdiff_t(bounds[j + 1]),
-                                   order.begin() + std::ptrdiff_t(bounds[j + 2]), before);
-                merged.push_back(bounds[j + 2]);
-            } else {
-                merged.push_back(bounds[j + 1]);
-            }
-        }
-        bounds = std::move(merged);
-    }
+    });
 
     std::vector<HighlightSpan> runs;
+    runs.reserve(order.size());
     std::vector<std::size_t> active; // the spans over the stretch that starts here
     const auto endOf = [&spans](std::size_t i) { return spans[i].position + spans[i].length; };
     qsizetype here = 0;
@@ -134,9 +119,50 @@ std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> s
     return runs;
 }
 
-std::vector<HighlightSpan> CollectionHighlightRuns(QStringView text)
+std::vector<HighlightSpan> HighlightRuns(QStringView text, std::span<const HighlightRow> table)
 {
-    return ResolveHighlightRuns(FindHighlightSpans(text));
+    // Every row searched side by side, without collecting the spans first: the look of a
+    // stretch only depends on which rows' occurrences cover it, and a row covers at most
+    // one occurrence at a time since its occurrences never overlap.
+    struct RowState
+    {
+        qsizetype next; // where the row's next occurrence starts, or -1
+        qsizetype end;  // where the occurrence that covers the stretch ends
+    };
+    std::vector<RowState> rows;
+    rows.reserve(table.size());
+    for (const HighlightRow& row : table)
+        rows.push_back({findWord(text, row.word, 0), 0});
+
+    std::vector<HighlightSpan> runs;
+    qsizetype here = 0;
+    for (;;) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].next == here) {
+                rows[r].end = here + table[r].word.size();
+                rows[r].next = findWord(text, table[r].word, rows[r].end);
+            }
+        }
+        qsizetype to = std::numeric_limits<qsizetype>::max();
+        std::optional<Rgb> colour;
+        bool covered = false;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].next >= 0)
+                to = std::min(to, rows[r].next);
+            if (rows[r].end > here) {
+                to = std::min(to, rows[r].end);
+                covered = true;
+                if (table[r].colour)
+                    colour = table[r].colour;
+            }
+        }
+        if (to == std::numeric_limits<qsizetype>::max())
+            break;
+        if (covered)
+            appendRun(runs, here, to, colour, true);
+        here = to;
+    }
+    return runs;
 }
 
 } // namespace kestrova

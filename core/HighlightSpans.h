@@ -46,19 +46,22 @@ void HighlightWord(QStringView text, const HighlightRow& row, std::vector<Highli
 
 // HighlightWord for every row of the table, in table order: the spans come grouped by
 // row and are meant to be applied in the order returned.
-std::vector<HighlightSpan> FindHighlightSpans(QStringView text,
-                                              std::span<const HighlightRow> table =
-                                                  CollectionHighlightTable());
+std::vector<HighlightSpan>
+FindHighlightSpans(QStringView text,
+                   std::span<const HighlightRow> table = CollectionHighlightTable());
 
 // The look every character ends with when the spans are applied one after the other, as
 // selections styled in turn: the colour of the last span over it that has a colour, bold
 // if any span over it is bold. Returns the styled characters as runs sorted by position,
 // never overlapping, neighbours of the same look joined; characters left unstyled belong
-// to no run. Spans of zero or negative length style nothing. The cost grows with the
-// number of spans times the number of them that overlap at one place.
+// to no run. Spans of zero or negative length style nothing. The cost is that of sorting
+// the spans plus the number of spans times the number that overlap at one place.
 std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> spans);
 
-// The games view's final styling of the text: the table's spans, resolved.
-std::vector<HighlightSpan> CollectionHighlightRuns(QStringView text);
+// The final styling of the text, the same runs as
+// ResolveHighlightRuns(FindHighlightSpans(text, table)) gives, found in one sweep that keeps
+// no more than the runs.
+std::vector<HighlightSpan>
+HighlightRuns(QStringView text, std::span<const HighlightRow> table = CollectionHighlightTable());
 
 } // namespace kestrova

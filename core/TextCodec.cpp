@@ -112,7 +112,9 @@ QString decode(QByteArrayView bytes)
 QByteArray encode(QStringView text)
 {
     QByteArray out;
-    if (encodeWindows1252(text, out))
+    // Windows-1252 bytes that also form UTF-8 (say "\u00C3\u00A9") would be read back as
+    // UTF-8, as other text; such a text is written as UTF-8 with a BOM instead.
+    if (encodeWindows1252(text, out) && classifyUtf8(out) != 1)
         return out;
     return QByteArray(Bom, 3) + text.toUtf8();
 }

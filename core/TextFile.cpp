@@ -39,12 +39,19 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
                                  .arg(shown(info.absolutePath()))));
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered flush drops the rest of a short write (a file-size limit, a
+    // full disk) and the file would be committed cut off. Writing the rest again gives
+    // the reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileResult::failure(cannotSave(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(cannotSave(path, reason));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return FileResult::failure(cannotSave(path, reason));
+        }
+        done += written;
     }
     if (!file.commit())
         return FileResult::failure(cannotSave(path, file.errorString()));

@@ -33,6 +33,9 @@ private Q_SLOTS:
         QTest::newRow("pasted line breaks become blanks")
             << "Typed\ngame" << "line one\r\nline two\rthree" << ""
             << "Typed game | line one line two three";
+        QTest::newRow("Unicode line and paragraph separators")
+            << QStringLiteral("A\u2028B") << QStringLiteral("c\u2029d") << ""
+            << "A B | c d";
         QTest::newRow("other scripts kept") << "Игра" << QStringLiteral("\u30B2\u30FC\u30E0") << ""
                                             << QStringLiteral("Игра | \u30B2\u30FC\u30E0");
     }

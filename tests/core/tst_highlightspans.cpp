@@ -67,11 +67,11 @@ std::vector<CharLook> expand(const std::vector<HighlightSpan>& runs, qsizetype s
 // Rows for the overlap cases, by name; words are stored here so the views stay valid.
 const QStringList OverlapWords{"abc", "b", "bcd", "aa"};
 
-std::vector<HighlightRow> rows(const QString& spec)
+std::vector<HighlightRow> rows(const QString& words)
 {
     // "abc:FF0000 b bcd:008000" — a word, then its colour if it has one.
     std::vector<HighlightRow> table;
-    for (const QString& item : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& item : words.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList bits = item.split(u':');
         const int index = int(OverlapWords.indexOf(bits[0]));
         Q_ASSERT(index >= 0);
@@ -107,39 +107,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("runs");  // the resulting look, by position
 
         QTest::newRow("empty") << QString() << QString() << QString();
-        QTest::newRow("nothing to style") << "\u2022 Halo 2 - November 9, 2004" << "" << "";
+        QTest::newRow("nothing to style") << "\u2022 Halo 2 - November 9, 2004"
+                                          << ""
+                                          << "";
         QTest::newRow("catalogue title with Complete (Xbox)")
             << "\u2022 Silent Scope Complete | February 10, 2004"
-            << "15+8 #008000 bold, 24+1 bold" << "15+8 #008000 bold, 24+1 bold";
+            << "15+8 #008000 bold, 24+1 bold"
+            << "15+8 #008000 bold, 24+1 bold";
         QTest::newRow("catalogue title with Complete (Xbox 360)")
             << "\u2022 LEGO Star Wars: The Complete Saga | November 6, 2007"
-            << "22+8 #008000 bold, 36+1 bold" << "22+8 #008000 bold, 36+1 bold";
+            << "22+8 #008000 bold, 36+1 bold"
+            << "22+8 #008000 bold, 36+1 bold";
         QTest::newRow("small letters stay plain")
             << "\u2022 Halo | complete, sealed, disc only, COMPLETE"
-            << "7+1 bold" << "7+1 bold";
+            << "7+1 bold"
+            << "7+1 bold";
         QTest::newRow("Disc Only in a note")
             << "\u2022 Halo | Disc Only copy, box lost | Disc & Case"
             << "9+9 #FF0000 bold, 36+11 #FFFF00 bold, 7+1 bold, 34+1 bold"
             << "7+1 bold, 9+9 #FF0000 bold, 34+1 bold, 36+11 #FFFF00 bold";
-        QTest::newRow("Disc & Manual")
-            << "\u2022 Fable | Disc & Manual" << "10+13 #0000FF bold, 8+1 bold"
-            << "8+1 bold, 10+13 #0000FF bold";
-        QTest::newRow("Sealed between plain asterisks")
-            << "\u2022 Halo | * Sealed *" << "7+1 bold, 11+6 #FF8000 bold"
-            << "7+1 bold, 11+6 #FF8000 bold";
-        QTest::newRow("Complete between plain asterisks")
-            << "\u2022 Halo | * Complete *" << "11+8 #008000 bold, 7+1 bold"
-            << "7+1 bold, 11+8 #008000 bold";
-        QTest::newRow("two bars are two spans, one look")
-            << "||" << "0+1 bold, 1+1 bold" << "0+2 bold";
+        QTest::newRow("Disc & Manual") << "\u2022 Fable | Disc & Manual"
+                                       << "10+13 #0000FF bold, 8+1 bold"
+                                       << "8+1 bold, 10+13 #0000FF bold";
+        QTest::newRow("Sealed between plain asterisks") << "\u2022 Halo | * Sealed *"
+                                                        << "7+1 bold, 11+6 #FF8000 bold"
+                                                        << "7+1 bold, 11+6 #FF8000 bold";
+        QTest::newRow("Complete between plain asterisks") << "\u2022 Halo | * Complete *"
+                                                          << "11+8 #008000 bold, 7+1 bold"
+                                                          << "7+1 bold, 11+8 #008000 bold";
+        QTest::newRow("two bars are two spans, one look") << "||"
+                                                          << "0+1 bold, 1+1 bold"
+                                                          << "0+2 bold";
         QTest::newRow("bars around a word") << "|Sealed|"
                                             << "0+1 bold, 7+1 bold, 1+6 #FF8000 bold"
                                             << "0+1 bold, 1+6 #FF8000 bold, 7+1 bold";
-        QTest::newRow("inside longer words")
-            << "Completed UnSealed" << "0+8 #008000 bold, 12+6 #FF8000 bold"
-            << "0+8 #008000 bold, 12+6 #FF8000 bold";
-        QTest::newRow("word twice in a row")
-            << "CompleteComplete" << "0+8 #008000 bold, 8+8 #008000 bold" << "0+16 #008000 bold";
+        QTest::newRow("inside longer words") << "Completed UnSealed"
+                                             << "0+8 #008000 bold, 12+6 #FF8000 bold"
+                                             << "0+8 #008000 bold, 12+6 #FF8000 bold";
+        QTest::newRow("word twice in a row") << "CompleteComplete"
+                                             << "0+8 #008000 bold, 8+8 #008000 bold"
+                                             << "0+16 #008000 bold";
         QTest::newRow("words touching")
             << "Disc OnlySealed|Complete"
             << "0+9 #FF0000 bold, 16+8 #008000 bold, 15+1 bold, 9+6 #FF8000 bold"
@@ -148,11 +155,15 @@ private Q_SLOTS:
             << "A | Disc Only\nB | * Complete *"
             << "4+9 #FF0000 bold, 20+8 #008000 bold, 2+1 bold, 16+1 bold"
             << "2+1 bold, 4+9 #FF0000 bold, 16+1 bold, 20+8 #008000 bold";
-        QTest::newRow("positions after empty lines")
-            << "\n\n|\nSealed" << "2+1 bold, 4+6 #FF8000 bold" << "2+1 bold, 4+6 #FF8000 bold";
-        QTest::newRow("a word never spans a line break") << "Disc\nOnly Comp\nlete" << "" << "";
-        QTest::newRow("search is by code unit: the bullet is one")
-            << "\u2022\u2022|\U0001F3AE|" << "2+1 bold, 5+1 bold" << "2+1 bold, 5+1 bold";
+        QTest::newRow("positions after empty lines") << "\n\n|\nSealed"
+                                                     << "2+1 bold, 4+6 #FF8000 bold"
+                                                     << "2+1 bold, 4+6 #FF8000 bold";
+        QTest::newRow("a word never spans a line break") << "Disc\nOnly Comp\nlete"
+                                                         << ""
+                                                         << "";
+        QTest::newRow("search is by code unit: the bullet is one") << "\u2022\u2022|\U0001F3AE|"
+                                                                   << "2+1 bold, 5+1 bold"
+                                                                   << "2+1 bold, 5+1 bold";
     }
 
     void collectionSpans()
@@ -164,7 +175,7 @@ private Q_SLOTS:
         const std::vector<HighlightSpan> found = FindHighlightSpans(text);
         QCOMPARE(describe(found), spans);
         QCOMPARE(describe(ResolveHighlightRuns(found)), runs);
-        QCOMPARE(describe(CollectionHighlightRuns(text)), runs);
+        QCOMPARE(describe(HighlightRuns(text)), runs);
         QCOMPARE(expand(ResolveHighlightRuns(found), text.size()),
                  literalPass(text, CollectionHighlightTable()));
     }
@@ -178,24 +189,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("spans");
         QTest::addColumn<QString>("runs");
 
-        QTest::newRow("later colour wins")
-            << "abc:FF0000 bcd:008000" << "abcd" << "0+3 #FF0000 bold, 1+3 #008000 bold"
-            << "0+1 #FF0000 bold, 1+3 #008000 bold";
-        QTest::newRow("order of rows, not of positions")
-            << "bcd:008000 abc:FF0000" << "abcd" << "1+3 #008000 bold, 0+3 #FF0000 bold"
-            << "0+3 #FF0000 bold, 3+1 #008000 bold";
-        QTest::newRow("row without colour keeps the earlier colour")
-            << "abc:FF0000 b" << "abc" << "0+3 #FF0000 bold, 1+1 bold" << "0+3 #FF0000 bold";
+        QTest::newRow("later colour wins") << "abc:FF0000 bcd:008000"
+                                           << "abcd"
+                                           << "0+3 #FF0000 bold, 1+3 #008000 bold"
+                                           << "0+1 #FF0000 bold, 1+3 #008000 bold";
+        QTest::newRow("order of rows, not of positions") << "bcd:008000 abc:FF0000"
+                                                         << "abcd"
+                                                         << "1+3 #008000 bold, 0+3 #FF0000 bold"
+                                                         << "0+3 #FF0000 bold, 3+1 #008000 bold";
+        QTest::newRow("row without colour keeps the earlier colour") << "abc:FF0000 b"
+                                                                     << "abc"
+                                                                     << "0+3 #FF0000 bold, 1+1 bold"
+                                                                     << "0+3 #FF0000 bold";
         QTest::newRow("row without colour before a coloured one")
-            << "b abc:FF0000" << "abcb" << "1+1 bold, 3+1 bold, 0+3 #FF0000 bold"
+            << "b abc:FF0000"
+            << "abcb"
+            << "1+1 bold, 3+1 bold, 0+3 #FF0000 bold"
             << "0+3 #FF0000 bold, 3+1 bold";
         QTest::newRow("three rows over one character")
-            << "abc:FF0000 b bcd:008000" << "abcd"
+            << "abc:FF0000 b bcd:008000"
+            << "abcd"
             << "0+3 #FF0000 bold, 1+1 bold, 1+3 #008000 bold"
             << "0+1 #FF0000 bold, 1+3 #008000 bold";
-        QTest::newRow("one word never overlaps itself")
-            << "aa:0000FF" << "aaaaa" << "0+2 #0000FF bold, 2+2 #0000FF bold" << "0+4 #0000FF bold";
-        QTest::newRow("same word twice in the table") << "b:FF0000 b:008000" << "bb"
+        QTest::newRow("one word never overlaps itself") << "aa:0000FF"
+                                                        << "aaaaa"
+                                                        << "0+2 #0000FF bold, 2+2 #0000FF bold"
+                                                        << "0+4 #0000FF bold";
+        QTest::newRow("same word twice in the table") << "b:FF0000 b:008000"
+                                                      << "bb"
                                                       << "0+1 #FF0000 bold, 1+1 #FF0000 bold, "
                                                          "0+1 #008000 bold, 1+1 #008000 bold"
                                                       << "0+2 #008000 bold";
@@ -212,6 +233,7 @@ private Q_SLOTS:
         const std::vector<HighlightSpan> found = FindHighlightSpans(text, t);
         QCOMPARE(describe(found), spans);
         QCOMPARE(describe(ResolveHighlightRuns(found)), runs);
+        QCOMPARE(describe(HighlightRuns(text, t)), runs);
         QCOMPARE(expand(ResolveHighlightRuns(found), text.size()), literalPass(text, t));
     }
 
@@ -280,6 +302,8 @@ private Q_SLOTS:
             const std::vector<HighlightSpan> runs =
                 ResolveHighlightRuns(FindHighlightSpans(text, table));
             QVERIFY2(expand(runs, text.size()) == literalPass(text, table),
+                     qPrintable(words.join(u' ') + " on " + text));
+            QVERIFY2(describe(HighlightRuns(text, table)) == describe(runs),
                      qPrintable(words.join(u' ') + " on " + text));
             for (std::size_t i = 1; i < runs.size(); ++i)
                 QVERIFY(runs[i - 1].position + runs[i - 1].length <= runs[i].position);

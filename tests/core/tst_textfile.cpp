@@ -86,6 +86,9 @@ private Q_SLOTS:
         QTest::newRow("invalid UTF-8 is Windows-1252")
             << QByteArray("caf\xE9 \xC3\r\n") << QStringList{QStringLiteral("caf\u00E9 \u00C3")}
             << QByteArray("caf\xE9 \xC3\r\n");
+        QTest::newRow("Windows-1252 bytes that would read as UTF-8")
+            << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9tude\r\n") << QStringList{QStringLiteral("\u00C3\u00A9tude")}
+            << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9tude\r\n");
         QTest::newRow("text beyond Windows-1252 as UTF-8 with BOM")
             << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n")
             << QStringList{QStringLiteral("\u0418\u0433\u0440\u0430 \u2022")}
@@ -161,6 +164,7 @@ private Q_SLOTS:
         QTest::newRow("folder in the way") << "folder";
         QTest::newRow("missing folder") << "missing-folder";
         QTest::newRow("file-size limit") << "size-limit";
+        QTest::newRow("file-size limit, small write") << "size-limit-small";
     }
 
     void failedWriteKeepsOldFile()
@@ -186,10 +190,12 @@ private Q_SLOTS:
             r = WriteLines(path, lines);
             QVERIFY(!QFile::exists(path));
         } else {
+            if (how == "size-limit-small")
+                lines = lines.mid(0, 20); // stays inside the save file's buffer
             rlimit saved{};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
             rlimit small = saved;
-            small.rlim_cur = 4096;
+            small.rlim_cur = how == "size-limit-small" ? 100 : 4096;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
             r = WriteLines(path, lines);
             setrlimit(RLIMIT_FSIZE, &saved);

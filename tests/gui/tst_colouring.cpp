@@ -24,11 +24,21 @@ QChar letterFor(const QTextCharFormat& format, QChar ch)
         return bold ? u'B' : (format.fontWeight() == QFont::Normal ? u'.' : u'?');
     QChar letter = u'?';
     switch (format.foreground().color().rgb() & 0xFFFFFF) {
-    case 0xFF0000: letter = u'R'; break;
-    case 0x0000FF: letter = u'U'; break;
-    case 0xFFFF00: letter = u'Y'; break;
-    case 0x008000: letter = u'G'; break;
-    case 0xFF8000: letter = u'O'; break;
+    case 0xFF0000:
+        letter = u'R';
+        break;
+    case 0x0000FF:
+        letter = u'U';
+        break;
+    case 0xFFFF00:
+        letter = u'Y';
+        break;
+    case 0x008000:
+        letter = u'G';
+        break;
+    case 0xFF8000:
+        letter = u'O';
+        break;
     }
     return bold ? letter : letter.toLower();
 }
@@ -91,9 +101,10 @@ int pixelsOf(const QImage& image, QRgb colour)
 
 QString generatedList(int lines, quint32 seed)
 {
-    static const char* pieces[] = {"Halo", "Complete", "complete", "Sealed", "SEALED", "|",
-                                   "Disc Only", "Disc & Case", "Disc & Manual", "Disc",
-                                   "Only", "* ", " *", "\u2022 ", "CompleteSealed", "||"};
+    static const char* pieces[] = {
+        "Halo",      "Complete",    "complete",       "Sealed", "SEALED", "|",
+        "Disc Only", "Disc & Case", "Disc & Manual",  "Disc",   "Only",   "* ",
+        " *",        "\u2022 ",     "CompleteSealed", "||"};
     QRandomGenerator gen(seed);
     QStringList out;
     for (int i = 0; i < lines; ++i) {
@@ -118,7 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("looks");
 
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("catalogue title with Complete (Xbox)")
             << "\u2022 Silent Scope Complete | February 10, 2004"
             << "...............GGGGGGGG.B..................";
@@ -127,16 +139,14 @@ private Q_SLOTS:
             << "......................GGGGGGGG......B.................";
         QTest::newRow("small letters stay plain") << "\u2022 Halo | complete sealed disc only"
                                                   << ".......B..........................";
-        QTest::newRow("Disc Only in a note")
-            << "\u2022 Halo | my Disc Only copy | Disc & Manual"
-            << ".......B....RRRRRRRRR......B.UUUUUUUUUUUUU";
+        QTest::newRow("Disc Only in a note") << "\u2022 Halo | my Disc Only copy | Disc & Manual"
+                                             << ".......B....RRRRRRRRR......B.UUUUUUUUUUUUU";
         QTest::newRow("Sealed between plain asterisks") << "\u2022 Halo | * Sealed *"
                                                         << ".......B...OOOOOO..";
         QTest::newRow("every bar, two in a row too") << "a|b||c | Disc & Case"
                                                      << ".B.BB..B.YYYYYYYYYYY";
-        QTest::newRow("positions after line breaks")
-            << "A | Disc Only\n\nB | * Complete *\n|"
-            << "..B.RRRRRRRRR\n\n..B...GGGGGGGG..\nB";
+        QTest::newRow("positions after line breaks") << "A | Disc Only\n\nB | * Complete *\n|"
+                                                     << "..B.RRRRRRRRR\n\n..B...GGGGGGGG..\nB";
     }
 
     void looks()
@@ -217,34 +227,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor"); // -1: where the pass left it
         QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("keys"); // \n Return, \b Backspace, \x7f Delete
+        QTest::addColumn<QString>("keys"); // \n Return, \b Backspace, \x7f Delete, \x1a Ctrl+Z
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("looks");
 
-        QTest::newRow("at the caret the pass left")
-            << "Sealed | x" << -1 << 0 << "ab" << "abSealed | x" << "..OOOOOO.B..";
-        QTest::newRow("at the end, after a coloured word")
-            << "A | Sealed" << 10 << 0 << "xy" << "A | Sealedxy" << "..B.OOOOOO..";
-        QTest::newRow("inside a coloured word")
-            << "A | Sealed" << 7 << 0 << "xy" << "A | Seaxyled" << "..B.OOO..OOO";
-        QTest::newRow("before a coloured word")
-            << "A | Sealed" << 4 << 0 << "xy" << "A | xySealed" << "..B...OOOOOO";
-        QTest::newRow("a bar typed after a bar")
-            << "A |" << 3 << 0 << "|" << "A ||" << "..B.";
-        QTest::newRow("Return moves the word down")
-            << "A | Sealed" << 3 << 0 << "\n" << "A |\n Sealed" << "..B\n.OOOOOO";
-        QTest::newRow("Return inside a word splits it")
-            << "A | Sealed\nB |" << 7 << 0 << "\n" << "A | Sea\nled\nB |" << "..B.OOO\nOOO\n..B";
-        QTest::newRow("Backspace joins two lines")
-            << "A | Sealed\nB | Complete" << 11 << 0 << "\b" << "A | SealedB | Complete"
-            << "..B.OOOOOO..B.GGGGGGGG";
-        QTest::newRow("Delete a bar")
-            << "A || B" << 3 << 0 << "\x7f" << "A | B" << "..B..";
+        QTest::newRow("at the caret the pass left") << "Sealed | x" << -1 << 0 << "ab"
+                                                    << "abSealed | x"
+                                                    << "..OOOOOO.B..";
+        QTest::newRow("at the end, after a coloured word") << "A | Sealed" << 10 << 0 << "xy"
+                                                           << "A | Sealedxy"
+                                                           << "..B.OOOOOO..";
+        QTest::newRow("inside a coloured word") << "A | Sealed" << 7 << 0 << "xy"
+                                                << "A | Seaxyled"
+                                                << "..B.OOO..OOO";
+        QTest::newRow("before a coloured word") << "A | Sealed" << 4 << 0 << "xy"
+                                                << "A | xySealed"
+                                                << "..B...OOOOOO";
+        QTest::newRow("a bar typed after a bar") << "A |" << 3 << 0 << "|"
+                                                 << "A ||"
+                                                 << "..B.";
+        QTest::newRow("Return moves the word down") << "A | Sealed" << 3 << 0 << "\n"
+                                                    << "A |\n Sealed"
+                                                    << "..B\n.OOOOOO";
+        QTest::newRow("Return inside a word splits it") << "A | Sealed\nB |" << 7 << 0 << "\n"
+                                                        << "A | Sea\nled\nB |"
+                                                        << "..B.OOO\nOOO\n..B";
+        QTest::newRow("Backspace joins two lines") << "A | Sealed\nB | Complete" << 11 << 0 << "\b"
+                                                   << "A | SealedB | Complete"
+                                                   << "..B.OOOOOO..B.GGGGGGGG";
+        QTest::newRow("Delete a bar") << "A || B" << 3 << 0 << "\x7f"
+                                      << "A | B"
+                                      << "..B..";
         QTest::newRow("typing over a selection across lines")
             << "A | Sealed\nB | Disc Only\nC | Complete" << 4 << 11 << "Z"
-            << "A | ZDisc Only\nC | Complete" << "..B..RRRRRRRRR\n..B.GGGGGGGG";
-        QTest::newRow("pasting lines into a word")
-            << "A | Sealed" << 7 << 0 << "paste:x\ny" << "A | Seax\nyled" << "..B.OOO.\n.OOO";
+            << "A | ZDisc Only\nC | Complete"
+            << "..B..RRRRRRRRR\n..B.GGGGGGGG";
+        QTest::newRow("typing taken back") << "A | Sealed" << 7 << 0 << "xy\x1a"
+                                           << "A | Sealed"
+                                           << "..B.OOOOOO";
+        QTest::newRow("pasting lines into a word") << "A | Sealed" << 7 << 0 << "paste:x\ny"
+                                                   << "A | Seax\nyled"
+                                                   << "..B.OOO.\n.OOO";
     }
 
     void editsStayPlain()
@@ -276,6 +299,8 @@ private Q_SLOTS:
                     QTest::keyClick(&view, Qt::Key_Backspace);
                 else if (key == u'\x7f')
                     QTest::keyClick(&view, Qt::Key_Delete);
+                else if (key == u'\x1a')
+                    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
                 else
                     QTest::keyClicks(&view, key);
             }
@@ -328,22 +353,55 @@ private Q_SLOTS:
         QCOMPARE(shownLooks(view), QStringLiteral("..B.OOOOOO\n..B.........."));
     }
 
-    // The colours reach the screen, the first lines of which were laid out before the pass.
+    // The colours reach the screen: on the lines the load had laid out already, on a view
+    // coloured before it was shown, and far down a long list.
+    void drawnOnScreen_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<bool>("scrollToEnd");
+
+        QTest::newRow("laid out before the pass") << 5 << true << false;
+        QTest::newRow("shown after the pass") << 5 << false << false;
+        QTest::newRow("end of a long list") << 3000 << true << true;
+    }
+
     void drawnOnScreen()
     {
-        QTextEdit view;
-        showLikeTheGamesView(view);
-        view.setPlainText(QStringLiteral("Disc Only\nDisc & Manual\nDisc & Case\nComplete\nSealed"));
-        QApplication::processEvents();
+        QFETCH(int, lines);
+        QFETCH(bool, shownBefore);
+        QFETCH(bool, scrollToEnd);
+
+        const QStringList words{"Disc Only", "Disc & Manual", "Disc & Case", "Complete", "Sealed"};
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("Game %1 | ").arg(i) + words[i % words.size()];
         const QRgb colours[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x008000, 0xFF8000};
-        QImage before = view.viewport()->grab().toImage();
-        for (QRgb colour : colours)
-            QCOMPARE(pixelsOf(before, colour), 0);
+
+        QTextEdit view;
+        view.setAcceptRichText(false);
+        view.resize(421, 364);
+        if (shownBefore)
+            showLikeTheGamesView(view);
+        view.setPlainText(text.join(u'\n'));
+        QApplication::processEvents();
+        if (shownBefore) {
+            const QImage before = view.viewport()->grab().toImage();
+            for (QRgb colour : colours)
+                QCOMPARE(pixelsOf(before, colour), 0);
+        }
 
         ColourCollectionView(&view);
-        QImage after = view.viewport()->grab().toImage();
+        if (!shownBefore)
+            showLikeTheGamesView(view);
+        if (scrollToEnd)
+            view.moveCursor(QTextCursor::End);
+        QApplication::processEvents();
+        const QImage after = view.viewport()->grab().toImage();
         for (QRgb colour : colours)
             QVERIFY2(pixelsOf(after, colour) > 10, qPrintable(QString::number(colour, 16)));
+        if (scrollToEnd)
+            QVERIFY(view.verticalScrollBar()->value() > 0);
     }
 
     // A large view gets what styling one occurrence at a time through the document gives.
@@ -356,9 +414,12 @@ private Q_SLOTS:
         {
             const char* word;
             QRgb colour;
-        } table[] = {{"Disc Only", 0xFF0000}, {"Disc & Manual", 0x0000FF},
-                     {"Disc & Case", 0xFFFF00}, {"Complete", 0x008000},
-                     {"|", 0},                  {"Sealed", 0xFF8000}};
+        } table[] = {{"Disc Only", 0xFF0000},
+                     {"Disc & Manual", 0x0000FF},
+                     {"Disc & Case", 0xFFFF00},
+                     {"Complete", 0x008000},
+                     {"|", 0},
+                     {"Sealed", 0xFF8000}};
         for (const auto& row : table) {
             const QString word = QString::fromUtf8(row.word);
             QTextCursor c(literal.document());

@@ -1,0 +1,405 @@
+#pragma once
+
+// The real main window on a fixture data folder, one console page in front, driven
+// through its widgets as a user drives them. Shared by the add and the save tests.
+
+#include "ButtonLook.h"
+#include "CollectionList.h"
+#include "CollectionViewColouring.h"
+#include "ConsolePage.h"
+#include "DataFolder.h"
+#include "FeedbackAnimation.h"
+#include "GuiTestMain.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <sys/resource.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(kestrova::ConsoleId)
+
+namespace addsave {
+
+using namespace kestrova;
+
+inline const QString AddRest = QStringLiteral("Add To Collection");
+inline const QString AddDone = QStringLiteral("Added and Saved!!");
+inline const QString SaveRest = QStringLiteral("Save Changes");
+inline const QString SaveDone = QStringLiteral("Saved!!");
+
+// tests/data/addsave/list.txt holds these three entries in another order.
+inline const QStringList FixtureSorted{
+    QStringLiteral("\u2022 Fable | September 14, 2004"),
+    QStringLiteral("\u2022 Halo 2 | November 9, 2004 | * Complete *"),
+    QStringLiteral("zeta custom game | Disc Only")};
+
+inline QString fixturePath()
+{
+    return qEnvironmentVariable("KESTROVA_TEST_DATA") + QStringLiteral("/addsave/list.txt");
+}
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Windows-1252 for the characters the tests use: the bullet is 0x95, Latin-1 is itself.
+inline QByteArray ansi(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& line : lines) {
+        for (QChar c : line) {
+            Q_ASSERT(c == QChar(0x2022) || c.unicode() < 0x100);
+            out += c == QChar(0x2022) ? '\x95' : char(c.unicode());
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+inline QByteArray utf8WithBom(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+// The view's text for a file of these lines.
+inline QString viewOf(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\n';
+    return text;
+}
+
+inline QStringList inserted(QStringList lines, qsizetype at, const QString& entry)
+{
+    lines.insert(at, entry);
+    return lines;
+}
+
+// One letter per character for the look the view draws: '.' plain, 'B' bold without a
+// colour, R U Y G O bold red, blue, yellow, green, orange; '?' anything else.
+inline QString looks(const QTextEdit* view, int from, int length)
+{
+    QString out;
+    for (int i = from; i < from + length; ++i) {
+        const QTextCharFormat f = ShownCharFormat(view, i);
+        const bool bold = f.fontWeight() == QFont::Bold;
+        if (!f.hasProperty(QTextFormat::ForegroundBrush)) {
+            out += bold ? u'B' : (f.fontWeight() == QFont::Normal ? u'.' : u'?');
+            continue;
+        }
+        QChar letter = u'?';
+        switch (f.foreground().color().rgb() & 0xFFFFFF) {
+        case 0xFF0000:
+            letter = u'R';
+            break;
+        case 0x0000FF:
+            letter = u'U';
+            break;
+        case 0xFFFF00:
+            letter = u'Y';
+            break;
+        case 0x008000:
+            letter = u'G';
+            break;
+        case 0xFF8000:
+            letter = u'O';
+            break;
+        }
+        out += bold ? letter : u'?';
+    }
+    return out;
+}
+
+// The looks of the last occurrence of the needle on line `line` of the view.
+inline QString looksOnLine(const QTextEdit* view, int line, const QString& needle)
+{
+    const QString text = view->toPlainText();
+    int start = 0;
+    for (int i = 0; i < line && start >= 0; ++i)
+        start = int(text.indexOf(u'\n', start)) + 1;
+    const int end = int(text.indexOf(u'\n', start));
+    const int at = int(text.lastIndexOf(needle, end < 0 ? text.size() : end - int(needle.size())));
+    if (start <= 0 && line > 0)
+        return QStringLiteral("<no line %1>").arg(line);
+    if (at < start)
+        return QStringLiteral("<\"%1\" not on line %2>").arg(needle).arg(line);
+    return looks(view, at, int(needle.size()));
+}
+
+// Whole-view check of the colouring rules the tests rely on: every bar bold, every
+// "Disc Only", "Complete" and "Sealed" in its colour; returns the first mismatch.
+inline QString colouringMismatch(const QTextEdit* view)
+{
+    const QString text = view->toPlainText();
+    const std::array<std::pair<QString, QChar>, 4> words{{{QStringLiteral("|"), u'B'},
+                                                          {QStringLiteral("Disc Only"), u'R'},
+                                                          {QStringLiteral("Complete"), u'G'},
+                                                          {QStringLiteral("Sealed"), u'O'}}};
+    for (const auto& [word, letter] : words) {
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            const QString shown = looks(view, int(at), int(word.size()));
+            if (shown != QString(word.size(), letter))
+                return QStringLiteral("\"%1\" at %2 looks %3").arg(word).arg(at).arg(shown);
+        }
+    }
+    return {};
+}
+
+// Lowers the file-size limit of the process until it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
+// How the list file is made unwritable.
+enum class Breakage
+{
+    FolderInTheWay,
+    MissingFolder,
+    FileSizeLimit
+};
+
+} // namespace addsave
+
+Q_DECLARE_METATYPE(addsave::Breakage)
+
+namespace addsave {
+
+struct ShownMessage
+{
+    MessageRequest request;
+    QString addCaption; // cmdAdd while the box is up
+    std::optional<Rgb> addBackground;
+    bool barHidden = false; // prgFeedback while the box is up
+};
+
+class Harness : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<MainWindow> window;
+    ConsoleId console = ConsoleId::Xbox;
+    ConsolePage* page = nullptr;
+    QComboBox* cboPreset = nullptr;
+    QLineEdit* txtNotes = nullptr;
+    std::array<QCheckBox*, 5> chkCondition{};
+    QPushButton* cmdAdd = nullptr;
+    QTextEdit* rtbGames = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QPushButton* cmdSaveChanges = nullptr;
+    QProgressBar* prgFeedback = nullptr;
+    QList<ShownMessage> messages;
+
+    QString listPath() const { return ListFilePath(console); }
+
+    // A fresh data folder with the fixture as every console's list, and the window on
+    // the page, shown, with the page in front.
+    void open(ConsoleId which)
+    {
+        console = which;
+        QDir(DataFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(DataFolder()));
+        for (ConsoleId c : AllConsoles)
+            QVERIFY(QFile::copy(fixturePath(), ListFilePath(c)));
+
+        window = std::make_unique<MainWindow>();
+        QVERIFY(window->loadProblems().isEmpty());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QVERIFY(tabs);
+        page = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(console));
+        QVERIFY(page);
+        tabs->setCurrentWidget(page);
+        cboPreset = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
+        txtNotes = page->findChild<QLineEdit*>(QStringLiteral("txtNotes"));
+        cmdAdd = page->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+        rtbGames = page->findChild<QTextEdit*>(QStringLiteral("rtbGames"));
+        txtTotal = page->findChild<QLineEdit*>(QStringLiteral("txtTotal"));
+        cmdSaveChanges = page->findChild<QPushButton*>(QStringLiteral("cmdSaveChanges"));
+        prgFeedback = page->findChild<QProgressBar*>(QStringLiteral("prgFeedback"));
+        for (int k = 0; k < 5; ++k) {
+            chkCondition[k] = page->findChild<QCheckBox*>(u"chkCondition" + QString::number(k + 1));
+            QVERIFY(chkCondition[k]);
+        }
+        QVERIFY(cboPreset && txtNotes && cmdAdd && rtbGames && txtTotal && cmdSaveChanges &&
+                prgFeedback);
+        QVERIFY(cboPreset->isEditable());
+        QVERIFY(cmdAdd->isVisible() && prgFeedback->isVisible());
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 3"));
+    }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    void tick(int slot)
+    {
+        QCheckBox* box = chkCondition[slot - 1];
+        const bool was = box->isChecked();
+        click(box);
+        QCOMPARE(box->isChecked(), !was);
+    }
+
+    // Types the text as key presses; characters without a key of their own arrive as
+    // text, the way an input method delivers them.
+    static void type(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == u'\n')
+                QTest::keyClick(w, Qt::Key_Return);
+            else if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+                QTest::keyClick(w, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    static void paste(QWidget* w, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    static void selectAll(QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); }
+
+    // Replaces the text of a line edit (or the drop-down's edit field) by typing over it;
+    // an empty text is deleted.
+    void retype(QLineEdit* edit, const QString& text)
+    {
+        click(edit);
+        selectAll(edit);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            type(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // Opens the drop-down with its arrow and picks the row with Return.
+    void pickPreset(int index)
+    {
+        QVERIFY(index >= 0 && index < cboPreset->count());
+        QTest::mouseClick(cboPreset, Qt::LeftButton, {},
+                          QPoint(cboPreset->width() - 4, cboPreset->height() / 2));
+        QAbstractItemView* list = cboPreset->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(cboPreset->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(cboPreset->currentIndex(), index);
+    }
+
+    void pickPreset(const QString& text)
+    {
+        pickPreset(cboPreset->findText(text, Qt::MatchExactly));
+    }
+
+    void breakListFile(Breakage how)
+    {
+        switch (how) {
+        case Breakage::FolderInTheWay:
+            QVERIFY(QFile::remove(listPath()));
+            QVERIFY(QDir().mkpath(listPath()));
+            break;
+        case Breakage::MissingFolder:
+            QVERIFY(QDir(DataFolder()).removeRecursively());
+            break;
+        case Breakage::FileSizeLimit:
+            break; // set around the click
+        }
+    }
+
+    // What the data folder holds, by name and content (a folder shows as "<folder>").
+    QMap<QString, QByteArray> folderState() const
+    {
+        QMap<QString, QByteArray> state;
+        const QDir dir(DataFolder());
+        if (!dir.exists())
+            return state;
+        for (const QFileInfo& info :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            state.insert(info.fileName(),
+                         info.isDir() ? QByteArray("<folder>") : readBytes(info.filePath()));
+        return state;
+    }
+
+    // Clicks the button with the list file made unwritable the given way.
+    void clickWhileBroken(QPushButton* button, Breakage how)
+    {
+        if (how != Breakage::FileSizeLimit) {
+            click(button);
+            return;
+        }
+        const FileSizeLimit limit(rlim_t(QFileInfo(listPath()).size()));
+        QVERIFY(limit.ok());
+        click(button);
+    }
+
+    void expectRestLook(QPushButton* button, const QString& caption, std::optional<Rgb> colour)
+    {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(ButtonBackground(button), colour);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        messages.clear();
+        setMessageHandler([this](QWidget*, const MessageRequest& request) {
+            messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
+                             cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
+                             prgFeedback && prgFeedback->isHidden()});
+            return QMessageBox::Ok;
+        });
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        page = nullptr;
+        cmdAdd = nullptr;
+        prgFeedback = nullptr;
+        setMessageHandler({});
+    }
+};
+
+} // namespace addsave
