@@ -20,8 +20,8 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
-    // The layout is drawn for Tahoma and MS Sans Serif; use free metric-compatible ones when the system
-    // has it but does not list it.
+    // The layout is drawn for Tahoma and MS Sans Serif; use free metric-compatible ones when the
+    // system has it but does not list it.
     for (const char* path :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
           "/usr/share/wine/fonts/ms_sans_serif.ttf"}) {

@@ -30,9 +30,7 @@ const QString SaveCaption = QStringLiteral("Save Changes");
 
 } // namespace
 
-ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
-    : QWidget(parent)
-    , m_id(id)
+ConsolePage::ConsolePage(ConsoleId id, QWidget* parent) : QWidget(parent), m_id(id)
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
     buildControls();
@@ -177,8 +175,8 @@ void ConsolePage::SaveChanges()
     // The lines are those the list file would give back if the view's text were written
     // as it stands: an empty line is an empty entry, a final line break adds none. The
     // sorted result is written once, so a failure never leaves an unsorted file.
-    const QStringList lines = textcodec::splitLines(
-        viewText().replace(u'\n', QLatin1String("\r\n")));
+    const QStringList lines =
+        textcodec::splitLines(viewText().replace(u'\n', QLatin1String("\r\n")));
     CollectionList updated = lstCollection;
     updated.assign(lines);
     if (FileResult written = WriteCollectionFile(m_id, updated); !written) {
@@ -210,9 +208,10 @@ void ConsolePage::ShowBoxArt(int position)
         return;
     }
     picBoxArt->setPixmap(QPixmap::fromImage(loaded.picture));
-    picBoxArt->setToolTip(choice->missingFileName.isEmpty()
-                              ? QString()
-                              : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
+    picBoxArt->setToolTip(
+        choice->missingFileName.isEmpty()
+            ? QString()
+            : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
 }
 
 } // namespace kestrova

@@ -27,8 +27,7 @@ constexpr int TabStripHeightTw = 7297;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     buildWindow();
@@ -82,8 +81,8 @@ void MainWindow::buildWindow()
     std::array<FeedbackAnimation::PageControls, 3> controls;
     for (ConsoleId id : AllConsoles)
         controls[static_cast<std::size_t>(id)] = page(id)->feedbackControls();
-    m_feedback = new FeedbackAnimation(Timer1, controls, AppFolder() + QStringLiteral("/button.wav"),
-                                       this);
+    m_feedback =
+        new FeedbackAnimation(Timer1, controls, AppFolder() + QStringLiteral("/button.wav"), this);
     for (ConsolePage* p : m_pages)
         connect(p, &ConsolePage::feedbackRequested, m_feedback, &FeedbackAnimation::start);
 }

@@ -1,7 +1,7 @@
 #include "Application.h"
+#include "ConsolePage.h"
 #include "DataFolder.h"
 #include "InstanceLock.h"
-#include "ConsolePage.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 
@@ -46,8 +46,7 @@ int main(int argc, char* argv[])
     }
     if (!window.loadProblems().isEmpty()) {
         showMessage(&window, {QMessageBox::Warning, appTitle(),
-                              window.loadProblems().join(QStringLiteral("\n\n")),
-                              QMessageBox::Ok});
+                              window.loadProblems().join(QStringLiteral("\n\n")), QMessageBox::Ok});
     }
     return app.exec();
 }

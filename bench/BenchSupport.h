@@ -11,13 +11,13 @@ namespace kestrova::bench {
 
 inline QStringList randomEntries(int count, quint32 seed = 42)
 {
-    static const char* words[] = {"Halo",   "Forza",   "Gears",  "Racing", "Legends", "War",
-                                  "Street", "Madden",  "NFL",    "Tony",   "Hawk's",  "Pro",
-                                  "Skater", "Project", "Gotham", "Crimson", "Skies",  "Ninja",
-                                  "Gaiden", "Star",    "Wars",   "Knights", "Old",    "Republic"};
+    static const char* words[] = {"Halo",   "Forza",   "Gears",  "Racing",  "Legends", "War",
+                                  "Street", "Madden",  "NFL",    "Tony",    "Hawk's",  "Pro",
+                                  "Skater", "Project", "Gotham", "Crimson", "Skies",   "Ninja",
+                                  "Gaiden", "Star",    "Wars",   "Knights", "Old",     "Republic"};
     static const char* months[] = {"January", "March", "May", "August", "October", "November"};
-    static const char* conditions[] = {"Disc Only", "Disc & Manual", "Disc & Case",
-                                       "* Complete *", "* Sealed *"};
+    static const char* conditions[] = {"Disc Only", "Disc & Manual", "Disc & Case", "* Complete *",
+                                       "* Sealed *"};
     QRandomGenerator gen(seed);
     QStringList out;
     out.reserve(count);

@@ -102,7 +102,8 @@ void BM_WriteAndViewLoad(benchmark::State& state)
     const QStringList lines = page->collection().entries();
     for (auto _ : state) {
         WriteLines(ListFilePath(ConsoleId::Xbox), lines);
-        view->setPlainText(textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
+        view->setPlainText(
+            textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
         QApplication::processEvents();
     }
 }

@@ -9,17 +9,13 @@
 
 namespace kestrova {
 
-CollectionList::CollectionList(const EntryCollator& collator)
-    : m_collator(&collator)
-{
-}
+CollectionList::CollectionList(const EntryCollator& collator) : m_collator(&collator) {}
 
 void CollectionList::insert(const CollectionEntry& entry)
 {
-    const auto at = std::upper_bound(m_entries.cbegin(), m_entries.cend(), entry,
-                                     [this](const QString& a, const QString& b) {
-                                         return m_collator->compare(a, b) < 0;
-                                     });
+    const auto at = std::upper_bound(
+        m_entries.cbegin(), m_entries.cend(), entry,
+        [this](const QString& a, const QString& b) { return m_collator->compare(a, b) < 0; });
     m_entries.insert(at - m_entries.cbegin(), entry);
 }
 

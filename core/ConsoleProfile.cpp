@@ -25,10 +25,9 @@ std::array<ConditionLabel, 5> conditions(Rgb manual, Rgb sealed)
 
 WebLink priceGuide(const QString& consoleName, const char* url)
 {
-    return {QString::fromLatin1(url), QStringLiteral("\u2022  ") + consoleName +
-                                          QStringLiteral(" - Price guide from ") +
-                                          QString::fromLatin1(web::PriceGuideSiteName) +
-                                          QStringLiteral(" ")};
+    return {QString::fromLatin1(url),
+            QStringLiteral("\u2022  ") + consoleName + QStringLiteral(" - Price guide from ") +
+                QString::fromLatin1(web::PriceGuideSiteName) + QStringLiteral(" ")};
 }
 
 ConsoleProfile makeXbox()

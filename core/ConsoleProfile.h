@@ -8,7 +8,12 @@
 namespace kestrova {
 
 // The three console pages, in page order.
-enum class ConsoleId { Xbox, Xbox360, XboxOne };
+enum class ConsoleId
+{
+    Xbox,
+    Xbox360,
+    XboxOne
+};
 
 inline constexpr std::array<ConsoleId, 3> AllConsoles{ConsoleId::Xbox, ConsoleId::Xbox360,
                                                       ConsoleId::XboxOne};

@@ -20,8 +20,7 @@ QLocale EntryCollator::effectiveLocale(const QLocale& locale)
     return locale;
 }
 
-EntryCollator::EntryCollator(const QLocale& locale)
-    : m_collator(effectiveLocale(locale))
+EntryCollator::EntryCollator(const QLocale& locale) : m_collator(effectiveLocale(locale))
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_collator.setNumericMode(false);
@@ -52,8 +51,8 @@ EntryCollator::EntryCollator(const QLocale& locale)
     });
     unsigned rank = 0;
     for (std::size_t i = 0; i < weighted.size(); ++i) {
-        if (i == 0 || m_collator.compare(QStringView(&weighted[i - 1], 1),
-                                         QStringView(&weighted[i], 1)) != 0)
+        if (i == 0 ||
+            m_collator.compare(QStringView(&weighted[i - 1], 1), QStringView(&weighted[i], 1)) != 0)
             ++rank;
         if (rank >= NoWeight)
             return; // cannot happen for ASCII; keep the slow path if it ever does

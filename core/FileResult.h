@@ -8,7 +8,12 @@ namespace kestrova {
 // message names the file and the reason, ready to be shown to the user.
 struct FileResult
 {
-    enum class Kind { Ok, Missing, Failed };
+    enum class Kind
+    {
+        Ok,
+        Missing,
+        Failed
+    };
 
     Kind kind = Kind::Ok;
     QString message;

@@ -12,7 +12,12 @@ namespace kestrova {
 class InstanceLock
 {
 public:
-    enum class State { Acquired, HeldElsewhere, Failed };
+    enum class State
+    {
+        Acquired,
+        HeldElsewhere,
+        Failed
+    };
 
     // Tries to take the lock file in the data folder (which must exist).
     explicit InstanceLock(const QString& dataFolder);

@@ -34,9 +34,9 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (info.isDir())
         return FileResult::failure(cannotSave(path, QStringLiteral("a folder is in the way.")));
     if (!info.absoluteDir().exists())
-        return FileResult::failure(
-            cannotSave(path, QStringLiteral("the folder \"%1\" does not exist.")
-                                 .arg(shown(info.absolutePath()))));
+        return FileResult::failure(cannotSave(
+            path,
+            QStringLiteral("the folder \"%1\" does not exist.").arg(shown(info.absolutePath()))));
 
     QSaveFile file(path);
     // Unbuffered: a buffered flush drops the rest of a short write (a file-size limit, a
@@ -62,9 +62,12 @@ BytesResult readFileBytes(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {{}, FileResult::missing(cannotRead(path, QStringLiteral("the file does not exist.")))};
+        return {{},
+                FileResult::missing(cannotRead(path, QStringLiteral("the file does not exist.")))};
     if (info.isDir())
-        return {{}, FileResult::failure(cannotRead(path, QStringLiteral("it is a folder, not a file.")))};
+        return {
+            {},
+            FileResult::failure(cannotRead(path, QStringLiteral("it is a folder, not a file.")))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, FileResult::failure(cannotRead(path, file.errorString()))};

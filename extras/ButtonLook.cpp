@@ -26,8 +26,9 @@ void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rg
     if (!button)
         return;
     button->setText(caption);
-    const QString colour = background ? QStringLiteral("#%1").arg(*background, 6, 16, QLatin1Char('0'))
-                                      : QStringLiteral("palette(button)");
+    const QString colour = background
+                               ? QStringLiteral("#%1").arg(*background, 6, 16, QLatin1Char('0'))
+                               : QStringLiteral("palette(button)");
     button->setStyleSheet(GraphicalButtonStyleSheet(button->objectName(), colour));
     button->setProperty(BackgroundProperty,
                         background ? QVariant::fromValue<uint>(*background) : QVariant());

@@ -13,10 +13,7 @@ namespace kestrova {
 
 FeedbackAnimation::FeedbackAnimation(QTimer* timer, const std::array<PageControls, 3>& pages,
                                      const QString& soundPath, QObject* parent)
-    : QObject(parent)
-    , m_timer(timer)
-    , m_pages(pages)
-    , m_soundPath(soundPath)
+    : QObject(parent), m_timer(timer), m_pages(pages), m_soundPath(soundPath)
 {
     connect(m_timer, &QTimer::timeout, this, &FeedbackAnimation::tick);
 }

@@ -17,22 +17,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
 
         const QString halo = QStringLiteral("\u2022 Halo 2 | November 9, 2004");
-        QTest::newRow("text alone") << halo << "" << "" << halo;
-        QTest::newRow("label only") << halo << "" << "* Complete *" << halo + " | * Complete *";
-        QTest::newRow("note only") << halo << "my copy" << "" << halo + " | my copy";
-        QTest::newRow("note and label") << halo << "signed" << "Disc Only"
-                                        << halo + " | signed | Disc Only";
-        QTest::newRow("three blanks are a note") << halo << "   " << "" << halo + " |    ";
-        QTest::newRow("bar inside the note") << halo << "a|b" << "* Sealed *"
-                                             << halo + " | a|b | * Sealed *";
+        QTest::newRow("text alone") << halo << ""
+                                    << "" << halo;
+        QTest::newRow("label only") << halo << ""
+                                    << "* Complete *" << halo + " | * Complete *";
+        QTest::newRow("note only") << halo << "my copy"
+                                   << "" << halo + " | my copy";
+        QTest::newRow("note and label") << halo << "signed"
+                                        << "Disc Only" << halo + " | signed | Disc Only";
+        QTest::newRow("three blanks are a note") << halo << "   "
+                                                 << "" << halo + " |    ";
+        QTest::newRow("bar inside the note") << halo << "a|b"
+                                             << "* Sealed *" << halo + " | a|b | * Sealed *";
         QTest::newRow("launch title keeps its TAB")
             << QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t") << ""
             << "Disc & Case"
-            << QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t | Disc & Case");
-        QTest::newRow("empty drop-down text") << "" << "" << "" << "";
-        QTest::newRow("pasted line breaks become blanks")
-            << "Typed\ngame" << "line one\r\nline two\rthree" << ""
-            << "Typed game | line one line two three";
+            << QStringLiteral(
+                   "\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t | Disc & Case");
+        QTest::newRow("empty drop-down text") << ""
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("pasted line breaks become blanks") << "Typed\ngame"
+                                                          << "line one\r\nline two\rthree"
+                                                          << ""
+                                                          << "Typed game | line one line two three";
         QTest::newRow("Unicode line and paragraph separators")
             << QStringLiteral("A\u2028B") << QStringLiteral("c\u2029d") << ""
             << "A B | c d";

@@ -41,7 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QStringList>("sorted");
 
-        QTest::newRow("case-insensitive") << QStringList{"B", "a", "C"} << QStringList{"a", "B", "C"};
+        QTest::newRow("case-insensitive")
+            << QStringList{"B", "a", "C"} << QStringList{"a", "B", "C"};
         QTest::newRow("equal in case keep arrival order (1)")
             << QStringList{"halo", "Zoo", "Halo", "HALO"}
             << QStringList{"halo", "Halo", "HALO", "Zoo"};
@@ -111,7 +112,9 @@ private Q_SLOTS:
             const int got = collator.compare(a, b);
             if ((want < 0) != (got < 0) || (want == 0) != (got == 0))
                 QFAIL(qPrintable(QStringLiteral("'%1' vs '%2': collator %3, fast %4")
-                                     .arg(a, b).arg(want).arg(got)));
+                                     .arg(a, b)
+                                     .arg(want)
+                                     .arg(got)));
         }
     }
 

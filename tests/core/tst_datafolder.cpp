@@ -37,8 +37,8 @@ private Q_SLOTS:
         QVERIFY(!QDir(DataFolder()).exists());
 
         QVERIFY(PrepareDataFolder().problems.isEmpty());
-        const QStringList expected{"XBOX.txt",      "XBOXstuff.txt",   "XBOX360.txt",
-                                   "XBOX360stuff.txt", "XBOXONE.txt", "XBOXONEstuff.txt"};
+        const QStringList expected{"XBOX.txt",         "XBOXstuff.txt", "XBOX360.txt",
+                                   "XBOX360stuff.txt", "XBOXONE.txt",   "XBOXONEstuff.txt"};
         QDir dir(DataFolder());
         for (const QString& name : expected) {
             QVERIFY2(dir.exists(name), qPrintable(name));

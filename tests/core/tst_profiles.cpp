@@ -27,19 +27,22 @@ private Q_SLOTS:
 
         QTest::newRow("Xbox") << ConsoleId::Xbox << "XBOX" << 1 << "XBOX.txt"
                               << "Your XBOX collection has been restored!"
-                              << "XBOX Games Collection" << "XBOX Games List"
-                              << "/Box-Art/xbox/no.png" << "11/15/2001 22:00:00" << 0x0000FFu
-                              << 0xFF8000u;
+                              << "XBOX Games Collection"
+                              << "XBOX Games List"
+                              << "/Box-Art/xbox/no.png"
+                              << "11/15/2001 22:00:00" << 0x0000FFu << 0xFF8000u;
         QTest::newRow("Xbox360") << ConsoleId::Xbox360 << "XBOX 360" << 2 << "XBOX360.txt"
                                  << "Your XBOX 360 Collection has been restored!"
-                                 << "XBOX360 Games Collection" << "XBOX360 Games List"
-                                 << "/Box-Art/xbox360/no.png" << "11/22/2005 22:00:00"
-                                 << 0x0000C0u << 0xFF8000u;
+                                 << "XBOX360 Games Collection"
+                                 << "XBOX360 Games List"
+                                 << "/Box-Art/xbox360/no.png"
+                                 << "11/22/2005 22:00:00" << 0x0000C0u << 0xFF8000u;
         QTest::newRow("XboxOne") << ConsoleId::XboxOne << "XBOX ONE" << 3 << "XBOXONE.txt"
                                  << "Your XBOX ONE collection has been restored!"
-                                 << "XBOX ONE Games Collection" << "XBOX ONE Games List"
-                                 << "/Box-Art/xboxone/no.png" << "11/22/2013 22:00:00"
-                                 << 0x0000C0u << 0xF48F3Eu;
+                                 << "XBOX ONE Games Collection"
+                                 << "XBOX ONE Games List"
+                                 << "/Box-Art/xboxone/no.png"
+                                 << "11/22/2013 22:00:00" << 0x0000C0u << 0xF48F3Eu;
     }
 
     void texts()

@@ -45,26 +45,24 @@ private Q_SLOTS:
 
         const QString bullet = QStringLiteral("\u2022");
         QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray();
-        QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList{QString()}
-                                    << QByteArray("\r\n");
-        QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"}
-                                   << QByteArray("a\r\nb\r\n");
+        QTest::newRow("only CR LF")
+            << QByteArray("\r\n") << QStringList{QString()} << QByteArray("\r\n");
+        QTest::newRow("two lines")
+            << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
         QTest::newRow("last line without end")
             << QByteArray("a\r\nb") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
         QTest::newRow("lone CR ends a line")
             << QByteArray("a\rb\r\n") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
         QTest::newRow("lone LF stays in the line")
             << QByteArray("a\nb\r\n") << QStringList{"a\nb"} << QByteArray("a\nb\r\n");
-        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\rc\nd\r\r\n")
-                                         << QStringList{"a", "b", "c\nd", ""}
-                                         << QByteArray("a\r\nb\r\nc\nd\r\n\r\n");
-        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx\r\n")
-                                          << QStringList{"", "", "x"}
+        QTest::newRow("mixed line ends")
+            << QByteArray("a\r\nb\rc\nd\r\r\n") << QStringList{"a", "b", "c\nd", ""}
+            << QByteArray("a\r\nb\r\nc\nd\r\n\r\n");
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"}
                                           << QByteArray("\r\n\r\nx\r\n");
-        QTest::newRow("bullet is 0x95")
-            << QByteArray("\x95 Halo 2 | November 9, 2004\r\n")
-            << QStringList{bullet + " Halo 2 | November 9, 2004"}
-            << QByteArray("\x95 Halo 2 | November 9, 2004\r\n");
+        QTest::newRow("bullet is 0x95") << QByteArray("\x95 Halo 2 | November 9, 2004\r\n")
+                                        << QStringList{bullet + " Halo 2 | November 9, 2004"}
+                                        << QByteArray("\x95 Halo 2 | November 9, 2004\r\n");
         QTest::newRow("undefined Windows-1252 bytes survive")
             << QByteArray("\x81\x8D\x8F\x90\x9D\r\n")
             << QStringList{QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) +
@@ -74,20 +72,21 @@ private Q_SLOTS:
             << QByteArray("\x80\x9F\xA0\xE9\xFF\r\n")
             << QStringList{QStringLiteral("\u20AC\u0178\u00A0\u00E9\u00FF")}
             << QByteArray("\x80\x9F\xA0\xE9\xFF\r\n");
-        QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5)
-                                   << QStringList{QString::fromUtf16(u"a\0b", 3)}
-                                   << QByteArray("a\0b\r\n", 5);
+        QTest::newRow("NUL bytes")
+            << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromUtf16(u"a\0b", 3)}
+            << QByteArray("a\0b\r\n", 5);
         QTest::newRow("UTF-8 with BOM")
             << QByteArray("\xEF\xBB\xBF\xE2\x80\xA2 Halo\r\n") << QStringList{bullet + " Halo"}
             << QByteArray("\x95 Halo\r\n");
-        QTest::newRow("UTF-8 without BOM") << QByteArray("caf\xC3\xA9\r\n")
-                                           << QStringList{QStringLiteral("caf\u00E9")}
-                                           << QByteArray("caf\xE9\r\n");
+        QTest::newRow("UTF-8 without BOM")
+            << QByteArray("caf\xC3\xA9\r\n") << QStringList{QStringLiteral("caf\u00E9")}
+            << QByteArray("caf\xE9\r\n");
         QTest::newRow("invalid UTF-8 is Windows-1252")
             << QByteArray("caf\xE9 \xC3\r\n") << QStringList{QStringLiteral("caf\u00E9 \u00C3")}
             << QByteArray("caf\xE9 \xC3\r\n");
         QTest::newRow("Windows-1252 bytes that would read as UTF-8")
-            << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9tude\r\n") << QStringList{QStringLiteral("\u00C3\u00A9tude")}
+            << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9tude\r\n")
+            << QStringList{QStringLiteral("\u00C3\u00A9tude")}
             << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9tude\r\n");
         QTest::newRow("text beyond Windows-1252 as UTF-8 with BOM")
             << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n")

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(rig.timer.interval(), 100);
         QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
 
-        const QList<std::array<int, 3>> expected{{50, 0, 0},   {100, 0, 0},  {100, 50, 0},
+        const QList<std::array<int, 3>> expected{{50, 0, 0},    {100, 0, 0},    {100, 50, 0},
                                                  {100, 100, 0}, {100, 100, 50}, {100, 100, 100},
                                                  {0, 0, 0}};
         QCOMPARE(rig.ticks, expected);

@@ -9,15 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#define KESTROVA_GUI_TEST_MAIN(TestClass)                                                      \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        kestrova::prepareProcess();                                                            \
-        QTemporaryDir home;                                                                    \
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());                                   \
-        QApplication app(argc, argv);                                                          \
-        kestrova::prepareApplication();                                                        \
-        TestClass tc;                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                  \
+#define KESTROVA_GUI_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        kestrova::prepareProcess();                                                                \
+        QTemporaryDir home;                                                                        \
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());                                       \
+        QApplication app(argc, argv);                                                              \
+        kestrova::prepareApplication();                                                            \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

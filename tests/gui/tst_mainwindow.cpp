@@ -4,12 +4,12 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace kestrova;
 
@@ -61,8 +61,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("viewText");
         QTest::addColumn<QStringList>("sorted");
 
-        QTest::newRow("Xbox") << ConsoleId::Xbox
-                              << QString("B Game | Disc Only\na game\n\nC Game")
+        QTest::newRow("Xbox") << ConsoleId::Xbox << QString("B Game | Disc Only\na game\n\nC Game")
                               << QStringList{"", "a game", "B Game | Disc Only", "C Game"};
         QTest::newRow("Xbox360")
             << ConsoleId::Xbox360
