@@ -15,7 +15,7 @@ packages=(
   # fonts close to the ones the window is drawn for
   fonts-liberation fonts-dejavu-core fonts-wine
   # tests and benchmarks: a virtual screen, input and screenshots, Google Benchmark
-  xvfb xauth xdotool openbox wmctrl imagemagick libbenchmark-dev
+  xvfb xauth x11-utils xdotool openbox imagemagick libbenchmark-dev
 )
 
 missing=()

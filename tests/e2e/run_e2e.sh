@@ -31,6 +31,15 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
 cp "$fixtures"/*.txt "$XDG_DATA_HOME/Kestrova/"
 
+# A screen of our own: Xvfb picks a free display itself, so parallel runs never collide.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+wait_for 20 xdpyinfo || fail "no display $DISPLAY"
+
 openbox --config-file /dev/null >/dev/null 2>&1 &
 pids+=($!)
 wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || true
@@ -49,8 +58,11 @@ expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
 win="$(xdotool search --name '^Kestrova v1\.1$' | head -n 1)"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 896 ] && [ "$HEIGHT" -eq 485 ] || fail "window is ${WIDTH}x${HEIGHT}"
+size_is() { # the window manager may still be placing the window
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
+}
+wait_for 10 size_is 896 485 || fail "window is ${WIDTH:-?}x${HEIGHT:-?}"
 import -window root "$work/screen.png" && [ -s "$work/screen.png" ] || fail "no screenshot"
 if [ -n "${KESTROVA_E2E_SCREENSHOT:-}" ]; then cp "$work/screen.png" "$KESTROVA_E2E_SCREENSHOT"; fi
 
