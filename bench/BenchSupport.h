@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace kestrova::bench {
 
@@ -40,6 +43,22 @@ inline QStringList randomEntries(int count, quint32 seed = 42)
         out << entry;
     }
     return out;
+}
+
+// Runs the registered benchmarks offscreen, with a throw-away data folder, inside an
+// application object of the given type; setUp runs once the application exists.
+template <typename Application, typename SetUp>
+int runBenchmarks(int argc, char** argv, SetUp setUp)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    Application app(argc, argv);
+    setUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace kestrova::bench

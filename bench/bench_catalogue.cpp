@@ -1,5 +1,6 @@
 // Start-up cost of the preset lists, and the cost of one box-art selection.
 
+#include "BenchSupport.h"
 #include "BoxArt.h"
 #include "Catalogue.h"
 #include "DataFolder.h"
@@ -58,10 +59,5 @@ BENCHMARK(BM_ShowBoxArtPicture)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kestrova::bench::runBenchmarks<QGuiApplication>(argc, argv, [] {});
 }

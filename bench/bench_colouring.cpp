@@ -191,13 +191,5 @@ BENCHMARK(BM_LiteralPass)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark:
 int main(int argc, char** argv)
 {
     prepareProcess();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QApplication>(argc, argv, [] { prepareApplication(); });
 }

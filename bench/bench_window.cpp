@@ -119,13 +119,5 @@ BENCHMARK(BM_WriteAndViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmar
 int main(int argc, char** argv)
 {
     prepareProcess();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QApplication>(argc, argv, [] { prepareApplication(); });
 }

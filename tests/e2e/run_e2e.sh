@@ -16,14 +16,14 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 
-wait_for() { # wait_for SECONDS COMMAND...
-  local limit=$(( $1 * 10 )); shift
-  for ((i = 0; i < limit; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
+wait_for() { # wait_for SECONDS COMMAND...: retries the command until it succeeds
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 export XDG_DATA_HOME="$work/home"
@@ -40,16 +40,20 @@ wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did no
 export DISPLAY=":$(head -n 1 "$work/display")"
 wait_for 20 xdpyinfo || fail "no display $DISPLAY"
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || true
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+for attempt in 1 2 3; do
+  openbox --config-file /dev/null >>"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  if wait_for 10 wm_ready; then break; fi
+  [ "$attempt" -lt 3 ] || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+done
 
 export KESTROVA_E2E_REPORT="$work/report.txt"
 "$bin" >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
 
-wait_for 60 xdotool search --name '^Kestrova v1\.1$' || fail "the main window did not appear"
+wait_for 60 xdotool search --onlyvisible --name '^Kestrova v1\.1$' || fail "the main window did not appear"
 wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "no report from the window"
 expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 [ "$(cat "$KESTROVA_E2E_REPORT")" = "$expected" ] ||
@@ -57,7 +61,7 @@ expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 # The first start created the missing files; from here on nothing may change them.
 before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
-win="$(xdotool search --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
 size_is() { # the window manager may still be placing the window
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
@@ -71,15 +75,17 @@ unset KESTROVA_E2E_REPORT
 "$bin" >"$work/second.log" 2>&1 &
 second=$!
 pids+=("$second")
-wait_for 30 xdotool search --name '^Kestrova$' || fail "no message from the second start"
-box="$(xdotool search --name '^Kestrova$' | head -n 1)"
-xdotool windowactivate --sync "$box" key --clearmodifiers Return
+wait_for 30 xdotool search --onlyvisible --pid "$second" --name '^Kestrova$' || fail "no message from the second start"
+box="$(xdotool search --onlyvisible --pid "$second" --name '^Kestrova$' | head -n 1)"
+wait_for 10 timeout 5 xdotool windowactivate --sync "$box" || fail "cannot focus the message"
+xdotool key --clearmodifiers Return
 wait_for 20 bash -c "! kill -0 $second" || fail "the second start did not end"
 wait "$second" || fail "the second start failed"
-[ "$(xdotool search --name '^Kestrova v1\.1$' | wc -l)" -eq 1 ] || fail "two main windows"
+[ "$(xdotool search --onlyvisible --name '^Kestrova v1\.1$' | wc -l)" -eq 1 ] || fail "two main windows"
 
 # The close box ends the program cleanly; nothing is written at close.
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+wait_for 10 timeout 5 xdotool windowactivate --sync "$win" || fail "cannot focus the window"
+xdotool key --clearmodifiers alt+F4
 wait_for 30 bash -c "! kill -0 $first" || fail "the window did not close"
 wait "$first" || fail "the program exited with an error"
 after="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"

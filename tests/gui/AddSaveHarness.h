@@ -12,6 +12,7 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "ViewLooks.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -98,38 +99,13 @@ inline QStringList inserted(QStringList lines, qsizetype at, const QString& entr
     return lines;
 }
 
-// One letter per character for the look the view draws: '.' plain, 'B' bold without a
-// colour, R U Y G O bold red, blue, yellow, green, orange; '?' anything else.
+// The looks of a stretch of the view, one letter per character (see letterFor).
 inline QString looks(const QTextEdit* view, int from, int length)
 {
+    const QString text = view->toPlainText();
     QString out;
-    for (int i = from; i < from + length; ++i) {
-        const QTextCharFormat f = ShownCharFormat(view, i);
-        const bool bold = f.fontWeight() == QFont::Bold;
-        if (!f.hasProperty(QTextFormat::ForegroundBrush)) {
-            out += bold ? u'B' : (f.fontWeight() == QFont::Normal ? u'.' : u'?');
-            continue;
-        }
-        QChar letter = u'?';
-        switch (f.foreground().color().rgb() & 0xFFFFFF) {
-        case 0xFF0000:
-            letter = u'R';
-            break;
-        case 0x0000FF:
-            letter = u'U';
-            break;
-        case 0xFFFF00:
-            letter = u'Y';
-            break;
-        case 0x008000:
-            letter = u'G';
-            break;
-        case 0xFF8000:
-            letter = u'O';
-            break;
-        }
-        out += bold ? letter : u'?';
-    }
+    for (int i = from; i < from + length; ++i)
+        out += letterFor(ShownCharFormat(view, i), i < text.size() ? text[i] : QChar());
     return out;
 }
 
@@ -202,6 +178,24 @@ enum class Breakage
 Q_DECLARE_METATYPE(addsave::Breakage)
 
 namespace addsave {
+
+// The ways a list file can refuse a write, on every page, with a word the message names.
+inline void addBreakageRows()
+{
+    QTest::addColumn<ConsoleId>("id");
+    QTest::addColumn<Breakage>("how");
+    QTest::addColumn<QString>("reason");
+
+    for (ConsoleId id : AllConsoles) {
+        const QString key = ConsoleKey(id);
+        QTest::addRow("%s: folder in the way", qPrintable(key))
+            << id << Breakage::FolderInTheWay << "folder";
+        QTest::addRow("%s: missing folder", qPrintable(key))
+            << id << Breakage::MissingFolder << "does not exist";
+        QTest::addRow("%s: file-size limit", qPrintable(key))
+            << id << Breakage::FileSizeLimit << "too large";
+    }
+}
 
 struct ShownMessage
 {

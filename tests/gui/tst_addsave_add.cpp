@@ -489,22 +489,7 @@ private Q_SLOTS:
     }
 
     // An add that cannot write its file says which file and why, and changes nothing.
-    void failedWriteChangesNothing_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        QTest::addColumn<Breakage>("how");
-        QTest::addColumn<QString>("reason");
-
-        for (ConsoleId id : AllConsoles) {
-            const QString key = ConsoleKey(id);
-            QTest::addRow("%s: folder in the way", qPrintable(key))
-                << id << Breakage::FolderInTheWay << "folder";
-            QTest::addRow("%s: missing folder", qPrintable(key))
-                << id << Breakage::MissingFolder << "does not exist";
-            QTest::addRow("%s: file-size limit", qPrintable(key))
-                << id << Breakage::FileSizeLimit << "too large";
-        }
-    }
+    void failedWriteChangesNothing_data() { addBreakageRows(); }
 
     void failedWriteChangesNothing()
     {

@@ -146,22 +146,7 @@ private Q_SLOTS:
 
     // A save that cannot write its file says which file and why, and the user's edits
     // stay in the view.
-    void failedSaveKeepsTheEdits_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        QTest::addColumn<Breakage>("how");
-        QTest::addColumn<QString>("reason");
-
-        for (ConsoleId id : AllConsoles) {
-            const QString key = ConsoleKey(id);
-            QTest::addRow("%s: folder in the way", qPrintable(key))
-                << id << Breakage::FolderInTheWay << "folder";
-            QTest::addRow("%s: missing folder", qPrintable(key))
-                << id << Breakage::MissingFolder << "does not exist";
-            QTest::addRow("%s: file-size limit", qPrintable(key))
-                << id << Breakage::FileSizeLimit << "too large";
-        }
-    }
+    void failedSaveKeepsTheEdits_data() { addBreakageRows(); }
 
     void failedSaveKeepsTheEdits()
     {
