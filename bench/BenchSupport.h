@@ -12,12 +12,32 @@
 
 namespace kestrova::bench {
 
+// A few hundred made-up title words, as varied as real game titles.
+inline const QStringList& titleWords()
+{
+    static const QStringList words = [] {
+        static const char* syllables[] = {"ha", "lo", "for", "za", "gear", "ra", "cing", "le",
+                                          "gend", "mad", "den", "to", "ny", "sk", "ater", "pro",
+                                          "ject", "go", "tham", "crim", "son", "nin", "ja", "star",
+                                          "wars", "kni", "ghts", "re", "pub", "lic", "fa", "ble",
+                                          "mass", "ef", "fect", "dead", "ri", "sing", "tit", "an"};
+        QRandomGenerator gen(7);
+        QStringList out;
+        for (int i = 0; i < 400; ++i) {
+            QString w;
+            for (int k = 0, n = 1 + gen.bounded(3); k < n; ++k)
+                w += QLatin1String(syllables[gen.bounded(int(std::size(syllables)))]);
+            w[0] = w[0].toUpper();
+            out << w;
+        }
+        return out;
+    }();
+    return words;
+}
+
 inline QStringList randomEntries(int count, quint32 seed = 42)
 {
-    static const char* words[] = {"Halo",   "Forza",   "Gears",  "Racing",  "Legends", "War",
-                                  "Street", "Madden",  "NFL",    "Tony",    "Hawk's",  "Pro",
-                                  "Skater", "Project", "Gotham", "Crimson", "Skies",   "Ninja",
-                                  "Gaiden", "Star",    "Wars",   "Knights", "Old",     "Republic"};
+    const QStringList& words = titleWords();
     static const char* months[] = {"January", "March", "May", "August", "October", "November"};
     static const char* conditions[] = {"Disc Only", "Disc & Manual", "Disc & Case", "* Complete *",
                                        "* Sealed *"};
@@ -30,7 +50,7 @@ inline QStringList randomEntries(int count, quint32 seed = 42)
         for (int w = 0; w < n; ++w) {
             if (w)
                 title += u' ';
-            title += QLatin1String(words[gen.bounded(int(std::size(words)))]);
+            title += words[gen.bounded(int(words.size()))];
         }
         if (gen.bounded(3) == 0)
             title += QStringLiteral(" %1").arg(gen.bounded(2, 5));

@@ -44,6 +44,19 @@ void BM_LoadCollectionList(benchmark::State& state)
     }
 }
 
+// The usual start: a file Kestrova wrote itself, already in order.
+void BM_LoadCollectionListSorted(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    CollectionList list;
+    LoadCollectionList(ConsoleId::Xbox, list);
+    WriteCollectionFile(ConsoleId::Xbox, list);
+    for (auto _ : state) {
+        LoadCollectionList(ConsoleId::Xbox, list);
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+
 void BM_WriteCollectionFile(benchmark::State& state)
 {
     writeListFile(int(state.range(0)));
@@ -71,6 +84,7 @@ void BM_StartupViewLoad(benchmark::State& state)
 
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCollectionList)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCollectionListSorted)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCollectionFile)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 

@@ -21,16 +21,23 @@ void CollectionList::insert(const CollectionEntry& entry)
 
 namespace {
 
-// A line's sort key as the sort sees it: the first 16 key bytes packed big-endian so
-// most comparisons are two integer compares, the rest in one shared buffer.
-struct SortItem
+// What the sort moves: the first 8 bytes of a line's key packed big-endian, so most
+// comparisons are one integer compare, and the line's index. The rest of the key lives
+// beside it in Tail.
+struct SortKey
 {
-    quint64 head0 = 0;
-    quint64 head1 = 0;
-    quint32 offset = 0;
-    quint32 length = 0;
+    quint64 head = 0;
     quint32 index = 0;
-    bool fast = false;
+};
+
+struct Tail
+{
+    static constexpr quint32 Slow = 0xFFFFFFFF; // a line the collator must compare
+
+    quint32 offset = 0;
+    quint32 length = Slow;
+
+    bool fast() const { return length != Slow; }
 };
 
 quint64 packBigEndian(const char* p, std::size_t n)
@@ -45,56 +52,62 @@ quint64 packBigEndian(const char* p, std::size_t n)
 
 void CollectionList::assign(const QStringList& lines)
 {
+    assign(QStringList(lines));
+}
+
+void CollectionList::assign(QStringList&& lines)
+{
     // Sorting with the arrival index as the last key places equal entries in arrival
     // order, exactly as inserting each line after its equals would, without moving the
     // list once per line.
     const auto n = static_cast<std::size_t>(lines.size());
+    const QStringList& in = lines;
     std::string keys;
     qsizetype total = 0;
-    for (const QString& line : lines)
+    for (const QString& line : in)
         total += line.size();
     keys.reserve(static_cast<std::size_t>(total));
 
-    std::vector<SortItem> items(n);
+    std::vector<SortKey> order(n);
+    std::vector<Tail> tails(n);
     for (std::size_t i = 0; i < n; ++i) {
-        SortItem& item = items[i];
-        item.index = static_cast<quint32>(i);
+        order[i].index = static_cast<quint32>(i);
         const std::size_t offset = keys.size();
-        item.fast = m_collator->appendFastKey(lines[static_cast<qsizetype>(i)], keys);
-        if (!item.fast)
+        if (!m_collator->appendFastKey(in[static_cast<qsizetype>(i)], keys))
             continue;
-        item.offset = static_cast<quint32>(offset);
-        item.length = static_cast<quint32>(keys.size() - offset);
+        tails[i] = {static_cast<quint32>(offset), static_cast<quint32>(keys.size() - offset)};
     }
-    for (SortItem& item : items) {
-        if (!item.fast)
-            continue;
-        const char* p = keys.data() + item.offset;
-        item.head0 = packBigEndian(p, item.length);
-        item.head1 = packBigEndian(p + std::min<std::size_t>(8, item.length),
-                                   item.length > 8 ? item.length - 8 : 0);
+    for (SortKey& key : order) {
+        const Tail& tail = tails[key.index];
+        if (tail.fast())
+            key.head = packBigEndian(keys.data() + tail.offset, tail.length);
     }
 
-    std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
+    const auto less = [&](const SortKey& a, const SortKey& b) {
+        const Tail& ta = tails[a.index];
+        const Tail& tb = tails[b.index];
         int c;
-        if (a.fast && b.fast) {
-            if (a.head0 != b.head0)
-                return a.head0 < b.head0;
-            if (a.head1 != b.head1)
-                return a.head1 < b.head1;
-            const std::string_view ka(keys.data() + a.offset, a.length);
-            const std::string_view kb(keys.data() + b.offset, b.length);
+        if (ta.fast() && tb.fast()) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            // Equal heads: both keys run past 8 bytes, or both end inside them alike.
+            const std::size_t skip = std::min<std::size_t>({8, ta.length, tb.length});
+            const std::string_view ka(keys.data() + ta.offset + skip, ta.length - skip);
+            const std::string_view kb(keys.data() + tb.offset + skip, tb.length - skip);
             c = ka.compare(kb);
         } else {
-            c = m_collator->compare(lines[a.index], lines[b.index]);
+            c = m_collator->compare(in[a.index], in[b.index]);
         }
         return c != 0 ? c < 0 : a.index < b.index;
-    });
+    };
+    // A list file the program wrote is already in order: then there is nothing to do.
+    if (!std::is_sorted(order.begin(), order.end(), less))
+        std::sort(order.begin(), order.end(), less);
 
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const SortItem& item : items)
-        sorted.append(lines[item.index]);
+    for (const SortKey& key : order)
+        sorted.append(std::move(lines[key.index]));
     m_entries = std::move(sorted);
 }
 
@@ -108,7 +121,7 @@ FileResult LoadCollectionList(ConsoleId id, CollectionList& list)
     list.clear();
     LinesResult read = ReadLines(ListFilePath(id));
     if (read.status)
-        list.assign(read.lines);
+        list.assign(std::move(read.lines));
     return read.status;
 }
 

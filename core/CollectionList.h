@@ -25,6 +25,7 @@ public:
 
     // Replaces the content with the lines, as if each were inserted in turn.
     void assign(const QStringList& lines);
+    void assign(QStringList&& lines);
 
     void clear() { m_entries.clear(); }
     const QStringList& entries() const { return m_entries; }

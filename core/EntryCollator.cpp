@@ -81,26 +81,27 @@ bool EntryCollator::appendFastKey(QStringView text, std::string& out) const
 {
     if (!m_fast)
         return false;
+    // Everything the loop reads is a local: stores through a char pointer may alias any
+    // member, which would make the compiler reload them for every character.
+    const std::array<unsigned char, 128> table = m_ascii;
+    const unsigned char bullet = m_bullet;
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
     const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(text.size()));
-    char* dst = out.data() + start;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        unsigned char w;
-        if (c < 128)
-            w = m_ascii[c];
-        else if (c == Bullet)
-            w = m_bullet;
-        else
-            w = NoWeight;
+    out.resize(start + static_cast<std::size_t>(n));
+    char* const begin = out.data() + start;
+    char* dst = begin;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        const unsigned char w = c < 128 ? table[c] : (c == Bullet ? bullet : NoWeight);
         if (w == NoWeight) {
             out.resize(start);
             return false;
         }
-        if (w != Ignorable)
-            *dst++ = static_cast<char>(w);
+        *dst = static_cast<char>(w);
+        dst += w != Ignorable;
     }
-    out.resize(static_cast<std::size_t>(dst - out.data()));
+    out.resize(start + static_cast<std::size_t>(dst - begin));
     return true;
 }
 
