@@ -4,7 +4,6 @@
 #include "TextFile.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace kestrova {
@@ -21,31 +20,49 @@ void CollectionList::insert(const CollectionEntry& entry)
 
 namespace {
 
-// What the sort moves: the first 8 bytes of a line's key packed big-endian, so most
-// comparisons are one integer compare, and the line's index. The rest of the key lives
-// beside it in Tail.
+// What the sort moves: the first 16 bytes of a line's key (see EntryCollator::fastKey)
+// packed big-endian, so most
+// comparisons are one or two integer compares; the rest of the key is read from the line
+// itself, from `resume` on, only when two heads are equal.
 struct SortKey
-{
-    quint64 head = 0;
-    quint32 index = 0;
-};
-
-struct Tail
 {
     static constexpr quint32 Slow = 0xFFFFFFFF; // a line the collator must compare
 
-    quint32 offset = 0;
-    quint32 length = Slow;
+    quint64 head0 = 0;
+    quint64 head1 = 0;
+    quint32 index = 0;
+    quint32 resume = Slow;
 
-    bool fast() const { return length != Slow; }
+    bool fast() const { return resume != Slow; }
 };
 
-quint64 packBigEndian(const char* p, std::size_t n)
+// Fills the key's head and resume position; leaves it slow when some character of the
+// line has no fast weight.
+void makeHead(const EntryCollator& collator, QStringView line, SortKey& key)
 {
-    quint64 v = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        v = (v << 8) | (i < n ? static_cast<unsigned char>(p[i]) : 0u);
-    return v;
+    unsigned char head[16] = {};
+    const qsizetype n = line.size();
+    head[0] = n ? 1 : 0; // as in fastKey: the empty text first
+    int k = 1;
+    qsizetype i = 0;
+    const char16_t* s = line.utf16();
+    for (; i < n && k < 16; ++i) {
+        const unsigned char w = collator.weightOf(s[i]);
+        if (w == EntryCollator::NoWeight)
+            return;
+        if (w != EntryCollator::Ignorable)
+            head[k++] = w;
+    }
+    const qsizetype resume = i;
+    for (; i < n; ++i) {
+        if (collator.weightOf(s[i]) == EntryCollator::NoWeight)
+            return;
+    }
+    for (int b = 0; b < 8; ++b) {
+        key.head0 = (key.head0 << 8) | head[b];
+        key.head1 = (key.head1 << 8) | head[b + 8];
+    }
+    key.resume = static_cast<quint32>(resume);
 }
 
 } // namespace
@@ -62,39 +79,23 @@ void CollectionList::assign(QStringList&& lines)
     // list once per line.
     const auto n = static_cast<std::size_t>(lines.size());
     const QStringList& in = lines;
-    std::string keys;
-    qsizetype total = 0;
-    for (const QString& line : in)
-        total += line.size();
-    keys.reserve(static_cast<std::size_t>(total));
+    const bool fastPath = m_collator->hasFastPath();
 
     std::vector<SortKey> order(n);
-    std::vector<Tail> tails(n);
     for (std::size_t i = 0; i < n; ++i) {
         order[i].index = static_cast<quint32>(i);
-        const std::size_t offset = keys.size();
-        if (!m_collator->appendFastKey(in[static_cast<qsizetype>(i)], keys))
-            continue;
-        tails[i] = {static_cast<quint32>(offset), static_cast<quint32>(keys.size() - offset)};
-    }
-    for (SortKey& key : order) {
-        const Tail& tail = tails[key.index];
-        if (tail.fast())
-            key.head = packBigEndian(keys.data() + tail.offset, tail.length);
+        if (fastPath)
+            makeHead(*m_collator, in[static_cast<qsizetype>(i)], order[i]);
     }
 
     const auto less = [&](const SortKey& a, const SortKey& b) {
-        const Tail& ta = tails[a.index];
-        const Tail& tb = tails[b.index];
         int c;
-        if (ta.fast() && tb.fast()) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            // Equal heads: both keys run past 8 bytes, or both end inside them alike.
-            const std::size_t skip = std::min<std::size_t>({8, ta.length, tb.length});
-            const std::string_view ka(keys.data() + ta.offset + skip, ta.length - skip);
-            const std::string_view kb(keys.data() + tb.offset + skip, tb.length - skip);
-            c = ka.compare(kb);
+        if (a.fast() && b.fast()) {
+            if (a.head0 != b.head0)
+                return a.head0 < b.head0;
+            if (a.head1 != b.head1)
+                return a.head1 < b.head1;
+            c = m_collator->compareWeightsFrom(in[a.index], a.resume, in[b.index], b.resume);
         } else {
             c = m_collator->compare(in[a.index], in[b.index]);
         }

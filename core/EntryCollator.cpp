@@ -8,8 +8,8 @@ namespace kestrova {
 namespace {
 
 constexpr char16_t Bullet = 0x2022;
-constexpr unsigned char Ignorable = 0;
-constexpr unsigned char NoWeight = 0xFF;
+constexpr unsigned char Ignorable = EntryCollator::Ignorable;
+constexpr unsigned char NoWeight = EntryCollator::NoWeight;
 
 } // namespace
 
@@ -37,9 +37,12 @@ EntryCollator::EntryCollator(const QLocale& locale) : m_collator(effectiveLocale
         chars.push_back(c);
     chars.push_back(Bullet);
 
+    // QCollator puts an empty text before any other without asking ICU, so an ignorable
+    // character is found next to a letter; keys mark emptiness in their first byte.
+    const QString letter = QStringLiteral("a");
     std::vector<char16_t> weighted;
     for (char16_t c : chars) {
-        if (m_collator.compare(QStringView(&c, 1), QStringView()) == 0) {
+        if (m_collator.compare(QString(QChar(c)) + letter, letter) == 0) {
             if (c < 128)
                 m_ascii[c] = Ignorable;
         } else {
@@ -88,9 +91,10 @@ bool EntryCollator::appendFastKey(QStringView text, std::string& out) const
     const char16_t* src = text.utf16();
     const qsizetype n = text.size();
     const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(n));
+    out.resize(start + 1 + static_cast<std::size_t>(n));
     char* const begin = out.data() + start;
     char* dst = begin;
+    *dst++ = n ? 1 : 0; // an empty text sorts before every other, as in QCollator
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i];
         const unsigned char w = c < 128 ? table[c] : (c == Bullet ? bullet : NoWeight);
@@ -103,6 +107,24 @@ bool EntryCollator::appendFastKey(QStringView text, std::string& out) const
     }
     out.resize(start + static_cast<std::size_t>(dst - begin));
     return true;
+}
+
+int EntryCollator::compareWeightsFrom(QStringView a, qsizetype i, QStringView b, qsizetype j) const
+{
+    for (;;) {
+        unsigned char wa = Ignorable, wb = Ignorable;
+        while (i < a.size() && (wa = weightOf(a[i].unicode())) == Ignorable)
+            ++i;
+        while (j < b.size() && (wb = weightOf(b[j].unicode())) == Ignorable)
+            ++j;
+        const bool endA = i >= a.size(), endB = j >= b.size();
+        if (endA || endB)
+            return endA && endB ? 0 : (endA ? -1 : 1);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+        ++i;
+        ++j;
+    }
 }
 
 int EntryCollator::compare(QStringView a, QStringView b) const

@@ -31,14 +31,27 @@ public:
     // <0, 0, >0 like strcmp; 0 for texts that differ only in letter case.
     int compare(QStringView a, QStringView b) const;
 
-    // Fills key with one weight byte per character and returns true when the fast path
-    // applies to the text; keys compare with plain byte comparison.
+    // Fills key with a byte that is 0 for the empty text and 1 otherwise, then one weight
+    // byte per character that carries one, and returns true when the fast path applies
+    // to the text; keys compare with plain byte comparison.
     bool fastKey(QStringView text, std::string& key) const;
 
     // The same key appended to out; on false, out is left as it was.
     bool appendFastKey(QStringView text, std::string& out) const;
 
     QLocale locale() const { return m_collator.locale(); }
+
+    // The per-character weights behind fastKey, for callers that build keys lazily.
+    static constexpr unsigned char Ignorable = 0;
+    static constexpr unsigned char NoWeight = 0xFF;
+    bool hasFastPath() const { return m_fast; }
+    unsigned char weightOf(char16_t c) const
+    {
+        return c < 128 ? m_ascii[c] : (c == u'\u2022' ? m_bullet : NoWeight);
+    }
+
+    // Compares two fast-path texts from the given character positions on, by weights.
+    int compareWeightsFrom(QStringView a, qsizetype from, QStringView b, qsizetype bFrom) const;
 
 private:
     QCollator m_collator;

@@ -95,8 +95,8 @@ private Q_SLOTS:
         QCollator reference(English);
         reference.setCaseSensitivity(Qt::CaseInsensitive);
 
-        const QString alphabet =
-            QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCXYZ[\\]^_`abcxyz{|}~\t\u2022");
+        const QString alphabet = QStringLiteral(
+            " !\"#$%&'()*+,-./0123456789:;<=>?@ABCXYZ[\\]^_`abcxyz{|}~\t\u2022\x01\x7F\r");
         QRandomGenerator gen(20261213);
         std::string key;
         for (int i = 0; i < 20000; ++i) {
@@ -116,6 +116,43 @@ private Q_SLOTS:
                                      .arg(want)
                                      .arg(got)));
         }
+    }
+
+    // The bulk load must place every line exactly where one-by-one insertion would,
+    // also when lines share long beginnings and differ only far in.
+    void bulkLoadMatchesInsertion()
+    {
+        EntryCollator collator(English);
+        QCollator reference(English);
+        reference.setCaseSensitivity(Qt::CaseInsensitive);
+        const QStringList parts{"\u2022 Halo", "\u2022 halo",     " | Disc Only", "\t",
+                                "3",           " Combat Evolved", "\x01",         ":",
+                                " ",           "\u00E9",          "ODST"};
+        QRandomGenerator gen(99);
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i) {
+            QString line;
+            for (int k = 0, n = gen.bounded(9); k < n; ++k)
+                line += parts[gen.bounded(int(parts.size()))];
+            lines << line;
+        }
+        CollectionList bulk(collator);
+        bulk.assign(lines);
+        CollectionList oneByOne(collator);
+        for (const QString& line : lines)
+            oneByOne.insert(line);
+        QCOMPARE(bulk.entries(), oneByOne.entries());
+
+        QStringList expected = lines;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            return reference.compare(a, b) < 0;
+        });
+        QCOMPARE(bulk.entries(), expected);
+
+        // Already in order: the same again.
+        CollectionList again(collator);
+        again.assign(bulk.entries());
+        QCOMPARE(again.entries(), expected);
     }
 
     void loadKeepsFileOrderOutOfTheList()
