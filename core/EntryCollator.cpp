@@ -74,14 +74,9 @@ const EntryCollator& EntryCollator::forSystem()
     return collator;
 }
 
-bool EntryCollator::fastKey(QStringView text, std::string& key) const
+bool EntryCollator::fastKey(QStringView text, std::string& out) const
 {
-    key.clear();
-    return appendFastKey(text, key);
-}
-
-bool EntryCollator::appendFastKey(QStringView text, std::string& out) const
-{
+    out.clear();
     if (!m_fast)
         return false;
     // Everything the loop reads is a local: stores through a char pointer may alias any

@@ -36,9 +36,6 @@ public:
     // to the text; keys compare with plain byte comparison.
     bool fastKey(QStringView text, std::string& key) const;
 
-    // The same key appended to out; on false, out is left as it was.
-    bool appendFastKey(QStringView text, std::string& out) const;
-
     QLocale locale() const { return m_collator.locale(); }
 
     // The per-character weights behind fastKey, for callers that build keys lazily.
