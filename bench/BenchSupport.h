@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace kestrova::bench {
 
 // A few hundred made-up title words, as varied as real game titles.
@@ -63,6 +67,42 @@ inline QStringList randomEntries(int count, quint32 seed = 42)
         out << entry;
     }
     return out;
+}
+
+// Times `base` and then `step` in every iteration and reports their mean times (ms) and
+// the median of the per-iteration ratios step / base as counters. On a shared machine
+// whose speed drifts, two separate benchmarks can run minutes apart; a pair measured
+// back to back gives a ratio that drift does not bend. Untimed preparation goes in
+// `prepare`, which runs before each of the two.
+template <typename Prepare, typename Base, typename Step>
+void pairedRatio(benchmark::State& state, Prepare prepare, Base base, Step step)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&state, &prepare](auto& work) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    double baseSum = 0, stepSum = 0;
+    for (auto _ : state) {
+        const double b = timed(base);
+        const double s = timed(step);
+        baseSum += b;
+        stepSum += s;
+        ratios.push_back(s / b);
+    }
+    if (ratios.empty())
+        return;
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
+                     ratios.end());
+    const double n = double(state.iterations());
+    state.counters["base_ms"] = baseSum / n;
+    state.counters["step_ms"] = stepSum / n;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
 }
 
 // Runs the registered benchmarks offscreen, with a throw-away data folder, inside an

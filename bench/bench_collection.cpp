@@ -57,6 +57,23 @@ void BM_LoadCollectionListSorted(benchmark::State& state)
     }
 }
 
+// The goal as one figure: ratio = loading into the sorted list ÷ reading and decoding.
+void BM_LoadOverRead(benchmark::State& state)
+{
+    writeListFile(int(state.range(0)));
+    CollectionList list;
+    bench::pairedRatio(
+        state, [] {},
+        [] {
+            LinesResult r = ReadLines(ListFilePath(ConsoleId::Xbox));
+            benchmark::DoNotOptimize(r.lines.size());
+        },
+        [&list] {
+            LoadCollectionList(ConsoleId::Xbox, list);
+            benchmark::DoNotOptimize(list.count());
+        });
+}
+
 void BM_WriteCollectionFile(benchmark::State& state)
 {
     writeListFile(int(state.range(0)));
@@ -85,6 +102,7 @@ void BM_StartupViewLoad(benchmark::State& state)
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCollectionList)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCollectionListSorted)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOverRead)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCollectionFile)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 

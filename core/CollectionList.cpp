@@ -4,6 +4,8 @@
 #include "TextFile.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <vector>
 
 namespace kestrova {
@@ -21,9 +23,8 @@ void CollectionList::insert(const CollectionEntry& entry)
 namespace {
 
 // What the sort moves: the first 16 bytes of a line's key (see EntryCollator::fastKey)
-// packed big-endian, so most
-// comparisons are one or two integer compares; the rest of the key is read from the line
-// itself, from `resume` on, only when two heads are equal.
+// packed big-endian, so most lines are placed by those bytes alone; the rest of the key
+// is read from the line itself, from `resume` on, only when two heads are equal.
 struct SortKey
 {
     static constexpr quint32 Slow = 0xFFFFFFFF; // a line the collator must compare
@@ -34,6 +35,11 @@ struct SortKey
     quint32 resume = Slow;
 
     bool fast() const { return resume != Slow; }
+    unsigned byteAt(int b) const
+    {
+        const quint64 word = b < 8 ? head0 : head1;
+        return unsigned(word >> (56 - 8 * (b & 7))) & 0xFF;
+    }
 };
 
 // Fills the key's head and resume position; leaves it slow when some character of the
@@ -54,15 +60,64 @@ void makeHead(const EntryCollator& collator, QStringView line, SortKey& key)
             head[k++] = w;
     }
     const qsizetype resume = i;
-    for (; i < n; ++i) {
-        if (collator.weightOf(s[i]) == EntryCollator::NoWeight)
-            return;
+    // Only NUL and characters past ASCII can lack a weight: one test a character, which
+    // the compiler does many at a time, and a closer look only for a line that has one.
+    bool suspect = false;
+    for (qsizetype j = i; j < n; ++j)
+        suspect |= quint16(s[j] - 1u) >= 127u;
+    if (suspect) {
+        for (; i < n; ++i) {
+            if (collator.weightOf(s[i]) == EntryCollator::NoWeight)
+                return;
+        }
     }
     for (int b = 0; b < 8; ++b) {
         key.head0 = (key.head0 << 8) | head[b];
         key.head1 = (key.head1 << 8) | head[b + 8];
     }
     key.resume = static_cast<quint32>(resume);
+}
+
+// Orders keys by their head bytes from `byte` on, one byte a pass (a most-significant-
+// digit radix sort), which costs no guessing by the processor the way comparing pairs
+// does; small groups, and keys equal in all 16 bytes, go to `less`.
+template<typename Less>
+void radixSort(SortKey* keys, SortKey* spare, std::size_t n, int byte, const Less& less)
+{
+    constexpr std::size_t SmallGroup = 48;
+    if (n <= SmallGroup) {
+        std::sort(keys, keys + n, less);
+        return;
+    }
+    // Skip the bytes all keys share (the bullet and blank that start catalogue entries)
+    // in one pass.
+    quint64 differ0 = 0, differ1 = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        differ0 |= keys[i].head0 ^ keys[0].head0;
+        differ1 |= keys[i].head1 ^ keys[0].head1;
+    }
+    const int firstDiffering = differ0 ? std::countl_zero(differ0) / 8
+                               : differ1 ? 8 + std::countl_zero(differ1) / 8
+                                         : 16;
+    byte = std::max(byte, firstDiffering);
+    if (byte >= 16) {
+        std::sort(keys, keys + n, less);
+        return;
+    }
+    std::array<std::size_t, 256> count{};
+    for (std::size_t i = 0; i < n; ++i)
+        ++count[keys[i].byteAt(byte)];
+    std::array<std::size_t, 256> start{};
+    for (std::size_t b = 1; b < 256; ++b)
+        start[b] = start[b - 1] + count[b - 1];
+    std::array<std::size_t, 256> next = start;
+    for (std::size_t i = 0; i < n; ++i)
+        spare[next[keys[i].byteAt(byte)]++] = keys[i];
+    std::copy(spare, spare + n, keys);
+    for (std::size_t b = 0; b < 256; ++b) {
+        if (count[b] > 1)
+            radixSort(keys + start[b], spare + start[b], count[b], byte + 1, less);
+    }
 }
 
 } // namespace
@@ -81,7 +136,10 @@ void CollectionList::assign(QStringList&& lines)
     const QStringList& in = lines;
     const bool fastPath = m_collator->hasFastPath();
 
-    std::vector<SortKey> order(n);
+    // The keys, and as much room again for the radix sort to move them through.
+    std::vector<SortKey> keys(2 * n);
+    SortKey* const order = keys.data();
+    SortKey* const spare = order + n;
     for (std::size_t i = 0; i < n; ++i) {
         order[i].index = static_cast<quint32>(i);
         if (fastPath)
@@ -102,13 +160,24 @@ void CollectionList::assign(QStringList&& lines)
         return c != 0 ? c < 0 : a.index < b.index;
     };
     // A list file the program wrote is already in order: then there is nothing to do.
-    if (!std::is_sorted(order.begin(), order.end(), less))
-        std::sort(order.begin(), order.end(), less);
+    if (!std::is_sorted(order, order + n, less)) {
+        // Lines the fast weights cover are sorted by radix; the others (text past
+        // ASCII) by the collator; then the two runs are merged.
+        SortKey* const end = order + n;
+        SortKey* const slow =
+            std::partition(order, end, [](const SortKey& k) { return k.fast(); });
+        radixSort(order, spare, static_cast<std::size_t>(slow - order), 0, less);
+        if (slow != end) {
+            std::sort(slow, end, less);
+            std::merge(order, slow, slow, end, spare, less);
+            std::copy(spare, spare + n, order);
+        }
+    }
 
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const SortKey& key : order)
-        sorted.append(std::move(lines[key.index]));
+    for (std::size_t i = 0; i < n; ++i)
+        sorted.append(std::move(lines[order[i].index]));
     m_entries = std::move(sorted);
 }
 

@@ -118,21 +118,38 @@ private Q_SLOTS:
         }
     }
 
-    // The bulk load must place every line exactly where one-by-one insertion would,
-    // also when lines share long beginnings and differ only far in.
+    void bulkLoadMatchesInsertion_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("maxParts");
+
+        // Lines that share long beginnings and differ only far in.
+        QTest::newRow("shared beginnings")
+            << QStringList{"\u2022 Halo", "\u2022 halo",     " | Disc Only", "\t",
+                           "3",           " Combat Evolved", "\x01",         ":",
+                           " ",           "\u00E9",          "ODST"}
+            << 9;
+        // Lines that differ early, at every place of the sorted head.
+        QStringList letters;
+        for (char c = 'a'; c <= 'z'; ++c)
+            letters << QString(QChar(c)) << QString(QChar(c)).toUpper();
+        letters << " " << "-" << "'" << "0" << "9" << "\u2022 " << "\u00FC";
+        QTest::newRow("varied") << letters << 30;
+    }
+
+    // The bulk load must place every line exactly where one-by-one insertion would.
     void bulkLoadMatchesInsertion()
     {
+        QFETCH(QStringList, parts);
+        QFETCH(int, maxParts);
         EntryCollator collator(English);
         QCollator reference(English);
         reference.setCaseSensitivity(Qt::CaseInsensitive);
-        const QStringList parts{"\u2022 Halo", "\u2022 halo",     " | Disc Only", "\t",
-                                "3",           " Combat Evolved", "\x01",         ":",
-                                " ",           "\u00E9",          "ODST"};
         QRandomGenerator gen(99);
         QStringList lines;
         for (int i = 0; i < 3000; ++i) {
             QString line;
-            for (int k = 0, n = gen.bounded(9); k < n; ++k)
+            for (int k = 0, n = gen.bounded(maxParts); k < n; ++k)
                 line += parts[gen.bounded(int(parts.size()))];
             lines << line;
         }
