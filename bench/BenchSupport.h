@@ -20,11 +20,11 @@ namespace kestrova::bench {
 inline const QStringList& titleWords()
 {
     static const QStringList words = [] {
-        static const char* syllables[] = {"ha", "lo", "for", "za", "gear", "ra", "cing", "le",
-                                          "gend", "mad", "den", "to", "ny", "sk", "ater", "pro",
-                                          "ject", "go", "tham", "crim", "son", "nin", "ja", "star",
-                                          "wars", "kni", "ghts", "re", "pub", "lic", "fa", "ble",
-                                          "mass", "ef", "fect", "dead", "ri", "sing", "tit", "an"};
+        static const char* syllables[] = {
+            "ha",  "lo",  "for",  "za",   "gear", "ra",   "cing", "le",   "gend", "mad",
+            "den", "to",  "ny",   "sk",   "ater", "pro",  "ject", "go",   "tham", "crim",
+            "son", "nin", "ja",   "star", "wars", "kni",  "ghts", "re",   "pub",  "lic",
+            "fa",  "ble", "mass", "ef",   "fect", "dead", "ri",   "sing", "tit",  "an"};
         QRandomGenerator gen(7);
         QStringList out;
         for (int i = 0; i < 400; ++i) {

@@ -81,7 +81,7 @@ void makeHead(const EntryCollator& collator, QStringView line, SortKey& key)
 // Orders keys by their head bytes from `byte` on, one byte a pass (a most-significant-
 // digit radix sort), which costs no guessing by the processor the way comparing pairs
 // does; small groups, and keys equal in all 16 bytes, go to `less`.
-template<typename Less>
+template <typename Less>
 void radixSort(SortKey* keys, SortKey* spare, std::size_t n, int byte, const Less& less)
 {
     constexpr std::size_t SmallGroup = 48;
@@ -96,7 +96,7 @@ void radixSort(SortKey* keys, SortKey* spare, std::size_t n, int byte, const Les
         differ0 |= keys[i].head0 ^ keys[0].head0;
         differ1 |= keys[i].head1 ^ keys[0].head1;
     }
-    const int firstDiffering = differ0 ? std::countl_zero(differ0) / 8
+    const int firstDiffering = differ0   ? std::countl_zero(differ0) / 8
                                : differ1 ? 8 + std::countl_zero(differ1) / 8
                                          : 16;
     byte = std::max(byte, firstDiffering);
@@ -164,8 +164,7 @@ void CollectionList::assign(QStringList&& lines)
         // Lines the fast weights cover are sorted by radix; the others (text past
         // ASCII) by the collator; then the two runs are merged.
         SortKey* const end = order + n;
-        SortKey* const slow =
-            std::partition(order, end, [](const SortKey& k) { return k.fast(); });
+        SortKey* const slow = std::partition(order, end, [](const SortKey& k) { return k.fast(); });
         radixSort(order, spare, static_cast<std::size_t>(slow - order), 0, less);
         if (slow != end) {
             std::sort(slow, end, less);

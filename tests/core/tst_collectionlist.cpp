@@ -133,7 +133,13 @@ private Q_SLOTS:
         QStringList letters;
         for (char c = 'a'; c <= 'z'; ++c)
             letters << QString(QChar(c)) << QString(QChar(c)).toUpper();
-        letters << " " << "-" << "'" << "0" << "9" << "\u2022 " << "\u00FC";
+        letters << " "
+                << "-"
+                << "'"
+                << "0"
+                << "9"
+                << "\u2022 "
+                << "\u00FC";
         QTest::newRow("varied") << letters << 30;
     }
 
