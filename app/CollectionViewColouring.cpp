@@ -45,17 +45,11 @@ public:
         connect(document, &QTextDocument::contentsChange, this, &Colouring::moveWithEdit);
     }
 
+    // Lays the runs over the blocks. Meant to run while the layout is held (see
+    // LayoutHold): QTextLayout::setFormats() files every block it is given as a changed
+    // part of the document, which the hold keeps from being laid out block by block.
     void replaceRuns(std::vector<HighlightSpan> runs)
     {
-        // QTextLayout::setFormats() files every block it is given as a changed part of
-        // the document, and the next flush would have the layout lay all of them out again
-        // at once, the whole text. With a null page size (0 x 0; QSizeF() is not null) the
-        // layout skips that work; giving the size back lays the text out from the top,
-        // lazily, as after a load. Should a Qt version not skip it, the result is the
-        // same, only slower.
-        const QSizeF pageSize = m_document->pageSize();
-        m_document->setPageSize(QSizeF(0, 0));
-
         std::vector<HighlightSpan> old = std::exchange(m_runs, std::move(runs));
         m_formats.clear();
         // After a fresh load the old runs are gone already (the load replaced every
@@ -87,11 +81,6 @@ public:
             }
             start = end;
         }
-
-        // Flushes the change setFormats() filed; left pending, it would be reported with
-        // the user's next edit as if that had replaced every line.
-        m_document->markContentsDirty(0, m_document->characterCount());
-        m_document->setPageSize(pageSize);
     }
 
 private:
@@ -168,25 +157,81 @@ private:
     std::vector<std::pair<HighlightSpan, QTextCharFormat>> m_formats;
 };
 
-Colouring* colouringOf(const QTextDocument* document)
+Colouring* colouringOf(QTextDocument* document)
 {
-    return document->findChild<Colouring*>(QLatin1String(ColouringName),
-                                           Qt::FindDirectChildrenOnly);
+    Colouring* colouring =
+        document->findChild<Colouring*>(QLatin1String(ColouringName), Qt::FindDirectChildrenOnly);
+    return colouring ? colouring : new Colouring(document);
+}
+
+// Keeps the document's layout from working while the text or its formats change, then
+// lays it out once, from the top, lazily, as after a load: the first screen at once, the
+// rest while the program is idle. With a null page size (0 x 0; QSizeF() is not null) the
+// layout skips the work; should a Qt version not skip it, the result is the same, only
+// slower.
+class LayoutHold
+{
+public:
+    explicit LayoutHold(QTextDocument* document)
+        : m_document(document), m_pageSize(document->pageSize())
+    {
+        m_document->setPageSize(QSizeF(0, 0));
+    }
+    ~LayoutHold()
+    {
+        // Flushes the changes filed meanwhile; left pending, they would be reported with
+        // the user's next edit as if that had replaced every line.
+        m_document->markContentsDirty(0, m_document->characterCount());
+        m_document->setPageSize(m_pageSize);
+    }
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+
+private:
+    QTextDocument* m_document;
+    QSizeF m_pageSize;
+};
+
+// Whether the document's plain text equals the text it was given: the document keeps line
+// breaks as its own separators and reads a CR LF as one, and its plain text shows a
+// no-break space as a blank.
+bool plainTextIsUnchanged(const QString& text)
+{
+    bool special = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        special |= u == u'\r' || u == QChar::Nbsp || u == QChar::LineSeparator ||
+                   u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1;
+    }
+    return !special;
+}
+
+void colourView(QTextEdit* view, const QString* newText)
+{
+    QTextDocument* document = view->document();
+    Colouring* colouring = colouringOf(document);
+    {
+        LayoutHold hold(document);
+        if (newText)
+            view->setPlainText(*newText);
+        colouring->replaceRuns(HighlightRuns(
+            newText && plainTextIsUnchanged(*newText) ? *newText : document->toPlainText()));
+    }
+    view->setTextCursor(QTextCursor(document));
+    // Showing the caret stops at the document margin; the first line shows from the top.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 
 } // namespace
 
 void ColourCollectionView(QTextEdit* view)
 {
-    QTextDocument* document = view->document();
-    Colouring* colouring = colouringOf(document);
-    if (!colouring)
-        colouring = new Colouring(document);
-    colouring->replaceRuns(HighlightRuns(document->toPlainText()));
+    colourView(view, nullptr);
+}
 
-    view->setTextCursor(QTextCursor(document));
-    // Showing the caret stops at the document margin; the first line shows from the top.
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+void SetColouredText(QTextEdit* view, const QString& text)
+{
+    colourView(view, &text);
 }
 
 QTextCharFormat ShownCharFormat(const QTextEdit* view, int position)

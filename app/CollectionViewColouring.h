@@ -30,6 +30,11 @@ namespace kestrova {
 // until the next call.
 void ColourCollectionView(QTextEdit* view);
 
+// The same as view->setPlainText(text) followed by ColourCollectionView(view), in one
+// pass: the view lays the text out once, already coloured, instead of once plain and
+// once more coloured.
+void SetColouredText(QTextEdit* view, const QString& text);
+
 // The look of the character at the document position as the view draws it: the
 // document's format with the colouring laid over it. Out-of-range positions give the
 // format of no character.

@@ -104,11 +104,11 @@ QString ConsolePage::ReloadCollectionView()
     TextResult read = ReadWholeText(ListFilePath(m_id));
     if (!read.status) {
         // The file was just written; if it cannot be read back, show what was written.
-        rtbGames->setPlainText(lstCollection.entries().join(u'\n') +
-                               (lstCollection.count() ? QStringLiteral("\n") : QString()));
+        SetColouredText(rtbGames, lstCollection.entries().join(u'\n') +
+                                      (lstCollection.count() ? QStringLiteral("\n") : QString()));
         return read.status.message;
     }
-    rtbGames->setPlainText(textcodec::toViewText(read.text));
+    SetColouredText(rtbGames, textcodec::toViewText(read.text));
     return {};
 }
 
@@ -161,7 +161,6 @@ void ConsolePage::AddToCollection()
     lstCollection = std::move(updated);
 
     const QString reloadProblem = ReloadCollectionView();
-    ColourCollectionView(rtbGames);
     Q_EMIT feedbackRequested();
     updateGameTotal();
     for (QCheckBox* box : chkCondition)
@@ -186,7 +185,6 @@ void ConsolePage::SaveChanges()
     lstCollection = std::move(updated);
 
     const QString reloadProblem = ReloadCollectionView();
-    ColourCollectionView(rtbGames);
     updateGameTotal();
     SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();

@@ -57,6 +57,7 @@ Q_SIGNALS:
 private:
     void buildControls();
     void connectActions();
+    // Shows the list file in the games view, coloured; says why if it cannot be read.
     QString ReloadCollectionView();
     QString viewText() const;
     void reportFailure(const QString& message);

@@ -122,6 +122,37 @@ void BM_LoadAndColour(benchmark::State& state)
     }
 }
 
+// What an add and Save Changes do: load and colour in one pass.
+void BM_SetColouredText(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle(*view);
+        state.ResumeTiming();
+        SetColouredText(view.get(), text);
+        repaint(*view);
+    }
+}
+
+// The goal as one figure: ratio - 1 = what colouring adds to a load ÷ the plain load.
+void BM_ColouredOverPlain(benchmark::State& state)
+{
+    const QString& text = viewText(int(state.range(0)));
+    auto view = shownView();
+    bench::pairedRatio(
+        state, [&view] { settle(*view); },
+        [&view, &text] {
+            view->setPlainText(text);
+            repaint(*view);
+        },
+        [&view, &text] {
+            SetColouredText(view.get(), text);
+            repaint(*view);
+        });
+}
+
 // The straightforward pass: for each word, read the view's text and style every
 // occurrence on the live document, one selection and two styling changes each.
 void BM_LiteralPass(benchmark::State& state)
@@ -183,6 +214,8 @@ void BM_FindAndResolve(benchmark::State& state)
 BENCHMARK(BM_SetPlainText)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndColour)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetColouredText)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColouredOverPlain)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAndResolve)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditBlockPass)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 // Minutes at 10,000 entries: one iteration each.

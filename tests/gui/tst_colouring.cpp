@@ -69,6 +69,18 @@ int pixelsOf(const QImage& image, QRgb colour)
     return count;
 }
 
+// The two ways a page loads a coloured view: the text first and the colours after it, or
+// both in one pass.
+void loadColoured(QTextEdit& view, const QString& text, bool onePass)
+{
+    if (onePass) {
+        SetColouredText(&view, text);
+    } else {
+        view.setPlainText(text);
+        ColourCollectionView(&view);
+    }
+}
+
 QString generatedList(int lines, quint32 seed)
 {
     static const char* pieces[] = {
@@ -124,17 +136,54 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, looks);
 
-        QTextEdit view;
-        showLikeTheGamesView(view);
-        view.setPlainText(text);
-        ColourCollectionView(&view);
+        for (bool onePass : {false, true}) {
+            QTextEdit view;
+            showLikeTheGamesView(view);
+            view.setPlainText(QStringLiteral("Old | Sealed"));
+            ColourCollectionView(&view);
+            loadColoured(view, text, onePass);
 
-        QCOMPARE(view.toPlainText(), text);
-        QCOMPARE(shownLooks(view), looks);
-        QCOMPARE(layoutLooks(view), looks);
-        QVERIFY(documentFormatsPlain(view));
-        QCOMPARE(view.textCursor().position(), 0);
-        QVERIFY(!view.textCursor().hasSelection());
+            QCOMPARE(view.toPlainText(), text);
+            QCOMPARE(shownLooks(view), looks);
+            QCOMPARE(layoutLooks(view), looks);
+            QVERIFY(documentFormatsPlain(view));
+            QCOMPARE(view.textCursor().position(), 0);
+            QVERIFY(!view.textCursor().hasSelection());
+        }
+    }
+
+    // Text the document stores differently from how it came: the looks follow the
+    // document's own text, whichever way the view was loaded.
+    void storedDifferently_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("looks");
+
+        QTest::newRow("CR LF is one break") << "A | Sealed\r\nB | Disc Only"
+                                            << "A | Sealed\nB | Disc Only"
+                                            << "..B.OOOOOO\n..B.RRRRRRRRR";
+        QTest::newRow("no-break space reads as a blank") << "A | Disc\u00A0Only"
+                                                         << "A | Disc Only"
+                                                         << "..B.RRRRRRRRR";
+        QTest::newRow("lone CR and separators") << "A |\rB | Sealed\u2029C |\u2028D"
+                                                << "A |\nB | Sealed\nC |\nD"
+                                                << "..B\n..B.OOOOOO\n..B\n.";
+    }
+
+    void storedDifferently()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QString, looks);
+
+        for (bool onePass : {false, true}) {
+            QTextEdit view;
+            showLikeTheGamesView(view);
+            loadColoured(view, text, onePass);
+            QCOMPARE(view.toPlainText(), plain);
+            QCOMPARE(shownLooks(view), looks);
+        }
     }
 
     void caretBackAtTheStart()
@@ -164,21 +213,22 @@ private Q_SLOTS:
     void undoKeepsTextAndColours_data()
     {
         QTest::addColumn<int>("loads");
-        QTest::newRow("after the start-up load") << 1;
-        QTest::newRow("after an add") << 2;
+        QTest::addColumn<bool>("onePass");
+        QTest::newRow("after the start-up load") << 1 << false;
+        QTest::newRow("after an add") << 2 << true;
     }
 
     void undoKeepsTextAndColours()
     {
         QFETCH(int, loads);
+        QFETCH(bool, onePass);
 
         QTextEdit view;
         showLikeTheGamesView(view);
         QString text = QStringLiteral("A | Disc Only");
         for (int i = 0; i < loads; ++i) {
             text += QStringLiteral("\nB%1 | * Sealed *").arg(i);
-            view.setPlainText(text);
-            ColourCollectionView(&view);
+            loadColoured(view, text, onePass && i > 0);
         }
         const QString looks = shownLooks(view);
         QVERIFY(looks.contains(u'O'));
@@ -330,10 +380,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("shownBefore");
         QTest::addColumn<bool>("scrollToEnd");
+        QTest::addColumn<bool>("onePass");
 
-        QTest::newRow("laid out before the pass") << 5 << true << false;
-        QTest::newRow("shown after the pass") << 5 << false << false;
-        QTest::newRow("end of a long list") << 3000 << true << true;
+        QTest::newRow("laid out before the pass") << 5 << true << false << false;
+        QTest::newRow("shown after the pass") << 5 << false << false << false;
+        QTest::newRow("end of a long list") << 3000 << true << true << false;
+        QTest::newRow("one pass, over a laid-out list") << 5 << true << false << true;
+        QTest::newRow("one pass, end of a long list") << 3000 << true << true << true;
     }
 
     void drawnOnScreen()
@@ -341,6 +394,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(bool, shownBefore);
         QFETCH(bool, scrollToEnd);
+        QFETCH(bool, onePass);
 
         const QStringList words{"Disc Only", "Disc & Manual", "Disc & Case", "Complete", "Sealed"};
         QStringList text;
@@ -361,7 +415,10 @@ private Q_SLOTS:
                 QCOMPARE(pixelsOf(before, colour), 0);
         }
 
-        ColourCollectionView(&view);
+        if (onePass) // the same text again, loaded and coloured together
+            SetColouredText(&view, text.join(u'\n'));
+        else
+            ColourCollectionView(&view);
         if (!shownBefore)
             showLikeTheGamesView(view);
         if (scrollToEnd)
