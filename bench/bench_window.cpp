@@ -108,6 +108,37 @@ void BM_WriteAndViewLoad(benchmark::State& state)
     }
 }
 
+// The goal as one figure each: ratio = the whole action ÷ (one write + one view load).
+void actionOverFloor(benchmark::State& state, const char* button)
+{
+    auto page = loadedPage(int(state.range(0)));
+    auto* action = page->findChild<QPushButton*>(button);
+    page->findChild<QComboBox*>("cboPreset")->setEditText("\u2022 Middle Game | May 1, 2005");
+    auto* view = page->findChild<QTextEdit*>("rtbGames");
+    bench::pairedRatio(
+        state, [] { QApplication::processEvents(); },
+        [&page, view] {
+            WriteLines(ListFilePath(ConsoleId::Xbox), page->collection().entries());
+            view->setPlainText(
+                textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
+            QApplication::processEvents();
+        },
+        [action] {
+            action->click();
+            QApplication::processEvents();
+        });
+}
+
+void BM_AddOverFloor(benchmark::State& state)
+{
+    actionOverFloor(state, "cmdAdd");
+}
+
+void BM_SaveChangesOverFloor(benchmark::State& state)
+{
+    actionOverFloor(state, "cmdSaveChanges");
+}
+
 } // namespace
 
 BENCHMARK(BM_FillThreePresetLists)->Unit(benchmark::kMillisecond);
@@ -115,6 +146,12 @@ BENCHMARK(BM_SelectionToPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Add)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveChanges)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteAndViewLoad)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOverFloor)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveChangesOverFloor)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
