@@ -82,8 +82,8 @@ QTextCharFormat styleOf(std::optional<Rgb> colour, bool bold)
     return format;
 }
 
-// Baseline: what the page does before colouring.
-void BM_SetPlainText(benchmark::State& state)
+// Times showing the text in a settled view, until the screen shows it.
+template <typename Show> void timeShowing(benchmark::State& state, Show show)
 {
     const QString& text = viewText(int(state.range(0)));
     auto view = shownView();
@@ -91,9 +91,15 @@ void BM_SetPlainText(benchmark::State& state)
         state.PauseTiming();
         settle(*view);
         state.ResumeTiming();
-        view->setPlainText(text);
+        show(*view, text);
         repaint(*view);
     }
+}
+
+// Baseline: what the page does before colouring.
+void BM_SetPlainText(benchmark::State& state)
+{
+    timeShowing(state, [](QTextEdit& view, const QString& text) { view.setPlainText(text); });
 }
 
 void BM_ColourPass(benchmark::State& state)
@@ -107,33 +113,19 @@ void BM_ColourPass(benchmark::State& state)
     }
 }
 
-// Load and colour back to back, as an add or Save Changes does them.
+// Load and colour back to back, as the start-up does them.
 void BM_LoadAndColour(benchmark::State& state)
 {
-    const QString& text = viewText(int(state.range(0)));
-    auto view = shownView();
-    for (auto _ : state) {
-        state.PauseTiming();
-        settle(*view);
-        state.ResumeTiming();
-        view->setPlainText(text);
-        ColourCollectionView(view.get());
-        repaint(*view);
-    }
+    timeShowing(state, [](QTextEdit& view, const QString& text) {
+        view.setPlainText(text);
+        ColourCollectionView(&view);
+    });
 }
 
 // What an add and Save Changes do: load and colour in one pass.
 void BM_SetColouredText(benchmark::State& state)
 {
-    const QString& text = viewText(int(state.range(0)));
-    auto view = shownView();
-    for (auto _ : state) {
-        state.PauseTiming();
-        settle(*view);
-        state.ResumeTiming();
-        SetColouredText(view.get(), text);
-        repaint(*view);
-    }
+    timeShowing(state, [](QTextEdit& view, const QString& text) { SetColouredText(&view, text); });
 }
 
 // The goal as one figure: ratio - 1 = what colouring adds to a load ÷ the plain load.
