@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 
 #include <csignal>
@@ -28,6 +29,11 @@ void prepareApplication()
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
+    // The controls' own font. Also what a widget falls back to when a style sheet is
+    // given to it, as the feedback does to its buttons.
+    QFont controls(QStringLiteral("Tahoma"));
+    controls.setPointSizeF(8.25);
+    QApplication::setFont(controls);
 }
 
 } // namespace kestrova

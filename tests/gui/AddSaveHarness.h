@@ -372,6 +372,14 @@ protected:
     {
         QCOMPARE(button->text(), caption);
         QCOMPARE(ButtonBackground(button), colour);
+        expectControlFont(button);
+    }
+
+    // A new look must not change the caption's font.
+    static void expectControlFont(const QWidget* widget)
+    {
+        QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(widget->font().pointSizeF(), 8.25);
     }
 
 private Q_SLOTS:

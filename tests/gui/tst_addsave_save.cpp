@@ -276,6 +276,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(prgFeedback->value() > 0, 2000);
         QCOMPARE(pressed->text(), done);
         QCOMPARE(ButtonBackground(pressed), std::optional<Rgb>(FeedbackGreen));
+        expectControlFont(pressed);
         QTRY_COMPARE_WITH_TIMEOUT(pressed->text(), save ? SaveRest : AddRest, 3000);
         const qint64 took = clock.elapsed();
         QVERIFY2(took >= 600 && took < 2500, qPrintable(QString::number(took)));

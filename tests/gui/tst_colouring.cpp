@@ -60,12 +60,17 @@ void showLikeTheGamesView(QTextEdit& view)
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 }
 
+// Pixels of about that colour: smoothed edges of small letters rarely hit it exactly.
 int pixelsOf(const QImage& image, QRgb colour)
 {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 40; };
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += near(qRed(p), qRed(colour)) && near(qGreen(p), qGreen(colour)) &&
+                     near(qBlue(p), qBlue(colour));
+        }
     return count;
 }
 
