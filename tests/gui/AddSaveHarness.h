@@ -36,6 +36,15 @@
 
 Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
+// Opens the console's page in a new window on the fixture folder (Harness::open) and ends
+// the test function when that failed.
+#define OPEN_PAGE(id)                                                                              \
+    do {                                                                                           \
+        open(id);                                                                                  \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 namespace addsave {
 
 using namespace kestrova;

@@ -127,9 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, needle);
         QFETCH(QString, needleLooks);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         const QString title = typedTitle.isEmpty() ? halo(id) : typedTitle;
         if (typedTitle.isEmpty())
             pickPreset(title);
@@ -180,9 +178,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
         QFETCH(QList<int>, slots);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         pickPreset(halo(id));
         retype(txtNotes, QStringLiteral("a note"));
         for (int slot : slots)
@@ -240,9 +236,7 @@ private Q_SLOTS:
         QFETCH(int, slot);
         QFETCH(QByteArray, lineEnd);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         int index = -1;
         for (int i = 0; i < cboPreset->count() && index < 0; ++i) {
             if (cboPreset->itemText(i).endsWith(rowEnd))
@@ -284,9 +278,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         pickPreset(halo(id));
         tick(4);
         click(cmdAdd);
@@ -312,9 +304,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         QCOMPARE(cboPreset->currentText(), QStringLiteral("\u2022 "));
         retype(cboPreset->lineEdit(), QString());
 
@@ -349,9 +339,7 @@ private Q_SLOTS:
         QFETCH(bool, intoTitle);
         QFETCH(QString, lineBreak);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         QLineEdit* target = intoTitle ? cboPreset->lineEdit() : txtNotes;
         click(target);
         selectAll(target);
@@ -400,9 +388,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(int, at);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         if (!typedTitle.isEmpty())
             retype(cboPreset->lineEdit(), typedTitle);
         if (pasted) {
@@ -438,9 +424,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
         QFETCH(bool, intoTitle);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         const QString text = QStringLiteral("long text ").repeated(10000);
         QCOMPARE(text.size(), 100000);
         QLineEdit* target = intoTitle ? cboPreset->lineEdit() : txtNotes;
@@ -465,9 +449,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         // An edit before the add, which the add's reload discards.
         click(rtbGames);
         QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
@@ -497,9 +479,7 @@ private Q_SLOTS:
         QFETCH(Breakage, how);
         QFETCH(QString, reason);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         click(rtbGames);
         QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
         type(rtbGames, "unsaved line");

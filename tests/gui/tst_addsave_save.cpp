@@ -93,9 +93,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sorted);
         QFETCH(bool, utf8);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         editView(edited, typed);
         expectRestLook(cmdSaveChanges, SaveRest, std::nullopt);
 
@@ -125,9 +123,7 @@ private Q_SLOTS:
         QFETCH(QString, appended);
         QFETCH(QByteArray, firstSave);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         if (!appended.isEmpty()) {
             click(rtbGames);
             QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
@@ -154,9 +150,7 @@ private Q_SLOTS:
         QFETCH(Breakage, how);
         QFETCH(QString, reason);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         click(rtbGames);
         QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
         type(rtbGames, "\nA new game | Disc Only");
@@ -198,9 +192,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         QStringList ascending;
         QString pasted;
         for (int i = 0; i < 10000; ++i)
@@ -244,9 +236,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
         QFETCH(bool, save);
 
-        open(id);
-        if (QTest::currentTestFailed())
-            return;
+        OPEN_PAGE(id);
         // Every other button in its feedback look, as earlier adds and saves leave them.
         QList<QPushButton*> adds, saves, accessories;
         for (ConsoleId c : AllConsoles) {
