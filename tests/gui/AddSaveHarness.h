@@ -302,6 +302,15 @@ protected:
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Types the text at the end of the games view, as a user who clicked into it and
+    // pressed Ctrl+End.
+    void typeAtEndOfView(const QString& text)
+    {
+        click(rtbGames);
+        QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
+        type(rtbGames, text);
+    }
+
     static void selectAll(QWidget* w) { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); }
 
     // Replaces the text of a line edit (or the drop-down's edit field) by typing over it;
@@ -382,6 +391,18 @@ protected:
         QCOMPARE(button->text(), caption);
         QCOMPARE(ButtonBackground(button), colour);
         expectControlFont(button);
+    }
+
+    // Rows "<console>: <whenFalse>" and "<console>: <whenTrue>" for each console, with the
+    // columns "id" and the flag.
+    static void addConsoleFlagRows(const char* flag, const char* whenFalse, const char* whenTrue)
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<bool>(flag);
+        for (ConsoleId id : AllConsoles) {
+            QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), whenFalse) << id << false;
+            QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), whenTrue) << id << true;
+        }
     }
 
     // A new look must not change the caption's font.

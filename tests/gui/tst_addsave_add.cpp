@@ -409,15 +409,7 @@ private Q_SLOTS:
     }
 
     // 100,000 pasted characters are taken whole.
-    void longTextIsKeptWhole_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        QTest::addColumn<bool>("intoTitle");
-        for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: note", qPrintable(ConsoleKey(id))) << id << false;
-            QTest::addRow("%s: title", qPrintable(ConsoleKey(id))) << id << true;
-        }
-    }
+    void longTextIsKeptWhole_data() { addConsoleFlagRows("intoTitle", "note", "title"); }
 
     void longTextIsKeptWhole()
     {
@@ -451,9 +443,7 @@ private Q_SLOTS:
 
         OPEN_PAGE(id);
         // An edit before the add, which the add's reload discards.
-        click(rtbGames);
-        QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
-        type(rtbGames, "typed");
+        typeAtEndOfView("typed");
         pickPreset(halo(id));
         tick(5);
         click(cmdAdd);
@@ -480,9 +470,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
 
         OPEN_PAGE(id);
-        click(rtbGames);
-        QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
-        type(rtbGames, "unsaved line");
+        typeAtEndOfView("unsaved line");
         pickPreset(halo(id));
         retype(txtNotes, QStringLiteral("n"));
         tick(2);

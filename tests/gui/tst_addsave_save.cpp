@@ -125,9 +125,7 @@ private Q_SLOTS:
 
         OPEN_PAGE(id);
         if (!appended.isEmpty()) {
-            click(rtbGames);
-            QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
-            type(rtbGames, appended);
+            typeAtEndOfView(appended);
         }
         click(cmdSaveChanges);
         QCOMPARE(readBytes(listPath()), firstSave);
@@ -151,9 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
 
         OPEN_PAGE(id);
-        click(rtbGames);
-        QTest::keyClick(rtbGames, Qt::Key_End, Qt::ControlModifier);
-        type(rtbGames, "\nA new game | Disc Only");
+        typeAtEndOfView("\nA new game | Disc Only");
         breakListFile(how);
         const QMap<QString, QByteArray> folder = folderState();
         const QStringList entries = page->collection().entries();
@@ -221,15 +217,7 @@ private Q_SLOTS:
 
     // The feedback: green from the click, every add and save button back at rest about
     // 0.7 s later.
-    void feedbackRunResetsAllNineButtons_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        QTest::addColumn<bool>("save");
-        for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: add", qPrintable(ConsoleKey(id))) << id << false;
-            QTest::addRow("%s: save", qPrintable(ConsoleKey(id))) << id << true;
-        }
-    }
+    void feedbackRunResetsAllNineButtons_data() { addConsoleFlagRows("save", "add", "save"); }
 
     void feedbackRunResetsAllNineButtons()
     {
