@@ -405,6 +405,18 @@ protected:
         }
     }
 
+    // One warning, naming the list file and the reason, with OK alone.
+    void expectWriteFailureMessage(const QString& reason)
+    {
+        QCOMPARE(messages.size(), 1);
+        const MessageRequest& shown = messages.first().request;
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(listPath())), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(reason, Qt::CaseInsensitive), qPrintable(shown.text));
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.title, QStringLiteral("Kestrova"));
+        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     // A new look must not change the caption's font.
     static void expectControlFont(const QWidget* widget)
     {

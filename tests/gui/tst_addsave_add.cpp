@@ -482,13 +482,7 @@ private Q_SLOTS:
 
         // Nothing written, and never a cut-off file.
         QCOMPARE(readBytes(listPath()), bytesBefore);
-        QCOMPARE(messages.size(), 1);
-        const MessageRequest& shown = messages.first().request;
-        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(listPath())), qPrintable(shown.text));
-        QVERIFY2(shown.text.contains(reason, Qt::CaseInsensitive), qPrintable(shown.text));
-        QCOMPARE(shown.icon, QMessageBox::Warning);
-        QCOMPARE(shown.title, QStringLiteral("Kestrova"));
-        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        expectWriteFailureMessage(reason);
         expectRestLook(cmdAdd, AddRest, std::nullopt);
         expectUnchanged(before);
         QVERIFY(rtbGames->toPlainText().endsWith("unsaved line"));
