@@ -2,12 +2,9 @@
 
 #include "BoxArt.h"
 #include "ButtonLook.h"
-#include "CollectionEntry.h"
 #include "CollectionViewColouring.h"
 #include "MessageBoxes.h"
 #include "PictureLoader.h"
-#include "TextCodec.h"
-#include "TextFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,13 +27,19 @@ const QString SaveCaption = QStringLiteral("Save Changes");
 
 } // namespace
 
-ConsolePage::ConsolePage(ConsoleId id, QWidget* parent) : QWidget(parent), m_id(id)
+ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
+    : QWidget(parent), m_id(id), m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
     buildControls();
     // A pasted note or title is taken whole; a line edit would cut it at 32,767 characters.
     txtNotes->setMaxLength(std::numeric_limits<int>::max());
     cboPreset->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // What is typed stays exactly as typed: no inline completion, and a typed text equal to
+    // a row does not select that row when the field loses focus or Return is pressed. Only
+    // a pick with the mouse or the arrow keys selects.
+    cboPreset->setCompleter(nullptr);
+    disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     SetButtonLook(cmdAdd, AddCaption, std::nullopt);
     SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
     SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
@@ -58,23 +61,28 @@ void ConsolePage::setUpFacts()
     lblFact2->adjustSize();
 }
 
+void ConsolePage::useDataFolder(const QString& dataFolder)
+{
+    // A new start: what an earlier load could not read is tried afresh.
+    m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
+}
+
 QString ConsolePage::loadGamesViewFromFile()
 {
     // Shown in file order, as plain text; the sorted list is read separately.
-    TextResult read = ReadWholeText(ListFilePath(m_id));
-    rtbGames->setPlainText(textcodec::toViewText(read.text));
-    return read.status || read.status.isMissing() ? QString() : read.status.message;
+    ConsoleCollection::ViewLoad read = m_collection->readViewText();
+    rtbGames->setPlainText(read.viewText);
+    return read.problem;
 }
 
 QString ConsolePage::loadCollectionList()
 {
-    FileResult loaded = LoadCollectionList(m_id, lstCollection);
-    return loaded || loaded.isMissing() ? QString() : loaded.message;
+    return m_collection->loadList();
 }
 
 void ConsolePage::updateGameTotal()
 {
-    txtTotal->setText(GameTotalText(lstCollection.count()));
+    txtTotal->setText(GameTotalText(m_collection->list().count()));
 }
 
 void ConsolePage::FillPresetList(const Catalogue& rows)
@@ -99,19 +107,6 @@ FeedbackAnimation::PageControls ConsolePage::feedbackControls() const
     return {prgFeedback, cmdAdd, cmdSaveChanges, cmdSaveAccessories};
 }
 
-QString ConsolePage::ReloadCollectionView()
-{
-    TextResult read = ReadWholeText(ListFilePath(m_id));
-    if (!read.status) {
-        // The file was just written; if it cannot be read back, show what was written.
-        SetColouredText(rtbGames, lstCollection.entries().join(u'\n') +
-                                      (lstCollection.count() ? QStringLiteral("\n") : QString()));
-        return read.status.message;
-    }
-    SetColouredText(rtbGames, textcodec::toViewText(read.text));
-    return {};
-}
-
 QString ConsolePage::viewText() const
 {
     // The raw text keeps what the user typed (no-break spaces included); paragraph and
@@ -131,15 +126,12 @@ void ConsolePage::AddToCollection()
 {
     SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
 
-    int ticked = 0;
-    QString label;
-    for (std::size_t k = 0; k < chkCondition.size(); ++k) {
-        if (chkCondition[k]->isChecked()) {
-            ++ticked;
-            label = profile().conditionLabels[k].text;
-        }
-    }
-    if (ticked > 1) {
+    ConditionSlots ticked{};
+    for (std::size_t k = 0; k < chkCondition.size(); ++k)
+        ticked[k] = chkCondition[k]->isChecked();
+    const ConsoleCollection::AddOutcome added =
+        m_collection->add(cboPreset->currentText(), txtNotes->text(), ticked);
+    if (added.tooManyConditions) {
         prgFeedback->hide();
         showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
                            QStringLiteral("Please Select Only One Check Box At A Time."),
@@ -147,49 +139,35 @@ void ConsolePage::AddToCollection()
         SetButtonLook(cmdAdd, AddCaption, std::nullopt);
         return;
     }
-
-    const CollectionEntry entry =
-        ComposeCollectionEntry(cboPreset->currentText(), txtNotes->text(), label);
-    // The list changes only once the file holds the new entry.
-    CollectionList updated = lstCollection;
-    updated.insert(entry);
-    if (FileResult written = WriteCollectionFile(m_id, updated); !written) {
+    const CollectionChange& change = added.change;
+    if (!change.status) {
         SetButtonLook(cmdAdd, AddCaption, std::nullopt);
-        reportFailure(written.message);
+        reportFailure(change.status.message);
         return;
     }
-    lstCollection = std::move(updated);
 
-    const QString reloadProblem = ReloadCollectionView();
+    SetColouredText(rtbGames, change.viewText);
     Q_EMIT feedbackRequested();
     updateGameTotal();
     for (QCheckBox* box : chkCondition)
         box->setChecked(false);
-    if (!reloadProblem.isEmpty())
-        reportFailure(reloadProblem);
+    if (!change.reloadProblem.isEmpty())
+        reportFailure(change.reloadProblem);
 }
 
 void ConsolePage::SaveChanges()
 {
-    // The lines are those the list file would give back if the view's text were written
-    // as it stands: an empty line is an empty entry, a final line break adds none. The
-    // sorted result is written once, so a failure never leaves an unsorted file.
-    const QStringList lines =
-        textcodec::splitLines(viewText().replace(u'\n', QLatin1String("\r\n")));
-    CollectionList updated = lstCollection;
-    updated.assign(lines);
-    if (FileResult written = WriteCollectionFile(m_id, updated); !written) {
-        reportFailure(written.message);
+    const CollectionChange change = m_collection->saveChanges(viewText());
+    if (!change.status) {
+        reportFailure(change.status.message);
         return;
     }
-    lstCollection = std::move(updated);
-
-    const QString reloadProblem = ReloadCollectionView();
+    SetColouredText(rtbGames, change.viewText);
     updateGameTotal();
     SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
-    if (!reloadProblem.isEmpty())
-        reportFailure(reloadProblem);
+    if (!change.reloadProblem.isEmpty())
+        reportFailure(change.reloadProblem);
 }
 
 void ConsolePage::ShowBoxArt(int position)

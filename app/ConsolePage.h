@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "CollectionList.h"
+#include "ConsoleCollection.h"
 #include "ConsoleProfile.h"
 #include "FeedbackAnimation.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,7 @@ public:
 
     // Load-step pieces, called by the main window in its fixed order. Each returns the
     // problem to report, or an empty text.
+    void useDataFolder(const QString& dataFolder);
     void setUpFacts();
     QString loadGamesViewFromFile();
     QString loadCollectionList();
@@ -40,7 +42,7 @@ public:
     void FillPresetList(const Catalogue& rows);
     void colourCollectionView();
 
-    const CollectionList& collection() const { return lstCollection; }
+    const CollectionList& collection() const { return m_collection->list(); }
 
     // The controls the shared feedback run fills and resets.
     FeedbackAnimation::PageControls feedbackControls() const;
@@ -57,13 +59,12 @@ Q_SIGNALS:
 private:
     void buildControls();
     void connectActions();
-    // Shows the list file in the games view, coloured; says why if it cannot be read.
-    QString ReloadCollectionView();
     QString viewText() const;
     void reportFailure(const QString& message);
 
     ConsoleId m_id;
-    CollectionList lstCollection;
+    // The sorted list lstCollection and the files behind it.
+    std::unique_ptr<ConsoleCollection> m_collection;
 
     // Controls, under the names the rest of the program uses (also their objectNames).
     QLabel* imgBanner = nullptr;

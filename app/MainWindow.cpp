@@ -91,6 +91,8 @@ void MainWindow::runLoadStep()
 {
     // 1. The data folder, with any missing list or accessories file created empty.
     m_loadProblems << PrepareDataFolder().problems;
+    for (ConsoleId id : AllConsoles)
+        page(id)->useDataFolder(DataFolder());
     // 2. Centre the window.
     centreOnScreen();
     // 3. The clock timer runs from the load step on.
@@ -110,10 +112,12 @@ void MainWindow::runLoadStep()
             m_loadProblems << catalogue.problem;
         page(id)->FillPresetList(catalogue.rows);
     }
-    // 8. The sorted collection lists. A file that could not be read was reported
-    // with the view above; it is left as it is on disk.
-    for (ConsoleId id : AllConsoles)
-        page(id)->loadCollectionList();
+    // 8. The sorted collection lists. A file that could not be read is reported once,
+    // here or with the view above, and is left as it is on disk.
+    for (ConsoleId id : AllConsoles) {
+        if (QString problem = page(id)->loadCollectionList(); !problem.isEmpty())
+            m_loadProblems << problem;
+    }
     // 9. Totals.
     for (ConsoleId id : AllConsoles)
         page(id)->updateGameTotal();

@@ -20,9 +20,12 @@ FeedbackAnimation::FeedbackAnimation(QTimer* timer, const std::array<PageControl
 
 void FeedbackAnimation::start()
 {
-    m_timer->setInterval(100);
+    // A bar hidden while a refusal was shown comes back with the next feedback.
+    for (const PageControls& page : m_pages)
+        page.prgFeedback->show();
+    // Setting the interval of a running timer restarts it: a run under way is left alone.
     if (!m_timer->isActive())
-        m_timer->start();
+        m_timer->start(100);
 }
 
 bool FeedbackAnimation::isRunning() const

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CollectionList.h"
+#include "ConsoleProfile.h"
+#include "FileResult.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kestrova {
+
+// What a change to the games list gives back to the page. On success the list file holds
+// the new list and viewText is that file as the games view shows it; reloadProblem says
+// why the file could not be read back (the view then shows the list as written). On
+// failure nothing changed, on disk or in memory, and status carries the message.
+struct CollectionChange
+{
+    FileResult status;
+    QString viewText;
+    QString reloadProblem;
+};
+
+// The ticked condition boxes of the page, in slot order.
+using ConditionSlots = std::array<bool, 5>;
+
+// One console's games and files, without any widget: the sorted list, whether the list file
+// may be written, and the use cases that change them. The page reads its widgets, makes one
+// call and shows what came back.
+class ConsoleCollection
+{
+public:
+    // dataFolder ends in '/' (DataFolder()); an empty one means the platform gave no place
+    // for the lists, and then nothing is read or written.
+    ConsoleCollection(ConsoleId id, QString dataFolder);
+
+    ConsoleId consoleId() const { return m_id; }
+    const ConsoleProfile& profile() const { return ProfileOf(m_id); }
+    QString listFilePath() const;
+
+    const CollectionList& list() const { return m_list; }
+
+    // Whether the list file was readable (or absent) at every read of the load step. A
+    // file that could not be read is never written over until a later start reads it.
+    bool listWritable() const { return !m_dataFolder.isEmpty() && !m_listUnreadable; }
+
+    // Load step: the list file in file order, as the view shows it. A problem is returned
+    // once per file: a later read of the same file that fails again returns nothing new.
+    struct ViewLoad
+    {
+        QString viewText;
+        QString problem;
+    };
+    ViewLoad readViewText();
+
+    // Load step: the list file read into the sorted list; the problem to report, if it
+    // was not reported already.
+    QString loadList();
+
+    // The designed add: at most one condition, the entry composed, inserted, the file
+    // rewritten. tooManyConditions is set (and nothing done) when more than one box is
+    // ticked.
+    struct AddOutcome
+    {
+        bool tooManyConditions = false;
+        CollectionChange change;
+    };
+    AddOutcome add(const QString& catalogueText, const QString& note,
+                   const ConditionSlots& ticked);
+
+    // Save Changes: the view's text (LF line breaks) becomes the sorted list and the file.
+    CollectionChange saveChanges(const QString& viewText);
+
+private:
+    FileResult refusalToWrite() const;
+    CollectionChange commit(CollectionList&& updated);
+    QString reportOnce(const FileResult& read);
+
+    ConsoleId m_id;
+    QString m_dataFolder;
+    CollectionList m_list;
+    bool m_listUnreadable = false;
+    bool m_listProblemReported = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,78 @@
+#pragma once
+
+// A list file that its own user cannot read, as on a desktop where the file's mode lost its
+// read bit. The reader must refuse it while the writer could still replace it, which is
+// exactly the case where a program may overwrite what it never read. Root ignores file
+// modes, so when the tests run as root the process takes the identity of "nobody" for as
+// long as this object lives, with the data folder handed to that user.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+class UnreadableFile
+{
+public:
+    // folder: the data folder (its parent is handed over too, as a temporary home is only
+    // open to its owner).
+    UnreadableFile(const QString& folder, const QString& path) : m_folder(folder), m_path(path)
+    {
+        if (::geteuid() == 0) {
+            m_wasRoot = true;
+            if (!handOver(NobodyId))
+                return;
+        }
+        if (::chmod(QFile::encodeName(m_path).constData(), 0200) != 0)
+            return;
+        if (m_wasRoot && ::seteuid(NobodyId) != 0)
+            return;
+        QFile probe(m_path);
+        m_ok = !probe.open(QIODevice::ReadOnly);
+    }
+
+    ~UnreadableFile()
+    {
+        if (m_wasRoot) {
+            if (::seteuid(0) == 0)
+                handOver(0);
+        }
+        ::chmod(QFile::encodeName(m_path).constData(), 0644);
+    }
+
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+    // The reader really refuses the file now.
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr uid_t NobodyId = 65534;
+
+    bool handOver(uid_t owner) const
+    {
+        const QDir dir(m_folder);
+        bool ok = chown(QFileInfo(dir.absolutePath()).absolutePath(), owner) &&
+                  chown(dir.absolutePath(), owner);
+        for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+            ok = chown(info.absoluteFilePath(), owner) && ok;
+        return ok;
+    }
+
+    static bool chown(const QString& path, uid_t owner)
+    {
+        return ::chown(QFile::encodeName(path).constData(), owner, gid_t(-1)) == 0;
+    }
+
+    QString m_folder;
+    QString m_path;
+    bool m_wasRoot = false;
+    bool m_ok = false;
+};
+
+} // namespace testsupport
