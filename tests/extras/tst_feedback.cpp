@@ -3,6 +3,7 @@
 #include "ProgressColor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,6 +73,28 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
         QCOMPARE(rig.ticks.size(), 7);
         QCOMPARE(rig.animation->clicksPlayed(), 1);
+    }
+
+    // Starts 70 ms apart while a run goes on: the run still ends 0.7 s after it began,
+    // not 0.7 s after the last start.
+    void startsDuringRunDoNotMoveItsEnd()
+    {
+        Rig rig;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastStart = 0;
+        for (int i = 0; i < 10 && (i == 0 || rig.animation->isRunning()); ++i) {
+            lastStart = clock.elapsed();
+            rig.animation->start();
+            QTest::qWait(70);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
+        const qint64 end = clock.elapsed();
+        QVERIFY2(end - lastStart < 500,
+                 qPrintable(QStringLiteral("ended %1 ms after the last start, %2 ms in all")
+                                .arg(end - lastStart)
+                                .arg(end)));
+        QCOMPARE(rig.ticks.size(), 7);
     }
 
     void withRealSoundFile()

@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "ViewLooks.h"
+#include "support/UnreadableFile.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -231,21 +232,33 @@ protected:
     QPushButton* cmdSaveChanges = nullptr;
     QProgressBar* prgFeedback = nullptr;
     QList<ShownMessage> messages;
+    // Set while the console's list file is one the reader refuses.
+    std::unique_ptr<testsupport::UnreadableFile> unreadable;
 
     QString listPath() const { return ListFilePath(console); }
 
     // A fresh data folder with the fixture as every console's list, and the window on
-    // the page, shown, with the page in front.
-    void open(ConsoleId which)
+    // the page, shown, with the page in front. With listUnreadable the page's list file is
+    // one the reader refuses, and the start reports just that.
+    void open(ConsoleId which, bool listUnreadable = false)
     {
         console = which;
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
         for (ConsoleId c : AllConsoles)
             QVERIFY(QFile::copy(fixturePath(), ListFilePath(c)));
+        if (listUnreadable) {
+            unreadable = std::make_unique<testsupport::UnreadableFile>(DataFolder(), listPath());
+            QVERIFY(unreadable->ok());
+        }
 
         window = std::make_unique<MainWindow>();
-        QVERIFY(window->loadProblems().isEmpty());
+        if (listUnreadable) {
+            QCOMPARE(window->loadProblems().size(), 1);
+            QVERIFY(window->loadProblems().first().contains(QDir::toNativeSeparators(listPath())));
+        } else {
+            QVERIFY(window->loadProblems().isEmpty());
+        }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -269,7 +282,8 @@ protected:
                 prgFeedback);
         QVERIFY(cboPreset->isEditable());
         QVERIFY(cmdAdd->isVisible() && prgFeedback->isVisible());
-        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 3"));
+        QCOMPARE(txtTotal->text(),
+                 QStringLiteral("Total Games %1").arg(listUnreadable ? 0 : 3));
     }
 
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -439,6 +453,7 @@ private Q_SLOTS:
     void cleanup()
     {
         window.reset();
+        unreadable.reset();
         page = nullptr;
         cmdAdd = nullptr;
         prgFeedback = nullptr;

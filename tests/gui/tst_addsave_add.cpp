@@ -2,6 +2,8 @@
 
 #include "AddSaveHarness.h"
 
+#include <QLabel>
+
 using namespace addsave;
 
 namespace {
@@ -204,6 +206,98 @@ private Q_SLOTS:
             QCOMPARE(chkCondition[k - 1]->isChecked(), slots.contains(k));
         expectUnchanged(before);
         QCOMPARE(readBytes(listPath()), readBytes(fixturePath()));
+
+        // The bar that was hidden for the message comes back with the next add.
+        for (int slot : slots)
+            tick(slot);
+        click(cmdAdd);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(window->feedback()->isRunning());
+        QVERIFY(prgFeedback->isVisible());
+    }
+
+    // What is typed is what is added: a prefix of a real title is not completed into its
+    // row, and a typed text equal to a row selects nothing and leaves the picture alone.
+    void typedTextStaysAsTyped_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<bool>("wholeRow");
+        for (ConsoleId id : AllConsoles) {
+            QTest::addRow("%s: prefix of a title", qPrintable(ConsoleKey(id))) << id << false;
+            QTest::addRow("%s: a whole row", qPrintable(ConsoleKey(id))) << id << true;
+        }
+    }
+
+    void typedTextStaysAsTyped()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(bool, wholeRow);
+
+        OPEN_PAGE(id);
+        const QString typed = wholeRow ? halo(id) : QStringLiteral("• Halo");
+        QVERIFY(cboPreset->findText(typed, Qt::MatchStartsWith) >= 0);
+        auto* picBoxArt = page->findChild<QLabel*>(QStringLiteral("picBoxArt"));
+        QVERIFY(picBoxArt);
+        const qint64 pictureBefore = picBoxArt->pixmap().cacheKey();
+        const QString tipBefore = picBoxArt->toolTip();
+
+        retype(cboPreset->lineEdit(), typed);
+        QVERIFY(!cboPreset->lineEdit()->hasSelectedText());
+        // Leaving the field, then coming back and pressing Return.
+        click(txtNotes);
+        click(cboPreset->lineEdit());
+        QTest::keyClick(cboPreset->lineEdit(), Qt::Key_End);
+        QTest::keyClick(cboPreset->lineEdit(), Qt::Key_Return);
+        click(txtNotes);
+        QCOMPARE(cboPreset->currentText(), typed);
+        QCOMPARE(cboPreset->currentIndex(), -1);
+        QCOMPARE(picBoxArt->pixmap().cacheKey(), pictureBefore);
+        QCOMPARE(picBoxArt->toolTip(), tipBefore);
+
+        click(cmdAdd);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(page->collection().entries().contains(typed));
+        QCOMPARE(page->collection().count(), 4);
+    }
+
+    // A list file the reader refused at start-up: an add refuses, names the file and
+    // changes nothing, on disk or on the page.
+    void unreadableListIsNeverOverwritten_data() { addConsoleFlagRows("save", "add", "save"); }
+
+    void unreadableListIsNeverOverwritten()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(bool, save);
+
+        open(id, true);
+        if (QTest::currentTestFailed())
+            return;
+        if (save) {
+            typeAtEndOfView("a line");
+        } else {
+            pickPreset(halo(id));
+            tick(3);
+        }
+        const QString viewBefore = rtbGames->toPlainText();
+
+        click(save ? cmdSaveChanges : cmdAdd);
+
+        QCOMPARE(messages.size(), 1);
+        const MessageRequest& shown = messages.first().request;
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(listPath())), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains("could not be read when Kestrova started"),
+                 qPrintable(shown.text));
+        QVERIFY(shown.text.contains("will not be overwritten"));
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(rtbGames->toPlainText(), viewBefore);
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 0"));
+        QCOMPARE(page->collection().count(), 0);
+        QVERIFY(!window->feedback()->isRunning());
+        expectRestLook(cmdAdd, AddRest, std::nullopt);
+        expectRestLook(cmdSaveChanges, SaveRest, std::nullopt);
+        unreadable.reset();
+        QCOMPARE(readBytes(listPath()), readBytes(fixturePath()));
+        QCOMPARE(QDir(DataFolder()).entryList({"XBOX*"}, QDir::Files).size(), 6);
     }
 
     // The drop-down's own rows, picked by index: a launch title keeps its TAB, a title
