@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -135,6 +136,29 @@ void MainWindow::centreOnScreen()
     const QSize outer = frameGeometry().size();
     move(area.x() + (area.width() - outer.width()) / 2,
          area.y() + (area.height() - outer.height()) / 2);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centredWithFrame) {
+        m_centredWithFrame = true;
+        QTimer::singleShot(0, this, [this] { centreOnceFramed(20); });
+    }
+}
+
+void MainWindow::centreOnceFramed(int triesLeft)
+{
+    // Before the first show the window has no frame, so the load step centres the client
+    // area alone. The window manager adds the frame a moment after the window is mapped;
+    // once its size is known, the whole window is centred again. Without a window manager
+    // the frame never comes and the first centring stands.
+    if (frameGeometry().size() != geometry().size()) {
+        centreOnScreen();
+        return;
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(50, this, [this, triesLeft] { centreOnceFramed(triesLeft - 1); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -31,11 +31,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
     void runLoadStep();
     void centreOnScreen();
+    void centreOnceFramed(int triesLeft);
 
     QTabWidget* SSTab1 = nullptr;
     HomeTab* m_home = nullptr;
@@ -45,6 +47,7 @@ private:
     QTimer* Timer2 = nullptr;
     FeedbackAnimation* m_feedback = nullptr;
     QStringList m_loadProblems;
+    bool m_centredWithFrame = false;
 };
 
 } // namespace kestrova

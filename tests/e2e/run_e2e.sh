@@ -67,6 +67,21 @@ size_is() { # the window manager may still be placing the window
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
 }
 wait_for 10 size_is 896 485 || fail "window is ${WIDTH:-?}x${HEIGHT:-?}"
+# Centred with its frame: the outer rectangle's margins to the screen's edges are equal.
+# (xwininfo's absolute place is the client area's; xdotool adds the frame once more.)
+centred() {
+  local l r t b
+  extents="$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n "s/.*= *//p" | tr -d " ")"
+  [ -n "$extents" ] || return 1
+  IFS=, read -r l r t b <<<"$extents"
+  [ $((t + b)) -gt 0 ] || return 1
+  X="$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')"
+  Y="$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')"
+  local dx=$(( (X - l) - (1280 - (X - l) - (896 + l + r)) ))
+  local dy=$(( (Y - t) - (1024 - (Y - t) - (485 + t + b)) ))
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+wait_for 10 centred || fail "window not centred: frame ${extents:-?}, at ${X:-?},${Y:-?}"
 import -window root "$work/screen.png" && [ -s "$work/screen.png" ] || fail "no screenshot"
 if [ -n "${KESTROVA_E2E_SCREENSHOT:-}" ]; then cp "$work/screen.png" "$KESTROVA_E2E_SCREENSHOT"; fi
 
