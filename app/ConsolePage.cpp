@@ -1,6 +1,7 @@
 #include "ConsolePage.h"
 
 #include "BoxArt.h"
+#include "Catalogue.h"
 #include "ButtonLook.h"
 #include "CollectionViewColouring.h"
 #include "MessageBoxes.h"
@@ -40,9 +41,8 @@ ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
     // a pick with the mouse or the arrow keys selects.
     cboPreset->setCompleter(nullptr);
     disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
-    SetButtonLook(cmdAdd, AddCaption, std::nullopt);
-    SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
-    SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
+    restButtons();
+    m_startPicture = picBoxArt->pixmap();
     connectActions();
 }
 
@@ -54,33 +54,72 @@ void ConsolePage::connectActions()
     connect(cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
 }
 
-void ConsolePage::setUpFacts()
+QString ConsolePage::load(LoadStep step, const QString& dataFolder)
 {
-    txtLaunchDate->setText(profile().launchDateTime);
-    lblFact2->setText(profile().secondFact);
-    lblFact2->adjustSize();
+    switch (step) {
+    case LoadStep::Facts:
+        txtLaunchDate->setText(profile().launchDateTime);
+        lblFact2->setText(profile().secondFact);
+        lblFact2->adjustSize();
+        return {};
+    case LoadStep::GamesView: {
+        // A new start: what an earlier load could not read is tried afresh. The view shows
+        // the file in file order, as plain text; the sorted list is read separately.
+        m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
+        ConsoleCollection::ViewLoad read = m_collection->readViewText();
+        rtbGames->setPlainText(read.viewText);
+        return read.problem;
+    }
+    case LoadStep::PresetList: {
+        // A missing or damaged catalogue still offers the custom row.
+        CatalogueLoad loaded = LoadCatalogue(m_id);
+        m_catalogue = std::move(loaded.rows);
+        FillPresetList(m_catalogue);
+        return loaded.problem;
+    }
+    case LoadStep::CollectionList:
+        return m_collection->loadList();
+    case LoadStep::GameTotal:
+        UpdateGameTotal();
+        return {};
+    case LoadStep::Colours:
+        ColourCollectionView(rtbGames);
+        return {};
+    }
+    return {};
 }
 
-void ConsolePage::useDataFolder(const QString& dataFolder)
+void ConsolePage::resetToStart()
 {
-    // A new start: what an earlier load could not read is tried afresh.
-    m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
+    m_collection = std::make_unique<ConsoleCollection>(m_id, QString());
+    m_catalogue.clear();
+    cboPreset->clear();
+    cboPreset->setEditText(QStringLiteral("\u2022 "));
+    txtNotes->clear();
+    for (QCheckBox* box : chkCondition)
+        box->setChecked(false);
+    picBoxArt->setPixmap(m_startPicture);
+    picBoxArt->setToolTip({});
+    rtbGames->clear();
+    txtTotal->clear();
+    txtAccessories->clear();
+    txtLaunchDate->clear();
+    txtNow->clear();
+    lblFact2->clear();
+    chkRestore->setChecked(false);
+    prgFeedback->setValue(0);
+    prgFeedback->show();
+    restButtons();
 }
 
-QString ConsolePage::loadGamesViewFromFile()
+void ConsolePage::restButtons()
 {
-    // Shown in file order, as plain text; the sorted list is read separately.
-    ConsoleCollection::ViewLoad read = m_collection->readViewText();
-    rtbGames->setPlainText(read.viewText);
-    return read.problem;
+    SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+    SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
+    SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
-QString ConsolePage::loadCollectionList()
-{
-    return m_collection->loadList();
-}
-
-void ConsolePage::updateGameTotal()
+void ConsolePage::UpdateGameTotal()
 {
     txtTotal->setText(GameTotalText(m_collection->list().count()));
 }
@@ -95,16 +134,6 @@ void ConsolePage::FillPresetList(const Catalogue& rows)
     cboPreset->addItems(items);
     cboPreset->setCurrentIndex(-1);
     cboPreset->setEditText(QStringLiteral("\u2022 "));
-}
-
-void ConsolePage::colourCollectionView()
-{
-    ColourCollectionView(rtbGames);
-}
-
-FeedbackAnimation::PageControls ConsolePage::feedbackControls() const
-{
-    return {prgFeedback, cmdAdd, cmdSaveChanges, cmdSaveAccessories};
 }
 
 QString ConsolePage::viewText() const
@@ -148,7 +177,7 @@ void ConsolePage::AddToCollection()
 
     SetColouredText(rtbGames, change.viewText);
     Q_EMIT feedbackRequested();
-    updateGameTotal();
+    UpdateGameTotal();
     for (QCheckBox* box : chkCondition)
         box->setChecked(false);
     if (!change.reloadProblem.isEmpty())
@@ -163,7 +192,7 @@ void ConsolePage::SaveChanges()
         return;
     }
     SetColouredText(rtbGames, change.viewText);
-    updateGameTotal();
+    UpdateGameTotal();
     SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
     if (!change.reloadProblem.isEmpty())
@@ -172,7 +201,7 @@ void ConsolePage::SaveChanges()
 
 void ConsolePage::ShowBoxArt(int position)
 {
-    const std::optional<BoxArtChoice> choice = ResolveBoxArt(m_id, position);
+    const std::optional<BoxArtChoice> choice = ResolveBoxArt(m_id, m_catalogue, position);
     if (!choice)
         return;
     const modGDIPlusResize::PictureLoad loaded =

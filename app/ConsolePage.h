@@ -3,8 +3,8 @@
 #include "Catalogue.h"
 #include "ConsoleCollection.h"
 #include "ConsoleProfile.h"
-#include "FeedbackAnimation.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -32,20 +32,32 @@ public:
     ConsoleId consoleId() const { return m_id; }
     const ConsoleProfile& profile() const { return ProfileOf(m_id); }
 
-    // Load-step pieces, called by the main window in its fixed order. Each returns the
-    // problem to report, or an empty text.
-    void useDataFolder(const QString& dataFolder);
-    void setUpFacts();
-    QString loadGamesViewFromFile();
-    QString loadCollectionList();
-    void updateGameTotal();
-    void FillPresetList(const Catalogue& rows);
-    void colourCollectionView();
+    // The pieces of the main window's load step that a page does, in the designed order.
+    enum class LoadStep
+    {
+        Facts,          // the launch date and the second fact
+        GamesView,      // the list file into the games view, in file order
+        PresetList,     // the catalogue into the drop-down
+        CollectionList, // the list file into the sorted list
+        GameTotal,      // "Total Games N"
+        Colours,        // the games view coloured
+    };
+
+    // Runs one step; returns the problem to report, or an empty text. The data folder is
+    // the one the load step worked out; each load starts afresh from the files.
+    QString load(LoadStep step, const QString& dataFolder);
+
+    // Every control back to how the constructor left it, for a reload.
+    void resetToStart();
 
     const CollectionList& collection() const { return m_collection->list(); }
+    const Catalogue& catalogue() const { return m_catalogue; }
 
-    // The controls the shared feedback run fills and resets.
-    FeedbackAnimation::PageControls feedbackControls() const;
+    // The bar the feedback run fills on this page.
+    QProgressBar* feedbackBar() const { return prgFeedback; }
+
+    // The rest look of this page's add and save buttons, when a feedback run ends.
+    void restButtons();
 
     // User actions.
     void AddToCollection();
@@ -59,12 +71,16 @@ Q_SIGNALS:
 private:
     void buildControls();
     void connectActions();
+    void FillPresetList(const Catalogue& rows);
+    void UpdateGameTotal();
     QString viewText() const;
     void reportFailure(const QString& message);
 
     ConsoleId m_id;
     // The sorted list lstCollection and the files behind it.
     std::unique_ptr<ConsoleCollection> m_collection;
+    Catalogue m_catalogue;
+    QPixmap m_startPicture;
 
     // Controls, under the names the rest of the program uses (also their objectNames).
     QLabel* imgBanner = nullptr;

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
-#include "Catalogue.h"
 #include "ConsolePage.h"
 #include "DataFolder.h"
 #include "FeedbackAnimation.h"
@@ -12,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
@@ -32,7 +32,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     buildWindow();
-    runLoadStep();
 }
 
 void MainWindow::buildWindow()
@@ -74,57 +73,59 @@ void MainWindow::buildWindow()
     SSTab1->addTab(m_about, QStringLiteral("About / Help"));
     SSTab1->setCurrentIndex(0);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-
-    std::array<FeedbackAnimation::PageControls, 3> controls;
+    std::array<QProgressBar*, 3> bars;
     for (ConsoleId id : AllConsoles)
-        controls[static_cast<std::size_t>(id)] = page(id)->feedbackControls();
-    m_feedback =
-        new FeedbackAnimation(Timer1, controls, AppFolder() + QStringLiteral("/button.wav"), this);
-    for (ConsolePage* p : m_pages)
+        bars[static_cast<std::size_t>(id)] = page(id)->feedbackBar();
+    m_feedback = new FeedbackAnimation(bars, AppFolder() + QStringLiteral("/button.wav"), this);
+    for (ConsolePage* p : m_pages) {
         connect(p, &ConsolePage::feedbackRequested, m_feedback, &FeedbackAnimation::start);
+        connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
+    }
 }
 
-void MainWindow::runLoadStep()
+void MainWindow::loadPages(ConsolePage::LoadStep step)
 {
+    for (ConsoleId id : AllConsoles) {
+        const QString problem =
+            page(id)->load(step, m_dataFolder);
+        if (!problem.isEmpty())
+            m_loadProblems << problem;
+    }
+}
+
+void MainWindow::load()
+{
+    using Step = ConsolePage::LoadStep;
+    m_loadProblems.clear();
     // 1. The data folder, with any missing list or accessories file created empty.
+    m_dataFolder = DataFolder();
     m_loadProblems << PrepareDataFolder().problems;
-    for (ConsoleId id : AllConsoles)
-        page(id)->useDataFolder(DataFolder());
     // 2. Centre the window.
     centreOnScreen();
-    // 3. The clock timer runs from the load step on.
-    Timer2->start(100);
+    // 3. The clock has no work yet.
     // 4. Facts.
-    for (ConsoleId id : AllConsoles)
-        page(id)->setUpFacts();
+    loadPages(Step::Facts);
     // 5. The games views show their files in file order.
-    for (ConsoleId id : AllConsoles) {
-        if (QString problem = page(id)->loadGamesViewFromFile(); !problem.isEmpty())
-            m_loadProblems << problem;
-    }
-    // 7. The preset lists. A missing or damaged catalogue still offers the custom row.
-    for (ConsoleId id : AllConsoles) {
-        const CatalogueLoad catalogue = LoadCatalogue(id);
-        if (!catalogue.ok())
-            m_loadProblems << catalogue.problem;
-        page(id)->FillPresetList(catalogue.rows);
-    }
+    loadPages(Step::GamesView);
+    // 6. The accessories files are not kept yet.
+    // 7. The preset lists.
+    loadPages(Step::PresetList);
     // 8. The sorted collection lists. A file that could not be read is reported once,
     // here or with the view above, and is left as it is on disk.
-    for (ConsoleId id : AllConsoles) {
-        if (QString problem = page(id)->loadCollectionList(); !problem.isEmpty())
-            m_loadProblems << problem;
-    }
+    loadPages(Step::CollectionList);
     // 9. Totals.
-    for (ConsoleId id : AllConsoles)
-        page(id)->updateGameTotal();
+    loadPages(Step::GameTotal);
     // 10. Colour the views; each ends with its caret at the start.
-    for (ConsoleId id : AllConsoles)
-        page(id)->colourCollectionView();
+    loadPages(Step::Colours);
+}
+
+void MainWindow::reload()
+{
+    m_feedback->stop();
+    for (ConsolePage* p : m_pages)
+        p->resetToStart();
+    SSTab1->setCurrentIndex(0);
+    load();
 }
 
 void MainWindow::centreOnScreen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConsolePage.h"
 #include "ConsoleProfile.h"
 
 #include <QMainWindow>
@@ -8,12 +9,10 @@
 #include <array>
 
 class QTabWidget;
-class QTimer;
 
 namespace kestrova {
 
 class AboutTab;
-class ConsolePage;
 class FeedbackAnimation;
 class HomeTab;
 
@@ -21,12 +20,20 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Builds the widgets only; load() fills them.
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The designed load step, in its order. What could not be read or created is kept in
+    // loadProblems() for one message once the window shows.
+    void load();
+
+    // Every control back to its start state, then load() again: the window as a new start
+    // would show it, from the files as they are now (after a restore).
+    void reload();
 
     ConsolePage* page(ConsoleId id) const { return m_pages[static_cast<std::size_t>(id)]; }
     FeedbackAnimation* feedback() const { return m_feedback; }
 
-    // What the load step could not read or create, for one message once the window shows.
     const QStringList& loadProblems() const { return m_loadProblems; }
 
 protected:
@@ -35,7 +42,8 @@ protected:
 
 private:
     void buildWindow();
-    void runLoadStep();
+    // One step of the load on every page, in page order.
+    void loadPages(ConsolePage::LoadStep step);
     void centreOnScreen();
     void centreOnceFramed(int triesLeft);
 
@@ -43,9 +51,8 @@ private:
     HomeTab* m_home = nullptr;
     std::array<ConsolePage*, 3> m_pages{};
     AboutTab* m_about = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
     FeedbackAnimation* m_feedback = nullptr;
+    QString m_dataFolder;
     QStringList m_loadProblems;
     bool m_centredWithFrame = false;
 };

@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     }
 
     MainWindow window;
+    window.load();
     window.show();
     // End-to-end tests ask what the window shows once it is up.
     if (const QString report = qEnvironmentVariable("KESTROVA_E2E_REPORT"); !report.isEmpty()) {

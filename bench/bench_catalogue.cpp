@@ -36,12 +36,13 @@ void BM_LoadCatalogue(benchmark::State& state)
 // and decode it over white.
 void BM_ShowBoxArtPicture(benchmark::State& state)
 {
-    if (!LoadCatalogue(ConsoleId::Xbox).ok()) {
+    const CatalogueLoad rows = LoadCatalogue(ConsoleId::Xbox);
+    if (!rows.ok()) {
         state.SkipWithError("the Xbox catalogue is not beside the program");
         return;
     }
     for (auto _ : state) {
-        const std::optional<BoxArtChoice> choice = ResolveBoxArt(ConsoleId::Xbox, 1);
+        const std::optional<BoxArtChoice> choice = ResolveBoxArt(ConsoleId::Xbox, rows.rows, 1);
         modGDIPlusResize::PictureLoad load =
             modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
         benchmark::DoNotOptimize(load.picture.constBits());

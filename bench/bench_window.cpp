@@ -41,10 +41,9 @@ std::unique_ptr<ConsolePage> loadedPage(int count)
     auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
     page->resize(896, 460);
     page->show();
-    page->loadGamesViewFromFile();
-    page->loadCollectionList();
-    page->updateGameTotal();
-    page->colourCollectionView();
+    using Step = ConsolePage::LoadStep;
+    for (Step step : {Step::GamesView, Step::CollectionList, Step::GameTotal, Step::Colours})
+        page->load(step, DataFolder());
     QApplication::processEvents();
     return page;
 }
@@ -56,7 +55,7 @@ void BM_FillThreePresetLists(benchmark::State& state)
         pages[std::size_t(id)] = std::make_unique<ConsolePage>(id);
     for (auto _ : state) {
         for (ConsoleId id : AllConsoles)
-            pages[std::size_t(id)]->FillPresetList(LoadCatalogue(id).rows);
+            pages[std::size_t(id)]->load(ConsolePage::LoadStep::PresetList, DataFolder());
     }
 }
 
@@ -64,7 +63,7 @@ void BM_SelectionToPicture(benchmark::State& state)
 {
     ConsolePage page(ConsoleId::Xbox);
     page.show();
-    page.FillPresetList(LoadCatalogue(ConsoleId::Xbox).rows);
+    page.load(ConsolePage::LoadStep::PresetList, DataFolder());
     int position = 1;
     for (auto _ : state) {
         page.ShowBoxArt(position);

@@ -6,9 +6,9 @@
 
 namespace kestrova {
 
-std::optional<QString> BoxArtPathFor(ConsoleId console, int position, const QString& appFolder)
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder)
 {
-    const std::optional<CatalogueRow> row = CatalogueRowAt(console, position);
+    const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
     if (!row)
         return std::nullopt;
     const ConsoleProfile& profile = ProfileOf(console);
@@ -17,14 +17,14 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, int position, const QStr
     return appFolder + profile.boxArtFolder + row->boxArt;
 }
 
-std::optional<QString> BoxArtPathFor(ConsoleId console, int position)
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position)
 {
-    return BoxArtPathFor(console, position, AppFolder());
+    return BoxArtPathFor(console, rows, position, AppFolder());
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position, const QString& appFolder)
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder)
 {
-    const std::optional<CatalogueRow> row = CatalogueRowAt(console, position);
+    const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
     if (!row)
         return std::nullopt;
     const ConsoleProfile& profile = ProfileOf(console);
@@ -37,9 +37,9 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position, const
     return BoxArtChoice{placeholder, row->boxArt};
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position)
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position)
 {
-    return ResolveBoxArt(console, position, AppFolder());
+    return ResolveBoxArt(console, rows, position, AppFolder());
 }
 
 } // namespace kestrova

@@ -8,12 +8,12 @@
 
 namespace kestrova {
 
-// The picture file of a catalogue position of the console's loaded catalogue (CatalogueOf):
+// The picture file of a position of the console's catalogue rows:
 // appFolder + boxArtFolder + boxArt, or appFolder + boxArtPlaceholder when the row has no
 // picture of its own. None when the position is below 0 or not below the row count.
 // Nothing on disk is checked.
-std::optional<QString> BoxArtPathFor(ConsoleId console, int position);
-std::optional<QString> BoxArtPathFor(ConsoleId console, int position, const QString& appFolder);
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position);
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder);
 
 // What the picture box shows for a position. Covers are not shipped with the program, so
 // a row's picture may well be absent: then the placeholder is shown and missingFileName
@@ -27,8 +27,8 @@ struct BoxArtChoice
 };
 
 // None when the position is not a catalogue position: the box keeps its picture.
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position);
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, int position,
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position);
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder);
 
 } // namespace kestrova

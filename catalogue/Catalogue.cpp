@@ -48,14 +48,6 @@ QString lineFault(QStringView picture, QStringView text)
     return {};
 }
 
-std::array<Catalogue, AllConsoles.size()>& loadedCatalogues()
-{
-    static std::array<Catalogue, AllConsoles.size()> catalogues{Catalogue{CustomCatalogueRow()},
-                                                                Catalogue{CustomCatalogueRow()},
-                                                                Catalogue{CustomCatalogueRow()}};
-    return catalogues;
-}
-
 } // namespace
 
 const CatalogueRow& CustomCatalogueRow()
@@ -152,9 +144,7 @@ CatalogueLoad LoadCatalogue(const QString& path)
 
 CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder)
 {
-    CatalogueLoad load = LoadCatalogue(CatalogueFilePath(id, appFolder));
-    loadedCatalogues()[size_t(id)] = load.rows;
-    return load;
+    return LoadCatalogue(CatalogueFilePath(id, appFolder));
 }
 
 CatalogueLoad LoadCatalogue(ConsoleId id)
@@ -162,21 +152,11 @@ CatalogueLoad LoadCatalogue(ConsoleId id)
     return LoadCatalogue(id, AppFolder());
 }
 
-const Catalogue& CatalogueOf(ConsoleId id)
-{
-    return loadedCatalogues()[size_t(id)];
-}
-
 std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int position)
 {
     if (position < 0 || size_t(position) >= catalogue.size())
         return std::nullopt;
     return catalogue[size_t(position)];
-}
-
-std::optional<CatalogueRow> CatalogueRowAt(ConsoleId id, int position)
-{
-    return CatalogueRowAt(CatalogueOf(id), position);
 }
 
 } // namespace kestrova

@@ -47,17 +47,12 @@ QString CatalogueFilePath(ConsoleId id, const QString& appFolder);
 // picture name with a folder in it) are left out and reported in the one message.
 CatalogueLoad LoadCatalogue(const QString& path);
 
-// Reads the console's catalogue file beside the program (or under appFolder) and keeps the
-// rows as the console's catalogue for the rest of the run (CatalogueOf, CatalogueRowAt and
-// the box-art lookup use them).
+// Reads the console's catalogue file beside the program (or under appFolder). The caller
+// keeps the rows: row k is drop-down item k.
 CatalogueLoad LoadCatalogue(ConsoleId id);
 CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder);
 
-// The rows last loaded for the console; row 0 alone before the first load.
-const Catalogue& CatalogueOf(ConsoleId id);
-
 // The row at the position, or none when the position is below 0 or not below the count.
 std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int position);
-std::optional<CatalogueRow> CatalogueRowAt(ConsoleId id, int position);
 
 } // namespace kestrova

@@ -1,31 +1,30 @@
 #include "FeedbackAnimation.h"
 
-#include "ButtonLook.h"
-
 #include <QFileInfo>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
 namespace kestrova {
 
-FeedbackAnimation::FeedbackAnimation(QTimer* timer, const std::array<PageControls, 3>& pages,
+FeedbackAnimation::FeedbackAnimation(const std::array<QProgressBar*, 3>& bars,
                                      const QString& soundPath, QObject* parent)
-    : QObject(parent), m_timer(timer), m_pages(pages), m_soundPath(soundPath)
+    : QObject(parent), m_timer(new QTimer(this)), m_bars(bars), m_soundPath(soundPath)
 {
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &FeedbackAnimation::tick);
 }
 
 void FeedbackAnimation::start()
 {
     // A bar hidden while a refusal was shown comes back with the next feedback.
-    for (const PageControls& page : m_pages)
-        page.prgFeedback->show();
-    // Setting the interval of a running timer restarts it: a run under way is left alone.
+    for (QProgressBar* bar : m_bars)
+        bar->show();
+    // Starting a running timer restarts it: a run under way is left alone.
     if (!m_timer->isActive())
-        m_timer->start(100);
+        m_timer->start();
 }
 
 bool FeedbackAnimation::isRunning() const
@@ -33,20 +32,24 @@ bool FeedbackAnimation::isRunning() const
     return m_timer->isActive();
 }
 
+void FeedbackAnimation::stop()
+{
+    m_timer->stop();
+    for (QProgressBar* bar : m_bars)
+        bar->setValue(0);
+}
+
 void FeedbackAnimation::tick()
 {
     // Only the first bar that is not yet full moves.
-    for (const PageControls& page : m_pages) {
-        if (page.prgFeedback->value() <= 90) {
-            page.prgFeedback->setValue(page.prgFeedback->value() + 50);
+    for (QProgressBar* bar : m_bars) {
+        if (bar->value() <= 90) {
+            bar->setValue(bar->value() + 50);
             return;
         }
     }
 
-    m_timer->stop();
-    for (const PageControls& page : m_pages)
-        page.prgFeedback->setValue(0);
-
+    stop();
     // The click plays on its own; a missing file or no sound device is simply silent.
     if (QFileInfo::exists(m_soundPath)) {
         if (!m_sound) {
@@ -56,18 +59,7 @@ void FeedbackAnimation::tick()
         m_sound->play();
     }
     ++m_clicks;
-    resetButtons();
-}
-
-void FeedbackAnimation::resetButtons()
-{
-    const auto& [xbox, xbox360, xboxOne] = m_pages;
-    for (const PageControls* page : {&xbox, &xboxOne, &xbox360})
-        SetButtonLook(page->cmdAdd, QStringLiteral("Add To Collection"), std::nullopt);
-    for (const PageControls* page : {&xbox, &xbox360, &xboxOne})
-        SetButtonLook(page->cmdSaveChanges, QStringLiteral("Save Changes"), std::nullopt);
-    for (const PageControls* page : {&xboxOne, &xbox360, &xbox})
-        SetButtonLook(page->cmdSaveAccessories, QStringLiteral("Save Changes"), ControlGrey);
+    Q_EMIT runEnded();
 }
 
 } // namespace kestrova

@@ -89,24 +89,23 @@ private Q_SLOTS:
         QCOMPARE(rebuilt, bytes);
     }
 
-    // Item k is row k: the loaded rows become the console's catalogue for the lookups.
+    // Item k is row k.
     void rowAtIsRowK_data() { addConsoleRows(); }
     void rowAtIsRowK()
     {
         QFETCH(ConsoleId, console);
         const CatalogueLoad load = LoadCatalogue(console);
         QVERIFY(load.ok());
-        QCOMPARE(CatalogueOf(console), load.rows);
         const int count = int(load.rows.size());
         for (int k = 0; k < count; ++k) {
-            const std::optional<CatalogueRow> row = CatalogueRowAt(console, k);
+            const std::optional<CatalogueRow> row = CatalogueRowAt(load.rows, k);
             QVERIFY(row);
             QCOMPARE(*row, load.rows[size_t(k)]);
             QVERIFY2(row->text.startsWith(QStringLiteral("\u2022 ")), qPrintable(row->text));
         }
-        QVERIFY(!CatalogueRowAt(console, -1));
-        QVERIFY(!CatalogueRowAt(console, count));
-        QVERIFY(!CatalogueRowAt(console, std::numeric_limits<int>::min()));
+        QVERIFY(!CatalogueRowAt(load.rows, -1));
+        QVERIFY(!CatalogueRowAt(load.rows, count));
+        QVERIFY(!CatalogueRowAt(load.rows, std::numeric_limits<int>::min()));
         QVERIFY(!CatalogueRowAt(Catalogue{}, 0));
     }
 
@@ -218,9 +217,9 @@ private Q_SLOTS:
                      qPrintable(load.problem));
     }
 
-    // The console overloads read <app folder>/catalogue/<key>.txt and keep what they read,
-    // also when it is only row 0.
-    void consoleLoadKeepsRows()
+    // The console overloads read <app folder>/catalogue/<key>.txt, also when it gives only
+    // row 0.
+    void consoleLoadReadsItsFile()
     {
         QTemporaryDir app;
         QVERIFY(QDir().mkpath(app.path() + "/catalogue"));
@@ -229,14 +228,12 @@ private Q_SLOTS:
         CatalogueLoad load = LoadCatalogue(ConsoleId::Xbox360, app.path());
         QCOMPARE(asLines(load.rows), GoodRows);
         QVERIFY(load.problem.contains(app.path() + "/catalogue/xbox360.txt"));
-        QCOMPARE(CatalogueOf(ConsoleId::Xbox360), load.rows);
-        QCOMPARE(CatalogueRowAt(ConsoleId::Xbox360, 4)->boxArt, "halo reach.png");
+        QCOMPARE(CatalogueRowAt(load.rows, 4)->boxArt, "halo reach.png");
 
         load = LoadCatalogue(ConsoleId::XboxOne, app.path());
         QCOMPARE(load.rows, Catalogue{CustomCatalogueRow()});
         QVERIFY(load.problem.contains(app.path() + "/catalogue/xboxone.txt"));
-        QCOMPARE(CatalogueOf(ConsoleId::XboxOne), load.rows);
-        QVERIFY(!CatalogueRowAt(ConsoleId::XboxOne, 1));
+        QVERIFY(!CatalogueRowAt(load.rows, 1));
     }
 };
 

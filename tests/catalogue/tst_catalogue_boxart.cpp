@@ -16,10 +16,18 @@ Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
 namespace {
 
+// The shipped catalogues, loaded once.
+std::array<Catalogue, 3> catalogues;
+
+const Catalogue& rowsOf(ConsoleId console)
+{
+    return catalogues[size_t(console)];
+}
+
 // Positions are looked up by text, so the tests hold whatever order the catalogue has.
 int positionOf(ConsoleId console, const QString& text)
 {
-    const Catalogue& rows = CatalogueOf(console);
+    const Catalogue& rows = rowsOf(console);
     for (size_t k = 0; k < rows.size(); ++k)
         if (rows[k].text == text)
             return int(k);
@@ -35,8 +43,11 @@ class TestBoxArt : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (ConsoleId id : AllConsoles)
-            QVERIFY2(LoadCatalogue(id).ok(), qPrintable(ConsoleKey(id)));
+        for (ConsoleId id : AllConsoles) {
+            CatalogueLoad load = LoadCatalogue(id);
+            QVERIFY2(load.ok(), qPrintable(ConsoleKey(id)));
+            catalogues[size_t(id)] = std::move(load.rows);
+        }
     }
 
     void pathFor_data()
@@ -73,8 +84,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         const int position = text.isEmpty() ? 0 : positionOf(console, text);
         QVERIFY(position >= 0);
-        QCOMPARE(BoxArtPathFor(console, position, "/opt/kestrova"), "/opt/kestrova" + path);
-        QCOMPARE(BoxArtPathFor(console, position), AppFolder() + path);
+        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"), "/opt/kestrova" + path);
+        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position), AppFolder() + path);
     }
 
     void outOfRange_data()
@@ -95,13 +106,13 @@ private Q_SLOTS:
         QFETCH(ConsoleId, console);
         QFETCH(int, position);
         if (position == -2)
-            position = int(CatalogueOf(console).size());
-        QCOMPARE(BoxArtPathFor(console, position), std::nullopt);
-        QCOMPARE(BoxArtPathFor(console, position, "/opt/kestrova"), std::nullopt);
-        QVERIFY(!ResolveBoxArt(console, position));
-        QVERIFY(!ResolveBoxArt(console, position, "/opt/kestrova"));
+            position = int(rowsOf(console).size());
+        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position), std::nullopt);
+        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"), std::nullopt);
+        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position));
+        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position, "/opt/kestrova"));
         // The last row is still a position.
-        QVERIFY(BoxArtPathFor(console, int(CatalogueOf(console).size()) - 1));
+        QVERIFY(BoxArtPathFor(console, rowsOf(console), int(rowsOf(console).size()) - 1));
     }
 
     void resolve_data()
@@ -135,16 +146,16 @@ private Q_SLOTS:
 
         const BoxArtChoice placeholderOnly{placeholder, {}};
         const BoxArtChoice missing{placeholder, boxArt};
-        QCOMPARE(ResolveBoxArt(console, 0, app.path()), placeholderOnly);
-        QCOMPARE(ResolveBoxArt(console, position, app.path()), missing);
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), 0, app.path()), placeholderOnly);
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
 
         // A folder of that name is no picture either.
         QVERIFY(QDir().mkpath(cover));
-        QCOMPARE(ResolveBoxArt(console, position, app.path()), missing);
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
         QVERIFY(QDir().rmdir(cover));
 
         QVERIFY(QFile::copy(placeholder, cover));
-        const std::optional<BoxArtChoice> found = ResolveBoxArt(console, position, app.path());
+        const std::optional<BoxArtChoice> found = ResolveBoxArt(console, rowsOf(console), position, app.path());
         QCOMPARE(found, (BoxArtChoice{cover, {}}));
         const modGDIPlusResize::PictureLoad picture =
             modGDIPlusResize::LoadPictureFile(found->path, Qt::white);
@@ -152,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(picture.picture.size(), QImage(placeholder).size());
 
         QVERIFY(QFile::remove(cover));
-        QCOMPARE(ResolveBoxArt(console, position, app.path()), missing);
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
     }
 
     // As shipped, covers are not part of the program; whatever is installed, each row gets a
@@ -169,7 +180,7 @@ private Q_SLOTS:
             QFile::exists(cover) ? BoxArtChoice{cover, {}}
                                  : BoxArtChoice{AppFolder() + profile.boxArtPlaceholder, boxArt};
         const std::optional<BoxArtChoice> choice =
-            ResolveBoxArt(console, positionOf(console, text));
+            ResolveBoxArt(console, rowsOf(console), positionOf(console, text));
         QCOMPARE(choice, expected);
         QVERIFY(modGDIPlusResize::LoadPictureFile(choice->path, Qt::white).ok());
     }

@@ -1,4 +1,3 @@
-#include "ButtonLook.h"
 #include "FeedbackAnimation.h"
 #include "ProgressColor.h"
 
@@ -6,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -18,35 +16,37 @@ class TestFeedback : public QObject
 
     struct Rig
     {
-        QTimer timer;
         std::array<QProgressBar, 3> bars;
-        std::array<QPushButton, 9> buttons;
         std::unique_ptr<FeedbackAnimation> animation;
         QList<std::array<int, 3>> ticks; // bar values after each tick
+        int ends = 0;
 
         explicit Rig(const QString& sound = QStringLiteral("/nonexistent/button.wav"))
         {
-            std::array<FeedbackAnimation::PageControls, 3> pages;
+            std::array<QProgressBar*, 3> pages;
             for (int i = 0; i < 3; ++i) {
                 bars[i].setRange(0, 100);
                 bars[i].setValue(0);
-                pages[i] = {&bars[i], &buttons[i * 3], &buttons[i * 3 + 1], &buttons[i * 3 + 2]};
+                pages[i] = &bars[i];
             }
-            animation = std::make_unique<FeedbackAnimation>(&timer, pages, sound);
-            QObject::connect(&timer, &QTimer::timeout, [this] {
+            animation = std::make_unique<FeedbackAnimation>(pages, sound);
+            QObject::connect(animation->timer(), &QTimer::timeout, [this] {
                 ticks.append({bars[0].value(), bars[1].value(), bars[2].value()});
             });
+            QObject::connect(animation.get(), &FeedbackAnimation::runEnded, [this] { ++ends; });
         }
     };
 
 private Q_SLOTS:
-    void runFillsBarsInPageOrderAndResetsAllButtons()
+    void runFillsBarsInPageOrderThenEnds()
     {
         Rig rig;
-        for (int i = 0; i < 9; ++i)
-            SetButtonLook(&rig.buttons[i], "Saved!!", FeedbackGreen);
+        rig.bars[1].hide();
         rig.animation->start();
-        QCOMPARE(rig.timer.interval(), 100);
+        QCOMPARE(rig.animation->timer()->interval(), 100);
+        QCOMPARE(rig.animation->timer()->objectName(), QStringLiteral("Timer1"));
+        // A bar hidden for a refusal comes back with the run.
+        QVERIFY(!rig.bars[1].isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.animation->isRunning(), 3000);
 
         const QList<std::array<int, 3>> expected{{50, 0, 0},    {100, 0, 0},    {100, 50, 0},
@@ -54,14 +54,22 @@ private Q_SLOTS:
                                                  {0, 0, 0}};
         QCOMPARE(rig.ticks, expected);
         QCOMPARE(rig.animation->clicksPlayed(), 1);
-        for (int page = 0; page < 3; ++page) {
-            QCOMPARE(rig.buttons[page * 3].text(), QStringLiteral("Add To Collection"));
-            QCOMPARE(ButtonBackground(&rig.buttons[page * 3]), std::nullopt);
-            QCOMPARE(rig.buttons[page * 3 + 1].text(), QStringLiteral("Save Changes"));
-            QCOMPARE(ButtonBackground(&rig.buttons[page * 3 + 1]), std::nullopt);
-            QCOMPARE(rig.buttons[page * 3 + 2].text(), QStringLiteral("Save Changes"));
-            QCOMPARE(ButtonBackground(&rig.buttons[page * 3 + 2]), std::optional<Rgb>(ControlGrey));
-        }
+        QCOMPARE(rig.ends, 1);
+    }
+
+    void stopEndsARunWithoutItsClick()
+    {
+        Rig rig;
+        rig.animation->start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.ticks.size(), 3, 3000);
+        rig.animation->stop();
+        QVERIFY(!rig.animation->isRunning());
+        for (const QProgressBar& bar : rig.bars)
+            QCOMPARE(bar.value(), 0);
+        QTest::qWait(300);
+        QCOMPARE(rig.ticks.size(), 3);
+        QCOMPARE(rig.animation->clicksPlayed(), 0);
+        QCOMPARE(rig.ends, 0);
     }
 
     void startDuringRunDoesNotLengthenIt()

@@ -253,6 +253,8 @@ protected:
         }
 
         window = std::make_unique<MainWindow>();
+
+        window->load();
         if (listUnreadable) {
             QCOMPARE(window->loadProblems().size(), 1);
             QVERIFY(window->loadProblems().first().contains(QDir::toNativeSeparators(listPath())));

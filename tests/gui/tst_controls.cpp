@@ -108,6 +108,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_window = std::make_unique<MainWindow>();
+        m_window->load();
         QCOMPARE(m_window->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

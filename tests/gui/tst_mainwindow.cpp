@@ -3,7 +3,9 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -81,6 +83,7 @@ private Q_SLOTS:
         freshDataFolder({"XBOX.txt", "XBOX360.txt"});
         const QByteArray xboxBefore = readBytes(DataFilePath("XBOX.txt"));
         MainWindow w;
+        w.load();
         QVERIFY(w.loadProblems().isEmpty());
         QCOMPARE(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
 
@@ -102,6 +105,7 @@ private Q_SLOTS:
         freshDataFolder({"XBOX360.txt"});
         QVERIFY(QDir().mkpath(DataFilePath("XBOX.txt")));
         MainWindow w;
+        w.load();
         QCOMPARE(w.loadProblems().size(), 1);
         QVERIFY(w.loadProblems().first().contains("XBOX.txt"));
         QVERIFY(QFileInfo(DataFilePath("XBOX.txt")).isDir());
@@ -115,6 +119,7 @@ private Q_SLOTS:
     {
         QDir(DataFolder()).removeRecursively();
         MainWindow w;
+        w.load();
         QVERIFY(w.loadProblems().isEmpty());
         QCOMPARE(QDir(DataFolder()).entryList(QDir::Files).size(), 6);
         for (ConsoleId id : AllConsoles)
@@ -122,10 +127,54 @@ private Q_SLOTS:
                      QStringLiteral("Total Games 0"));
     }
 
+    // A reload shows the files as they are now, with every control back at its start, and
+    // costs nothing that stays: fifty reloads leave as many objects as one.
+    void reloadStartsAfreshFromTheFiles()
+    {
+        freshDataFolder({"XBOX.txt", "XBOX360.txt"});
+        MainWindow w;
+        w.load();
+        w.show();
+        ConsolePage* xbox = w.page(ConsoleId::Xbox);
+        auto* tabs = w.findChild<QTabWidget*>("SSTab1");
+        auto* notes = xbox->findChild<QLineEdit*>("txtNotes");
+        auto* preset = xbox->findChild<QComboBox*>("cboPreset");
+        tabs->setCurrentWidget(xbox);
+        notes->setText("typed");
+        preset->setCurrentIndex(3);
+        xbox->findChild<QCheckBox*>("chkCondition2")->setChecked(true);
+        const int presetCount = preset->count();
+
+        QFile::remove(DataFilePath("XBOX360.txt"));
+        QVERIFY(QFile::copy(fixture("XBOX.txt"), DataFilePath("XBOX360.txt")));
+        w.reload();
+
+        QVERIFY(w.loadProblems().isEmpty());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(notes->text(), QString());
+        QCOMPARE(preset->currentIndex(), -1);
+        QCOMPARE(preset->currentText(), QStringLiteral("\u2022 "));
+        QCOMPARE(preset->count(), presetCount);
+        QVERIFY(!xbox->findChild<QCheckBox*>("chkCondition2")->isChecked());
+        QCOMPARE(w.page(ConsoleId::Xbox360)->collection().entries(),
+                 w.page(ConsoleId::Xbox)->collection().entries());
+        QCOMPARE(pageOf(w, ConsoleId::Xbox360)->findChild<QLineEdit*>("txtTotal")->text(),
+                 QStringLiteral("Total Games 4"));
+
+        const qsizetype objects = w.findChildren<QObject*>().size();
+        for (int i = 0; i < 50; ++i)
+            w.reload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype after = w.findChildren<QObject*>().size();
+        QVERIFY2(after <= objects, qPrintable(QStringLiteral("%1 objects, then %2").arg(objects).arg(after)));
+        QCOMPARE(preset->count(), presetCount);
+    }
+
     void userCloseTakesOtherWindowsAlong()
     {
         freshDataFolder({});
         MainWindow w;
+        w.load();
         w.show();
         QWidget other;
         other.show();

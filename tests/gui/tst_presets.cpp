@@ -63,6 +63,7 @@ private Q_SLOTS:
     void init()
     {
         m_window = std::make_unique<MainWindow>();
+        m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -79,7 +80,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
         QComboBox* box = presetOf(*m_window, id);
-        const Catalogue& rows = CatalogueOf(id);
+        const Catalogue& rows = m_window->page(id)->catalogue();
         QCOMPARE(box->count(), lineCount(CatalogueFilePath(id, AppFolder())));
         QCOMPARE(int(rows.size()), box->count());
         QVERIFY(box->isEditable());
@@ -109,7 +110,7 @@ private Q_SLOTS:
 
         const int halo = box->findText(QStringLiteral("\u2022 Halo | November 15, 2001"));
         QVERIFY(halo > 0);
-        const QString cover = CatalogueOf(id)[std::size_t(halo)].boxArt;
+        const QString cover = m_window->page(id)->catalogue()[std::size_t(halo)].boxArt;
         QCOMPARE(cover, QStringLiteral("Halo - Combat Evolved (USA).png"));
 
         // No cover is shipped: the placeholder shows and the tooltip names the file.
@@ -159,6 +160,8 @@ private Q_SLOTS:
         auto restore = qScopeGuard([&] { QFile::rename(aside, path); });
 
         MainWindow w;
+
+        w.load();
         QCOMPARE(w.loadProblems().size(), 1);
         QVERIFY(w.loadProblems().first().contains("xbox360.txt"));
         QCOMPARE(presetOf(w, ConsoleId::Xbox360)->count(), 1);
