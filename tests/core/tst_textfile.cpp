@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kestrova;
 
@@ -275,6 +280,58 @@ private Q_SLOTS:
         const LinesResult folder = ReadLines(dir.filePath("XBOX.txt"));
         QCOMPARE(folder.status.kind, FileResult::Kind::Failed);
         QVERIFY(folder.status.message.contains("XBOX.txt"));
+    }
+
+    // A pipe or a device in a list file's place is reported at once and never replaced.
+    void nonRegularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void nonRegularFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("XBOX.txt");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link("/dev/null", path));
+        const auto unchanged = [&] {
+            return kind == "pipe" ? QFileInfo(path).isFile() == false && QFileInfo::exists(path)
+                                  : QFileInfo(path).symLinkTarget() == "/dev/null";
+        };
+
+        auto reading = std::async(std::launch::async, [&] {
+            return std::pair(ReadLines(path).status, ReadWholeText(path).status);
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Give each blocked read its end of file so that the test can end.
+            do {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            } while (reading.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
+            QFAIL("reading a pipe waited for a writer");
+        }
+        const auto [lines, whole] = reading.get();
+        for (const FileResult& r : {lines, whole}) {
+            QCOMPARE(r.kind, FileResult::Kind::Failed);
+            QVERIFY2(r.message.startsWith("Could not read") && r.message.contains("XBOX.txt"),
+                     qPrintable(r.message));
+        }
+
+        for (const FileResult& r :
+             {WriteLines(path, {"x"}), WriteWholeText(path, "x"), CopyFile(path, path + "2")}) {
+            QVERIFY(!r.ok());
+            QVERIFY2(r.message.contains("XBOX.txt"), qPrintable(r.message));
+        }
+        writeBytes(dir.filePath("a.txt"), "a\r\n");
+        QVERIFY(!CopyFile(dir.filePath("a.txt"), path).ok());
+        QVERIFY(unchanged());
+        QVERIFY(!QFile::exists(path + "2"));
     }
 
     void copyAndDelete()
