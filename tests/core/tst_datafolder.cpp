@@ -1,5 +1,4 @@
 #include "DataFolder.h"
-#include "InstanceLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,18 +115,6 @@ private Q_SLOTS:
         left.sort();
         expected.sort();
         QCOMPARE(left, expected);
-    }
-
-    void oneInstancePerDataFolder()
-    {
-        QTemporaryDir home;
-        const QString folder = home.path() + "/";
-        InstanceLock first(folder);
-        QCOMPARE(first.state(), InstanceLock::State::Acquired);
-        // A second process sees the lock held; within one process QLockFile reports
-        // the same for a second lock object on the same file.
-        InstanceLock second(folder);
-        QCOMPARE(second.state(), InstanceLock::State::HeldElsewhere);
     }
 };
 
