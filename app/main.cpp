@@ -9,9 +9,53 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
 
 using namespace kestrova;
+
+namespace {
+
+// Asks or tells the user about a lock this start does not hold. False: do not start.
+bool mayStart(InstanceLock& lock)
+{
+    const auto alreadyRunning = [] {
+        showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                              QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
+        return false;
+    };
+    if (lock.state() == InstanceLock::State::Unproven) {
+        const InstanceLock::Owner& owner = lock.owner();
+        const QString question =
+            QStringLiteral(
+                "Your lists are locked by Kestrova on the computer \"%1\" (process %2), "
+                "since %3.\n\nKestrova cannot check from here whether that copy is still "
+                "running. If it is, two copies would overwrite each other's changes.\n\n"
+                "Take over the lock and start Kestrova?")
+                .arg(owner.hostName)
+                .arg(owner.pid)
+                .arg(QLocale().toString(owner.since.toLocalTime(), QLocale::LongFormat));
+        if (showMessage(nullptr, {QMessageBox::Warning, appTitle(), question,
+                                  QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+            return false;
+        lock.takeOver();
+    }
+    // Still unproven after a take-over: the lock changed hands while the user chose.
+    if (lock.state() == InstanceLock::State::HeldElsewhere ||
+        lock.state() == InstanceLock::State::Unproven)
+        return alreadyRunning();
+    if (lock.state() == InstanceLock::State::Failed) {
+        showMessage(
+            nullptr,
+            {QMessageBox::Warning, appTitle(),
+             lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
+                                             "working on the same lists, and saving may fail."),
+             QMessageBox::Ok});
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -23,10 +67,12 @@ int main(int argc, char* argv[])
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     InstanceLock lock(folder);
-    if (lock.state() == InstanceLock::State::HeldElsewhere) {
-        showMessage(nullptr, {QMessageBox::Information, appTitle(),
-                              QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
+    if (!mayStart(lock))
         return 0;
+    if (lock.state() == InstanceLock::State::Acquired) {
+        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
+            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
+                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
     }
 
     MainWindow window;

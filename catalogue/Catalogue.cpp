@@ -70,10 +70,14 @@ CatalogueLoad LoadCatalogue(const QString& path)
         return unreadable(path, QStringLiteral("the file is empty"));
 
     // One decode of the whole file; a leading byte-order mark is dropped by the decoder.
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless, so that a sequence cut off at the end is an error rather than held back
+    // for more input that never comes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString content = decoder.decode(read.bytes);
     if (decoder.hasError())
         return unreadable(path, QStringLiteral("the file is not UTF-8 text"));
+    if (content.isEmpty())
+        return unreadable(path, QStringLiteral("the file holds no text"));
 
     CatalogueLoad load;
     load.rows.reserve(size_t(read.bytes.count('\n')) + 1);

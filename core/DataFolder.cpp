@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace kestrova {
 
@@ -27,6 +30,59 @@ QString DataFilePath(const QString& fileName)
 QString AppFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QStringList ownFileNames()
+{
+    QStringList names;
+    for (ConsoleId id : AllConsoles) {
+        const ConsoleProfile& p = ProfileOf(id);
+        names << p.listFile << p.accessoriesFile << p.listBackupFile << p.accessoriesBackupFile;
+    }
+    return names;
+}
+
+namespace {
+
+// QSaveFile names its temporary file as QTemporaryFile does: the target's name, a dot and
+// six random ASCII letters.
+bool isTemporaryOf(QStringView name, QStringView ownName)
+{
+    constexpr qsizetype Letters = 6;
+    if (name.size() != ownName.size() + 1 + Letters || !name.startsWith(ownName) ||
+        name[ownName.size()] != u'.')
+        return false;
+    for (QChar c : name.last(Letters)) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DataFolderReport removeLeftoverTemporaries(const QString& folder)
+{
+    DataFolderReport report;
+    if (folder.isEmpty())
+        return report;
+    const QStringList own = ownFileNames();
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+        if (std::none_of(own.begin(), own.end(),
+                         [&name](const QString& o) { return isTemporaryOf(name, o); }))
+            continue;
+        const QFileInfo info(dir.filePath(name));
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (QFile file(info.filePath()); !file.remove())
+            report.problems << QStringLiteral("Could not remove \"%1\", left by an interrupted "
+                                              "save: %2")
+                                   .arg(QDir::toNativeSeparators(info.filePath()),
+                                        file.errorString());
+    }
+    return report;
 }
 
 DataFolderReport PrepareDataFolder()

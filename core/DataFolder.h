@@ -31,4 +31,14 @@ struct DataFolderReport
 // Creates the data folder and every missing list and accessories file, empty.
 DataFolderReport PrepareDataFolder();
 
+// Removes what an interrupted save left in the folder (which ends in '/'): the temporary
+// file the safe write makes beside one of the program's own files, "<file name>.XXXXXX"
+// with six ASCII letters, such as "XBOX.txt.WuYouh". Nothing else is touched: no other
+// name, no folder, no link. Call it only while holding the data folder's lock, as another
+// running copy may be in the middle of a save. A file that cannot be removed is a problem.
+DataFolderReport removeLeftoverTemporaries(const QString& folder);
+
+// The names of the program's own files in the data folder (lists, accessories, backups).
+QStringList ownFileNames();
+
 } // namespace kestrova

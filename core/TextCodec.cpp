@@ -24,52 +24,154 @@ int encodeChar(char16_t c)
 }
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
+constexpr QByteArrayView BomView(Bom, 3);
 
-// Strict UTF-8 check (no overlongs, no surrogates, nothing above U+10FFFF).
-// Returns 1 for valid UTF-8 with a multi-byte sequence, 0 for pure ASCII, -1 otherwise.
-int classifyUtf8(QByteArrayView bytes)
+// A byte that does not decode in a UTF-8 file is carried as the lone low surrogate
+// U+DC00 + byte (only bytes 0x80..0xFF can be undecodable). Valid UTF-8 never yields a
+// lone surrogate, so the encoder can tell such a byte from text and write it back as it
+// was: a file the user did not edit keeps its bytes.
+constexpr char16_t EscapeBase = 0xDC00;
+
+bool isEscape(char16_t c)
+{
+    return c >= EscapeBase + 0x80 && c <= EscapeBase + 0xFF;
+}
+
+bool hasHighByte(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    bool multi = false;
     qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
+    // Blocks without an early exit let the compiler vectorise the scan.
+    for (; i + 64 <= n; i += 64) {
+        unsigned char any = 0;
+        for (int k = 0; k < 64; ++k)
+            any |= p[i + k];
+        if (any & 0x80)
+            return true;
+    }
+    for (; i < n; ++i) {
+        if (p[i] & 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Valid UTF-8 that a Windows-1252 reading would get wrong: it holds a multi-byte sequence.
+bool isMultiByteUtf8(QByteArrayView bytes)
+{
+    return hasHighByte(bytes) && bytes.isValidUtf8();
+}
+
+// The code point of the strict UTF-8 sequence at p (no overlongs, no surrogates, nothing
+// above U+10FFFF) and its length, or length 0 when no valid sequence starts there.
+struct Sequence
+{
+    char32_t codePoint = 0;
+    int length = 0;
+};
+
+Sequence sequenceAt(const unsigned char* p, qsizetype available)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return {c, 1};
+    int len;
+    unsigned minNext = 0x80, maxNext = 0xBF;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+        if (c == 0xE0)
+            minNext = 0xA0;
+        else if (c == 0xED)
+            maxNext = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07;
+        if (c == 0xF0)
+            minNext = 0x90;
+        else if (c == 0xF4)
+            maxNext = 0x8F;
+    } else {
+        return {};
+    }
+    if (len > available || p[1] < minNext || p[1] > maxNext)
+        return {};
+    for (int k = 1; k < len; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return {};
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    return {cp, len};
+}
+
+// UTF-8 (after the BOM) keeping every character, a U+FEFF at the start included, and
+// every undecodable byte as its escape.
+QString decodeUtf8Keeping(QByteArrayView bytes)
+{
+    if (bytes.isValidUtf8()) {
+        // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; here the mark is
+        // already gone and any further one is text.
+        QString marks;
+        while (bytes.startsWith(BomView)) {
+            marks += QChar(0xFEFF);
+            bytes = bytes.sliced(3);
+        }
+        return marks.isEmpty() ? QString::fromUtf8(bytes) : marks + QString::fromUtf8(bytes);
+    }
+    QString out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const Sequence s = sequenceAt(p + i, n - i);
+        if (s.length == 0) {
+            out += QChar(char16_t(EscapeBase + p[i]));
             ++i;
             continue;
         }
-        int len;
-        unsigned minNext = 0x80, maxNext = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0)
-                minNext = 0xA0;
-            else if (c == 0xED)
-                maxNext = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0)
-                minNext = 0x90;
-            else if (c == 0xF4)
-                maxNext = 0x8F;
+        if (s.codePoint >= 0x10000) {
+            const char32_t ucs4[1] = {s.codePoint};
+            out += QString::fromUcs4(ucs4, 1);
         } else {
-            return -1;
+            out += QChar(char16_t(s.codePoint));
         }
-        if (i + len > n)
-            return -1;
-        if (p[i + 1] < minNext || p[i + 1] > maxNext)
-            return -1;
-        for (int k = 2; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return -1;
-        }
-        multi = true;
-        i += len;
+        i += s.length;
     }
-    return multi ? 1 : 0;
+    return out;
+}
+
+// UTF-8 of the text, with every escape written back as its own byte.
+QByteArray encodeUtf8Keeping(QStringView text)
+{
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    const auto escapeAt = [src](qsizetype i) {
+        // A low surrogate after a high one is half of a real character, not an escape.
+        return isEscape(src[i]) && (i == 0 || !QChar::isHighSurrogate(src[i - 1]));
+    };
+    qsizetype first = 0;
+    while (first < n && !escapeAt(first))
+        ++first;
+    if (first == n)
+        return text.toUtf8();
+
+    QByteArray out;
+    out.reserve(n + n / 2);
+    qsizetype start = 0;
+    for (qsizetype i = first; i < n; ++i) {
+        if (!escapeAt(i))
+            continue;
+        out += text.sliced(start, i - start).toUtf8();
+        out += char(src[i] - EscapeBase);
+        start = i + 1;
+    }
+    out += text.sliced(start).toUtf8();
+    return out;
 }
 
 } // namespace
@@ -102,9 +204,9 @@ bool encodeWindows1252(QStringView text, QByteArray& out)
 
 QString decode(QByteArrayView bytes)
 {
-    if (bytes.startsWith(QByteArrayView(Bom, 3)))
-        return QString::fromUtf8(bytes.sliced(3));
-    if (classifyUtf8(bytes) == 1)
+    if (bytes.startsWith(BomView))
+        return decodeUtf8Keeping(bytes.sliced(3));
+    if (isMultiByteUtf8(bytes))
         return QString::fromUtf8(bytes);
     return decodeWindows1252(bytes);
 }
@@ -114,9 +216,9 @@ QByteArray encode(QStringView text)
     QByteArray out;
     // Windows-1252 bytes that also form UTF-8 (say "\u00C3\u00A9") would be read back as
     // UTF-8, as other text; such a text is written as UTF-8 with a BOM instead.
-    if (encodeWindows1252(text, out) && classifyUtf8(out) != 1)
+    if (encodeWindows1252(text, out) && !isMultiByteUtf8(out))
         return out;
-    return QByteArray(Bom, 3) + text.toUtf8();
+    return QByteArray(Bom, 3) + encodeUtf8Keeping(text);
 }
 
 QStringList splitLines(QStringView text)

@@ -22,10 +22,13 @@ QString decodeWindows1252(QByteArrayView bytes);
 bool encodeWindows1252(QStringView text, QByteArray& out);
 
 // Chooses the encoding for reading: a UTF-8 BOM, or valid UTF-8 that holds at least one
-// multi-byte sequence, is UTF-8; anything else is Windows-1252.
+// multi-byte sequence, is UTF-8; anything else is Windows-1252. After a BOM, a byte that is
+// not UTF-8 becomes the lone surrogate U+DC00 + byte and a second U+FEFF is kept as text, so
+// that encode() gives the same bytes back.
 QString decode(QByteArrayView bytes);
 
-// Windows-1252 when the text fits, otherwise UTF-8 with a BOM.
+// Windows-1252 when the text fits, otherwise UTF-8 with a BOM (where each lone surrogate
+// U+DC80..U+DCFF that decode() made is written as its original byte).
 QByteArray encode(QStringView text);
 
 // Lines as the list files define them: CR LF or a lone CR ends a line, a lone LF stays

@@ -16,6 +16,11 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString notRegular()
+{
+    return QStringLiteral("it is not a regular file.");
+}
+
 QString cannotSave(const QString& path, const QString& reason)
 {
     return QStringLiteral("Could not save \"%1\": %2").arg(shown(path), reason);
@@ -33,6 +38,10 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     if (info.isDir())
         return FileResult::failure(cannotSave(path, QStringLiteral("a folder is in the way.")));
+    // A pipe or a device in the file's place is not the user's list: replacing it would
+    // destroy it, and reading it could wait for ever.
+    if (info.exists() && !info.isFile())
+        return FileResult::failure(cannotSave(path, notRegular()));
     if (!info.absoluteDir().exists())
         return FileResult::failure(cannotSave(
             path,
@@ -68,6 +77,8 @@ BytesResult readFileBytes(const QString& path)
         return {
             {},
             FileResult::failure(cannotRead(path, QStringLiteral("it is a folder, not a file.")))};
+    if (!info.isFile())
+        return {{}, FileResult::failure(cannotRead(path, notRegular()))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, FileResult::failure(cannotRead(path, file.errorString()))};

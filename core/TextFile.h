@@ -30,11 +30,12 @@ struct BytesResult
 };
 
 // Writes the bytes to a temporary file beside the target and renames it into place.
-// On failure the target is untouched and the message names the file and the reason.
+// On failure the target is untouched and the message names the file and the reason. Only a
+// regular file (or a new one) is written: a folder, pipe or device in its place is refused.
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads the whole file. A missing file gives a Missing status; a folder or an unreadable
-// file a Failed one.
+// Reads the whole file. A missing file gives a Missing status; a folder, a pipe, a device
+// or an unreadable file a Failed one, at once (nothing that could block is opened).
 BytesResult readFileBytes(const QString& path);
 
 // Creates or replaces the file with each line followed by CR LF. No lines: 0 bytes.

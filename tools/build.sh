@@ -9,6 +9,7 @@ if [ "${CI:-}" = "true" ]; then
 fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON "$@"
+    -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON \
+    -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "$@"
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -173,6 +173,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << "empty.txt" << customOnly << "the file is empty";
         QTest::newRow("ANSI, not UTF-8")
             << "ansi.txt" << customOnly << "the file is not UTF-8 text";
+        QTest::newRow("only a cut UTF-8 sequence")
+            << "cut-sequence.txt" << customOnly << "the file is not UTF-8 text";
+        QTest::newRow("only a byte-order mark")
+            << "bom-only.txt" << customOnly << "the file holds no text";
         QTest::newRow("first row missing")
             << "no-custom-row.txt" << customOnly << "it does not begin with the custom row";
         QTest::newRow("custom row with a picture") << "custom-row-with-picture.txt" << customOnly

@@ -1,9 +1,9 @@
 #include "DataFolder.h"
-#include "InstanceLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace kestrova;
@@ -64,16 +64,57 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());
     }
 
-    void oneInstancePerDataFolder()
+    // What a save that was cut short left beside the program's own files goes; nothing else.
+    void leftoverTemporariesAreRemoved()
     {
         QTemporaryDir home;
         const QString folder = home.path() + "/";
-        InstanceLock first(folder);
-        QCOMPARE(first.state(), InstanceLock::State::Acquired);
-        // A second process sees the lock held; within one process QLockFile reports
-        // the same for a second lock object on the same file.
-        InstanceLock second(folder);
-        QCOMPARE(second.state(), InstanceLock::State::HeldElsewhere);
+        QDir dir(folder);
+        const auto make = [&](const QString& name) {
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\x95 Halo\r\n");
+        };
+        make("XBOX.txt");
+        // Named as the safe write names its temporary file.
+        QTemporaryFile leftover(folder + "XBOX.txt");
+        leftover.setAutoRemove(false);
+        QVERIFY(leftover.open());
+        leftover.write("\x95 Halo\r\n\x95 Halo 2\r\n");
+        leftover.close();
+        const QString leftoverName = QFileInfo(leftover.fileName()).fileName();
+        QVERIFY2(leftoverName.startsWith("XBOX.txt.") && leftoverName.size() == 15,
+                 qPrintable(leftoverName));
+        const QStringList gone{"XBOX360stuff.txt.AbCdEf", "XBOXONEbackup.txt.qwerty",
+                               "XBOXstuffbackup.txt.ZZZZZZ"};
+        for (const QString& name : gone)
+            make(name);
+        const QStringList kept{"XBOX.txt",
+                               "XBOX.txt.bak",
+                               "XBOX.txt.abc123",
+                               "XBOX.txt.abcdefg",
+                               "XBOX.txt.abcde",
+                               "XBOX.TXT.AbCdEf",
+                               "notes.txt.AbCdEf",
+                               "XBOX.txtAbCdEfG",
+                               "Kestrova.lock.AbCdEf",
+                               "XBOX.txt.AbCdE\u00E9"};
+        for (const QString& name : kept)
+            make(name);
+        QVERIFY(dir.mkdir("XBOX360.txt.QwErTy"));
+        QVERIFY(QFile::link(folder + "XBOX.txt", folder + "XBOXONE.txt.ZxCvBn"));
+
+        QVERIFY(removeLeftoverTemporaries(folder).problems.isEmpty());
+
+        QVERIFY(!QFile::exists(leftover.fileName()));
+        for (const QString& name : gone)
+            QVERIFY2(!dir.exists(name), qPrintable(name));
+        QStringList left =
+            dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList expected = kept + QStringList{"XBOX360.txt.QwErTy", "XBOXONE.txt.ZxCvBn"};
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 };
 

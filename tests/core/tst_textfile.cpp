@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kestrova;
 
@@ -118,6 +123,63 @@ private Q_SLOTS:
         QCOMPARE(textcodec::splitLines(whole.text), lines);
     }
 
+    // What the user did not edit keeps its bytes, whichever way the file is saved: from
+    // the list (an add) or from the whole text (Save Changes, accessories).
+    void untouchedBytesSurviveLoadAndSave_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252") << QByteArray("\x95 Caf\xE9 | May 1, 2005\r\n");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF\xD0\x98\xE2\x80\xA2\r\n");
+        QTest::newRow("BOM, then a byte that is not UTF-8")
+            << QByteArray("\xEF\xBB\xBF\x43\x61\x66\xE9\r\n");
+        QTest::newRow("BOM, a cut sequence before the line end")
+            << QByteArray("\xEF\xBB\xBF\xD0\x98 \xE2\x80\r\nb\r\n");
+        QTest::newRow("BOM, lone continuation and bytes never in UTF-8")
+            << QByteArray("\xEF\xBB\xBF\x80\xBF\xC0\xC1\xF5\xFF\r\n");
+        QTest::newRow("BOM, encoded surrogate and overlong")
+            << QByteArray("\xEF\xBB\xBF\xED\xA0\x80\xE0\x80\xAF\r\n");
+        QTest::newRow("BOM, four-byte character next to a bad byte")
+            << QByteArray("\xEF\xBB\xBF\xF0\x9F\x8E\xAE\x80\xF0\x9F\x8E\xAE\r\n");
+        QTest::newRow("BOM, U+FEFF right after it") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n");
+        QTest::newRow("BOM, U+FEFF twice after it")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x98\r\n");
+        QTest::newRow("BOM, U+FEFF after a bad byte")
+            << QByteArray("\xEF\xBB\xBF\xE9\xEF\xBB\xBFx\r\n");
+    }
+
+    void untouchedBytesSurviveLoadAndSave()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("XBOX.txt");
+        writeBytes(path, bytes);
+
+        const LinesResult lines = ReadLines(path);
+        QVERIFY(lines.status.ok());
+        QVERIFY(WriteLines(path, lines.lines).ok());
+        QCOMPARE(readBytes(path), bytes);
+
+        const TextResult whole = ReadWholeText(path);
+        QVERIFY(whole.status.ok());
+        QVERIFY(WriteWholeText(path, whole.text).ok());
+        QCOMPARE(readBytes(path), bytes);
+    }
+
+    // A bad byte is shown as one character of its own, not as text it is not; what the user
+    // types beside it is saved as UTF-8 and the byte stays as it was.
+    void editBesideUndecodableByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("XBOXstuff.txt");
+        writeBytes(path, "\xEF\xBB\xBF\x43\x61\x66\xE9");
+        const TextResult read = ReadWholeText(path);
+        QCOMPARE(read.text.size(), 4);
+        QVERIFY(read.text.startsWith("Caf"));
+        QVERIFY(read.text[3] != QChar(QChar::ReplacementCharacter));
+        QVERIFY(WriteWholeText(path, read.text + QStringLiteral(" \u00E9")).ok());
+        QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF\x43\x61\x66\xE9 \xC3\xA9"));
+    }
+
     void writeWholeTextKeepsTextAsIs()
     {
         QTemporaryDir dir;
@@ -218,6 +280,58 @@ private Q_SLOTS:
         const LinesResult folder = ReadLines(dir.filePath("XBOX.txt"));
         QCOMPARE(folder.status.kind, FileResult::Kind::Failed);
         QVERIFY(folder.status.message.contains("XBOX.txt"));
+    }
+
+    // A pipe or a device in a list file's place is reported at once and never replaced.
+    void nonRegularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void nonRegularFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("XBOX.txt");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link("/dev/null", path));
+        const auto unchanged = [&] {
+            return kind == "pipe" ? QFileInfo(path).isFile() == false && QFileInfo::exists(path)
+                                  : QFileInfo(path).symLinkTarget() == "/dev/null";
+        };
+
+        auto reading = std::async(std::launch::async, [&] {
+            return std::pair(ReadLines(path).status, ReadWholeText(path).status);
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Give each blocked read its end of file so that the test can end.
+            do {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            } while (reading.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
+            QFAIL("reading a pipe waited for a writer");
+        }
+        const auto [lines, whole] = reading.get();
+        for (const FileResult& r : {lines, whole}) {
+            QCOMPARE(r.kind, FileResult::Kind::Failed);
+            QVERIFY2(r.message.startsWith("Could not read") && r.message.contains("XBOX.txt"),
+                     qPrintable(r.message));
+        }
+
+        for (const FileResult& r :
+             {WriteLines(path, {"x"}), WriteWholeText(path, "x"), CopyFile(path, path + "2")}) {
+            QVERIFY(!r.ok());
+            QVERIFY2(r.message.contains("XBOX.txt"), qPrintable(r.message));
+        }
+        writeBytes(dir.filePath("a.txt"), "a\r\n");
+        QVERIFY(!CopyFile(dir.filePath("a.txt"), path).ok());
+        QVERIFY(unchanged());
+        QVERIFY(!QFile::exists(path + "2"));
     }
 
     void copyAndDelete()
