@@ -1,21 +1,32 @@
 #include "ConsoleCollection.h"
 
 #include "CollectionEntry.h"
+#include "StagedCopy.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kestrova {
 
 ConsoleCollection::ConsoleCollection(ConsoleId id, QString dataFolder)
     : m_id(id), m_dataFolder(std::move(dataFolder))
+{}
+
+QString ConsoleCollection::dataFile(const QString& name) const
 {
+    return m_dataFolder.isEmpty() ? QString() : m_dataFolder + name;
 }
 
 QString ConsoleCollection::listFilePath() const
 {
-    return m_dataFolder.isEmpty() ? QString() : m_dataFolder + profile().listFile;
+    return dataFile(profile().listFile);
+}
+
+QString ConsoleCollection::accessoriesFilePath() const
+{
+    return dataFile(profile().accessoriesFile);
 }
 
 QString ConsoleCollection::reportOnce(const FileResult& read)
@@ -48,18 +59,18 @@ QString ConsoleCollection::loadList()
     return reportOnce(read.status);
 }
 
-FileResult ConsoleCollection::refusalToWrite() const
+FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadable) const
 {
     if (m_dataFolder.isEmpty())
         return FileResult::failure(QStringLiteral(
             "The system names no folder for application data; Kestrova cannot keep your lists. "
             "Nothing was saved."));
-    if (m_listUnreadable)
+    if (unreadable)
         return FileResult::failure(
             QStringLiteral("\"%1\" could not be read when Kestrova started, so it will not be "
                            "overwritten. Nothing was saved. Once the file can be read, start "
                            "Kestrova again.")
-                .arg(QDir::toNativeSeparators(listFilePath())));
+                .arg(QDir::toNativeSeparators(path)));
     return FileResult::success();
 }
 
@@ -95,7 +106,7 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
     }
     if (count > 1)
         return {true, {}};
-    if (FileResult refused = refusalToWrite(); !refused)
+    if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {false, {refused, {}, {}}};
 
     CollectionList updated = m_list;
@@ -105,7 +116,7 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
 
 CollectionChange ConsoleCollection::saveChanges(const QString& viewText)
 {
-    if (FileResult refused = refusalToWrite(); !refused)
+    if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {refused, {}, {}};
     // The lines are those the list file would give back if the view's text were written
     // as it stands: an empty line is an empty entry, a final line break adds none. The
@@ -115,6 +126,107 @@ CollectionChange ConsoleCollection::saveChanges(const QString& viewText)
     CollectionList updated = m_list;
     updated.assign(lines);
     return commit(std::move(updated));
+}
+
+ConsoleCollection::ViewLoad ConsoleCollection::readAccessories()
+{
+    m_accessoriesText.clear();
+    if (m_dataFolder.isEmpty())
+        return {};
+    TextResult read = ReadWholeText(accessoriesFilePath());
+    if (!read.status && !read.status.isMissing()) {
+        m_accessoriesUnreadable = true;
+        return {{}, read.status.message};
+    }
+    m_accessoriesUnreadable = false;
+    m_accessoriesText = textcodec::toViewText(read.text);
+    return {m_accessoriesText, {}};
+}
+
+FileResult ConsoleCollection::saveAccessories(const QString& editorText)
+{
+    if (FileResult refused = refusalToWrite(accessoriesFilePath(), m_accessoriesUnreadable);
+        !refused)
+        return refused;
+    QString text = textcodec::toViewText(editorText);
+    text.replace(u'\n', QLatin1String("\r\n"));
+    if (FileResult written = WriteWholeText(accessoriesFilePath(), text); !written)
+        return written;
+    m_accessoriesText = editorText;
+    return FileResult::success();
+}
+
+FileResult ConsoleCollection::createBackup()
+{
+    if (m_dataFolder.isEmpty())
+        return refusalToWrite({}, false);
+    const ConsoleProfile& p = profile();
+    if (FileResult list = CopyFile(dataFile(p.listFile), dataFile(p.listBackupFile)); !list)
+        return FileResult::failure(list.message + QStringLiteral("\n\nNo backup was made."));
+    if (FileResult accessories =
+            CopyFile(dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile));
+        !accessories)
+        return FileResult::failure(
+            accessories.message +
+            QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
+                .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
+    return FileResult::success();
+}
+
+ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
+{
+    RestoreOutcome outcome;
+    if (m_dataFolder.isEmpty()) {
+        outcome.status = refusalToWrite({}, false);
+        return outcome;
+    }
+    const ConsoleProfile& p = profile();
+    const bool listBackup = QFileInfo::exists(dataFile(p.listBackupFile));
+    const bool accessoriesBackup = QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+    if (!listBackup && !accessoriesBackup) {
+        outcome.noBackup = true;
+        return outcome;
+    }
+    std::vector<StagedCopy> copies;
+    if (listBackup)
+        copies.push_back({dataFile(p.listBackupFile), dataFile(p.listFile)});
+    if (accessoriesBackup)
+        copies.push_back({dataFile(p.accessoriesBackupFile), dataFile(p.accessoriesFile)});
+    const StagedCopyResult replaced = ReplaceWithCopies(copies);
+    outcome.listRestored = listBackup && replaced.replaced >= 1;
+    outcome.accessoriesRestored = accessoriesBackup && replaced.replaced == int(copies.size());
+    outcome.status = replaced.status;
+    if (!replaced.status) {
+        if (replaced.replaced == 0)
+            outcome.status.message += QStringLiteral("\n\nNothing was restored.");
+        else
+            outcome.status.message += QStringLiteral("\n\n%1 was restored from %2, but %3 was not.")
+                                          .arg(p.listFile, p.listBackupFile, p.accessoriesFile);
+    }
+    return outcome;
+}
+
+QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
+                                          const QString& accessoriesText) const
+{
+    const ConsoleProfile& p = profile();
+    QString text = p.exportGamesHeading + u'\n' + textcodec::toViewText(gamesText) + u'\n' + u'\n' +
+                   p.exportAccessoriesHeading + u'\n' + textcodec::toViewText(accessoriesText) +
+                   u'\n';
+    text.replace(u'\n', QLatin1String("\r\n"));
+    return textcodec::encode(text);
+}
+
+QStringList ConsoleCollection::printLines(const QString& accessoriesText) const
+{
+    const ConsoleProfile& p = profile();
+    QStringList lines;
+    lines.reserve(m_list.count() + 4);
+    lines << p.printGamesHeading;
+    lines << m_list.entries();
+    lines << QString() << p.printAccessoriesHeading;
+    lines << textcodec::toViewText(accessoriesText).split(u'\n');
+    return lines;
 }
 
 } // namespace kestrova

@@ -65,14 +65,52 @@ public:
         bool tooManyConditions = false;
         CollectionChange change;
     };
-    AddOutcome add(const QString& catalogueText, const QString& note,
-                   const ConditionSlots& ticked);
+    AddOutcome add(const QString& catalogueText, const QString& note, const ConditionSlots& ticked);
 
     // Save Changes: the view's text (LF line breaks) becomes the sorted list and the file.
     CollectionChange saveChanges(const QString& viewText);
 
+    // The accessories file as the editor shows it: every line end (CR LF, LF, CR) one line
+    // break, nothing else changed. A file that cannot be read gives an empty text and a
+    // problem, and is not written over until a later start reads it.
+    ViewLoad readAccessories();
+    bool accessoriesWritable() const { return !m_dataFolder.isEmpty() && !m_accessoriesUnreadable; }
+    QString accessoriesFilePath() const;
+    // The accessories text as last loaded or saved.
+    const QString& accessoriesText() const { return m_accessoriesText; }
+
+    // Writes the editor's whole text (LF line breaks) with each line break as CR LF and no
+    // line end added; the file stays as it was on failure.
+    FileResult saveAccessories(const QString& editorText);
+
+    // Copies the list file, then the accessories file, over their backups. On failure the
+    // message says which file was backed up and which was not.
+    FileResult createBackup();
+
+    // What a restore found and did.
+    struct RestoreOutcome
+    {
+        bool noBackup = false; // neither backup exists: nothing was touched
+        bool listRestored = false;
+        bool accessoriesRestored = false;
+        FileResult status;
+    };
+    // Replaces the live files by their backups: both when the accessories backup exists
+    // (the list only if its backup exists too), the list alone otherwise. The live files are
+    // either all as before or all restored, unless the message says which one was.
+    RestoreOutcome restoreBackup();
+
+    // The exported file: the games heading, the games text, an empty line, the accessories
+    // heading and the accessories text, each line ending in CR LF.
+    QByteArray exportBytes(const QString& gamesText, const QString& accessoriesText) const;
+
+    // The print-out, line by line: the heading, every entry of the sorted list, an empty
+    // line, the accessories heading and the accessories text's lines.
+    QStringList printLines(const QString& accessoriesText) const;
+
 private:
-    FileResult refusalToWrite() const;
+    FileResult refusalToWrite(const QString& path, bool unreadable) const;
+    QString dataFile(const QString& name) const;
     CollectionChange commit(CollectionList&& updated);
     QString reportOnce(const FileResult& read);
 
@@ -81,6 +119,8 @@ private:
     CollectionList m_list;
     bool m_listUnreadable = false;
     bool m_listProblemReported = false;
+    bool m_accessoriesUnreadable = false;
+    QString m_accessoriesText;
 };
 
 } // namespace kestrova

@@ -20,7 +20,8 @@ namespace {
 
 QString cannotReplace(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not replace \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Could not replace \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The source's bytes in a complete temporary file beside the target, or the reason why not.
@@ -31,12 +32,14 @@ FileResult stage(const StagedCopy& copy, QTemporaryFile& staged)
         return FileResult::failure(read.status.message);
     const QFileInfo target(copy.target);
     if (target.exists() && !target.isFile())
-        return FileResult::failure(cannotReplace(copy.target, QStringLiteral("it is not a regular file.")));
+        return FileResult::failure(
+            cannotReplace(copy.target, QStringLiteral("it is not a regular file.")));
     staged.setFileTemplate(copy.target + QStringLiteral(".XXXXXX"));
     if (!staged.open())
         return FileResult::failure(cannotReplace(copy.target, staged.errorString()));
     for (qsizetype done = 0; done < read.bytes.size();) {
-        const qint64 written = staged.write(read.bytes.constData() + done, read.bytes.size() - done);
+        const qint64 written =
+            staged.write(read.bytes.constData() + done, read.bytes.size() - done);
         if (written <= 0)
             return FileResult::failure(cannotReplace(copy.target, staged.errorString()));
         done += written;
@@ -46,7 +49,8 @@ FileResult stage(const StagedCopy& copy, QTemporaryFile& staged)
 #ifdef Q_OS_UNIX
     // On disk before it takes the target's place, so a power cut cannot leave an empty file.
     if (::fsync(staged.handle()) != 0)
-        return FileResult::failure(cannotReplace(copy.target, QStringLiteral("the data could not be flushed to disk.")));
+        return FileResult::failure(
+            cannotReplace(copy.target, QStringLiteral("the data could not be flushed to disk.")));
 #endif
     return FileResult::success();
 }
@@ -68,8 +72,8 @@ StagedCopyResult ReplaceWithCopies(const std::vector<StagedCopy>& copies)
         std::filesystem::rename(QFile::encodeName(staged[i]->fileName()).toStdString(),
                                 QFile::encodeName(copies[i].target).toStdString(), error);
         if (error)
-            return {FileResult::failure(cannotReplace(copies[i].target,
-                                                      QString::fromStdString(error.message()))),
+            return {FileResult::failure(
+                        cannotReplace(copies[i].target, QString::fromStdString(error.message()))),
                     int(i)};
         staged[i]->setAutoRemove(false);
     }

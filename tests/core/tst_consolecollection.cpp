@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace kestrova;
 
 Q_DECLARE_METATYPE(kestrova::ConsoleId)
@@ -28,6 +32,32 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// A temporary data folder with a collection on it.
+struct Folder
+{
+    QTemporaryDir home;
+    QString path = home.path() + QStringLiteral("/Kestrova/");
+    Folder() { QDir().mkpath(path); }
+    QString file(const QString& name) const { return path + name; }
+};
+
+// Lowers the file-size limit of the process until it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
 
 } // namespace
 
@@ -59,6 +89,12 @@ class TestConsoleCollection : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // A file-size limit must turn into a write error, as in the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+
     // A list file the reader refused at start-up is never replaced: not by an add, not by
     // Save Changes, and the user is told which file and why.
     void unreadableListIsNeverOverwritten_data() { actionRows(); }
@@ -144,6 +180,351 @@ private Q_SLOTS:
         QCOMPARE(c.list().count(), 0);
         QCOMPARE(readBytes(cwd.filePath(ProfileOf(id).listFile)), ThreeEntries);
         QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{ProfileOf(id).listFile});
+    }
+
+    // The accessories file reaches the editor as it is stored, line ends aside, and a save
+    // writes the editor's text back with CR LF line breaks and no line end added.
+    void accessoriesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("saved");
+
+        QTest::newRow("empty") << QByteArray() << QString() << QByteArray();
+        QTest::newRow("markup characters") << QByteArray("<PRE>&amp; <b>\r\n") << "<PRE>&amp; <b>\n"
+                                           << QByteArray("<PRE>&amp; <b>\r\n");
+        QTest::newRow("tabs, blanks, blank lines, no final end")
+            << QByteArray("  pad \t\r\n\r\n\r\nlast ") << "  pad \t\n\n\nlast "
+            << QByteArray("  pad \t\r\n\r\n\r\nlast ");
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR only") << QByteArray("a\rb") << "a\nb" << QByteArray("a\r\nb");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a\nb\nc\nd"
+                               << QByteArray("a\r\nb\r\nc\r\nd");
+        QByteArray high;
+        QString highText;
+        for (int b = 0x80; b < 0xA0; ++b)
+            high += char(b);
+        highText = QStringLiteral("\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
+                                  "\u0160\u2039\u0152\u008D\u017D\u008F\u0090\u2018\u2019\u201C"
+                                  "\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D"
+                                  "\u017E\u0178");
+        QTest::newRow("Windows-1252 0x80-0x9F") << high << highText << high;
+        QTest::newRow("UTF-8 with BOM, non-Latin")
+            << QByteArray("\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\r\n")
+            << QStringLiteral("\u041F\u0440\u0438\n")
+            << QByteArray("\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\r\n");
+        QTest::newRow("UTF-8 with BOM that fits Windows-1252")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Caf\xC3\xA9")
+            << QStringLiteral("Caf\u00E9") << QByteArray("Caf\xE9");
+        QByteArray big;
+        QString bigText;
+        for (int i = 0; big.size() < 1024 * 1024; ++i) {
+            const QByteArray line = "controller " + QByteArray::number(i) + " & cable";
+            big += line + "\r\n";
+            bigText += QString::fromLatin1(line) + u'\n';
+        }
+        QTest::newRow("1 MB") << big << bigText << big;
+    }
+
+    void accessoriesRoundTrip()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, saved);
+        Folder folder;
+        for (ConsoleId id : AllConsoles) {
+            ConsoleCollection c(id, folder.path);
+            QVERIFY(writeBytes(c.accessoriesFilePath(), stored));
+            const ConsoleCollection::ViewLoad read = c.readAccessories();
+            QCOMPARE(read.problem, QString());
+            QCOMPARE(read.viewText, shown);
+            QVERIFY(c.saveAccessories(read.viewText));
+            QCOMPARE(readBytes(c.accessoriesFilePath()), saved);
+            QCOMPARE(c.accessoriesText(), shown);
+            QCOMPARE(c.list().count(), 0);
+        }
+    }
+
+    // A save that cannot write names the file and keeps it byte for byte.
+    void accessoriesSaveFailures_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in the way") << 0 << "folder";
+        QTest::newRow("missing data folder") << 1 << "does not exist";
+        QTest::newRow("file-size limit") << 2 << "too large";
+    }
+
+    void accessoriesSaveFailures()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, reason);
+        Folder folder;
+        ConsoleCollection c(ConsoleId::Xbox360, folder.path);
+        const QByteArray before("old text\r\n");
+        QVERIFY(writeBytes(c.accessoriesFilePath(), before));
+        QCOMPARE(c.readAccessories().problem, QString());
+        FileResult saved;
+        if (how == 0) {
+            QVERIFY(QFile::remove(c.accessoriesFilePath()));
+            QVERIFY(QDir().mkpath(c.accessoriesFilePath()));
+            saved = c.saveAccessories(QStringLiteral("new text"));
+            QVERIFY(QFileInfo(c.accessoriesFilePath()).isDir());
+        } else if (how == 1) {
+            QVERIFY(QDir(folder.path).removeRecursively());
+            saved = c.saveAccessories(QStringLiteral("new text"));
+            QVERIFY(!QFileInfo::exists(c.accessoriesFilePath()));
+        } else {
+            FileSizeLimit limit(4);
+            saved = c.saveAccessories(QStringLiteral("new text"));
+        }
+        QVERIFY(!saved);
+        QVERIFY2(saved.message.contains(QDir::toNativeSeparators(c.accessoriesFilePath())),
+                 qPrintable(saved.message));
+        QVERIFY2(saved.message.contains(reason, Qt::CaseInsensitive), qPrintable(saved.message));
+        if (how == 2)
+            QCOMPARE(readBytes(c.accessoriesFilePath()), before);
+        QCOMPARE(c.accessoriesText(), QStringLiteral("old text\n"));
+    }
+
+    void unreadableAccessoriesAreNeverOverwritten()
+    {
+        Folder folder;
+        ConsoleCollection c(ConsoleId::XboxOne, folder.path);
+        QVERIFY(writeBytes(c.accessoriesFilePath(), "my consoles"));
+        {
+            testsupport::UnreadableFile unreadable(folder.path, c.accessoriesFilePath());
+            QVERIFY(unreadable.ok());
+            const ConsoleCollection::ViewLoad read = c.readAccessories();
+            QCOMPARE(read.viewText, QString());
+            QVERIFY2(read.problem.contains(QDir::toNativeSeparators(c.accessoriesFilePath())),
+                     qPrintable(read.problem));
+            QVERIFY(!c.accessoriesWritable());
+            const FileResult saved = c.saveAccessories(QStringLiteral("typed over"));
+            QVERIFY(!saved);
+            QVERIFY(saved.message.contains(QStringLiteral("will not be overwritten")));
+        }
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("my consoles"));
+    }
+
+    // Backups are byte copies of the live pair; a second backup replaces the first.
+    void createBackupCopiesBothFiles_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        for (ConsoleId id : AllConsoles)
+            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
+    }
+
+    void createBackupCopiesBothFiles()
+    {
+        QFETCH(ConsoleId, id);
+        Folder folder;
+        const ConsoleProfile& p = ProfileOf(id);
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(folder.file(p.listFile), ThreeEntries));
+        QVERIFY(writeBytes(folder.file(p.accessoriesFile), "pad\r\n\x80"));
+        QVERIFY(c.createBackup());
+        QCOMPARE(readBytes(folder.file(p.listBackupFile)), ThreeEntries);
+        QCOMPARE(readBytes(folder.file(p.accessoriesBackupFile)), QByteArray("pad\r\n\x80"));
+
+        QVERIFY(writeBytes(folder.file(p.listFile), "one\r\n"));
+        QVERIFY(writeBytes(folder.file(p.accessoriesFile), QByteArray()));
+        QVERIFY(c.createBackup());
+        QCOMPARE(readBytes(folder.file(p.listBackupFile)), QByteArray("one\r\n"));
+        QCOMPARE(readBytes(folder.file(p.accessoriesBackupFile)), QByteArray());
+        // Only this console's files.
+        QCOMPARE(QDir(folder.path).entryList(QDir::Files).size(), 4);
+    }
+
+    // A copy that fails leaves the previous backup whole and says what was backed up.
+    void createBackupFailures_data()
+    {
+        QTest::addColumn<QString>("broken"); // the file made unusable
+        QTest::addColumn<bool>("listBackedUp");
+        QTest::newRow("live list missing") << "XBOX.txt" << false;
+        QTest::newRow("folder where the list backup goes") << "XBOXbackup.txt" << false;
+        QTest::newRow("live accessories missing") << "XBOXstuff.txt" << true;
+        QTest::newRow("folder where the accessories backup goes") << "XBOXstuffbackup.txt" << true;
+    }
+
+    void createBackupFailures()
+    {
+        QFETCH(QString, broken);
+        QFETCH(bool, listBackedUp);
+        Folder folder;
+        for (const char* name :
+             {"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt", "XBOXstuffbackup.txt"})
+            QVERIFY(writeBytes(folder.file(name), QByteArray("old ") + name));
+        QVERIFY(writeBytes(folder.file("XBOX.txt"), ThreeEntries));
+        QFile::remove(folder.file(broken));
+        if (broken.contains("backup"))
+            QVERIFY(QDir().mkpath(folder.file(broken)));
+
+        ConsoleCollection c(ConsoleId::Xbox, folder.path);
+        const FileResult made = c.createBackup();
+        QVERIFY(!made);
+        QVERIFY2(made.message.contains(broken), qPrintable(made.message));
+        QCOMPARE(made.message.contains("was backed up to XBOXbackup.txt"), listBackedUp);
+        QCOMPARE(readBytes(folder.file("XBOXbackup.txt")),
+                 broken == "XBOXbackup.txt" ? QByteArray("<unreadable>")
+                 : listBackedUp             ? ThreeEntries
+                                            : QByteArray("old XBOXbackup.txt"));
+        if (broken != "XBOXstuffbackup.txt")
+            QCOMPARE(readBytes(folder.file("XBOXstuffbackup.txt")),
+                     QByteArray("old XBOXstuffbackup.txt"));
+        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+    }
+
+    // Which backups exist decides what is restored; nothing else is touched.
+    void restoreBackup_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<bool>("listBackup");
+        QTest::addColumn<bool>("accessoriesBackup");
+        for (ConsoleId id : AllConsoles) {
+            const QByteArray key = ConsoleKey(id).toLatin1();
+            QTest::addRow("%s: none", key.constData()) << id << false << false;
+            QTest::addRow("%s: list only", key.constData()) << id << true << false;
+            QTest::addRow("%s: accessories only", key.constData()) << id << false << true;
+            QTest::addRow("%s: both", key.constData()) << id << true << true;
+        }
+    }
+
+    void restoreBackup()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(bool, listBackup);
+        QFETCH(bool, accessoriesBackup);
+        Folder folder;
+        const ConsoleProfile& p = ProfileOf(id);
+        QVERIFY(writeBytes(folder.file(p.listFile), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file(p.accessoriesFile), "live stuff"));
+        if (listBackup)
+            QVERIFY(writeBytes(folder.file(p.listBackupFile), ThreeEntries));
+        if (accessoriesBackup)
+            QVERIFY(writeBytes(folder.file(p.accessoriesBackupFile), "saved stuff\r\n"));
+
+        ConsoleCollection c(id, folder.path);
+        const ConsoleCollection::RestoreOutcome restored = c.restoreBackup();
+        QVERIFY(restored.status);
+        QCOMPARE(restored.noBackup, !listBackup && !accessoriesBackup);
+        QCOMPARE(restored.listRestored, listBackup);
+        QCOMPARE(restored.accessoriesRestored, accessoriesBackup);
+        QCOMPARE(readBytes(folder.file(p.listFile)),
+                 listBackup ? ThreeEntries : QByteArray("live list\r\n"));
+        QCOMPARE(readBytes(folder.file(p.accessoriesFile)),
+                 accessoriesBackup ? QByteArray("saved stuff\r\n") : QByteArray("live stuff"));
+        QCOMPARE(QDir(folder.path).entryList(QDir::Files).size(),
+                 2 + int(listBackup) + int(accessoriesBackup));
+    }
+
+    // A restore that fails leaves every live file as it was, or says which one was restored.
+    void restoreFailures_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("folder where the live list is") << 0 << "XBOX360.txt";
+        QTest::newRow("folder where the live accessories are") << 1 << "XBOX360stuff.txt";
+        QTest::newRow("file-size limit") << 2 << "XBOX360.txt";
+    }
+
+    void restoreFailures()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, named);
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("XBOX360.txt"), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file("XBOX360stuff.txt"), "live stuff"));
+        QVERIFY(writeBytes(folder.file("XBOX360backup.txt"), ThreeEntries));
+        QVERIFY(writeBytes(folder.file("XBOX360stuffbackup.txt"), "saved stuff"));
+        if (how < 2) {
+            QFile::remove(folder.file(named));
+            QVERIFY(QDir().mkpath(folder.file(named)));
+        }
+        ConsoleCollection c(ConsoleId::Xbox360, folder.path);
+        ConsoleCollection::RestoreOutcome restored;
+        if (how == 2) {
+            FileSizeLimit limit(8);
+            restored = c.restoreBackup();
+        } else {
+            restored = c.restoreBackup();
+        }
+        QVERIFY(!restored.status);
+        QVERIFY2(restored.status.message.contains(named), qPrintable(restored.status.message));
+        QVERIFY(restored.status.message.contains("Nothing was restored"));
+        QVERIFY(!restored.listRestored && !restored.accessoriesRestored);
+        if (how != 0)
+            QCOMPARE(readBytes(folder.file("XBOX360.txt")), QByteArray("live list\r\n"));
+        if (how != 1)
+            QCOMPARE(readBytes(folder.file("XBOX360stuff.txt")), QByteArray("live stuff"));
+        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+    }
+
+    // The exported file, byte for byte.
+    void exportBytes_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("accessories");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Xbox: both empty")
+            << ConsoleId::Xbox << QString() << QString()
+            << QByteArray("XBOX Games Collection\r\n\r\n\r\nXBOX Systems and Accessories\r\n\r\n");
+        QTest::newRow("Xbox360: games end in a line break")
+            << ConsoleId::Xbox360 << "b game\na game\n"
+            << "pad"
+            << QByteArray("XBOX360 Games Collection\r\nb game\r\na game\r\n\r\n\r\n"
+                          "XBOX360 Systems and Accessories\r\npad\r\n");
+        QTest::newRow("XboxOne: no final line break, CR in the editor text")
+            << ConsoleId::XboxOne << QStringLiteral("\u2022 Halo 5") << "a\r\nb\rc"
+            << QByteArray("XBOX ONE Games Collection\r\n\x95 Halo 5\r\n\r\n"
+                          "XBOX ONE Systems and Accessories\r\na\r\nb\r\nc\r\n");
+        QTest::newRow("Xbox: a note outside Windows-1252")
+            << ConsoleId::Xbox << QStringLiteral("\u041F") << QString()
+            << QByteArray("\xEF\xBB\xBFXBOX Games Collection\r\n\xD0\x9F\r\n\r\n"
+                          "XBOX Systems and Accessories\r\n\r\n");
+    }
+
+    void exportBytes()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, games);
+        QFETCH(QString, accessories);
+        QFETCH(QByteArray, bytes);
+        const ConsoleCollection c(id, QStringLiteral("/nonexistent/"));
+        QCOMPARE(c.exportBytes(games, accessories), bytes);
+    }
+
+    // The print-out takes the stored list, never the view's unsaved text.
+    void printLines_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("accessories");
+        QTest::addColumn<QStringList>("after"); // the lines after the entries
+        QTest::newRow("Xbox: empty editor")
+            << ConsoleId::Xbox << QString() << QStringList{"", "XBOX Systems and Accessories", ""};
+        QTest::newRow("Xbox360: two lines")
+            << ConsoleId::Xbox360 << "pad\nwheel"
+            << QStringList{"", "XBOX360 Systems and Accessories", "pad", "wheel"};
+        QTest::newRow("XboxOne: final line break")
+            << ConsoleId::XboxOne << "pad\n"
+            << QStringList{"", "XBOX ONE Systems and Accessories", "pad", ""};
+    }
+
+    void printLines()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, accessories);
+        QFETCH(QStringList, after);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        c.loadList();
+        const QStringList expected =
+            QStringList{ProfileOf(id).printGamesHeading} + c.list().entries() + after;
+        QCOMPARE(c.list().count(), 3);
+        QCOMPARE(c.printLines(accessories), expected);
     }
 };
 
