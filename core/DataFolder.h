@@ -17,8 +17,9 @@ QString DataFolder();
 // DataFolder() + fileName.
 QString DataFilePath(const QString& fileName);
 
-// The folder of the running executable, without a trailing separator. Asset paths are
-// formed by appending a relative path that begins with '/'.
+// The folder of the program's read-only data, without a trailing separator: the running
+// executable's own folder in a build tree, <prefix>/share/kestrova once installed. Asset
+// paths are formed by appending a relative path that begins with '/'.
 QString AppFolder();
 
 // What the first start found and did: problems are messages for the user (a list file

@@ -11,6 +11,7 @@ Writes under assets/ (the folder is installed beside the executable):
   xbox.mp3                    start-up chime of the splash window
   Music/*.mp3, Images/*.jpg   the home tab's five tracks and their pictures
   ui/*.png                    pictures compiled into the program as resources
+  icons/<size>.png            the application icon for the desktop, 16 to 256 pixels
 
 The output is deterministic: all randomness is seeded, PNG/JPEG carry no time
 stamps and lame writes no variable data, so a second run gives identical bytes.
@@ -414,6 +415,9 @@ def splash_picture():
     tmp.paste(band, (0, h - 96))
     img.alpha_composite(tmp)
     return img
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def app_icon():
@@ -823,7 +827,11 @@ def make_pictures(out):
     for index, name in enumerate(["1b.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"], start=1):
         save_jpeg(track_picture(index), out / "Images" / name)
     save_png(splash_picture(), ui / "splash.png", "RGB")
-    save_png(app_icon(), ui / "icon.png")
+    icon = app_icon()
+    save_png(icon, ui / "icon.png")
+    # The desktop's icon theme picks the size it needs; each is drawn down from the big one.
+    for size in ICON_SIZES:
+        save_png(icon if size == 256 else icon.resize((size, size), LANCZOS), out / "icons" / f"{size}.png")
     for key in ("xbox", "xbox360", "xboxone"):
         save_png(console_logo(key), ui / f"logo-{key}.png", "RGB")
         save_png(console_photo(key), ui / f"photo-{key}.png")

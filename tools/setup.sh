@@ -16,6 +16,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   # tests and benchmarks: a virtual screen, input and screenshots, Google Benchmark
   xvfb xauth x11-utils xdotool openbox imagemagick libbenchmark-dev
+  # the install and package checks, and reading printed PDF files back
+  desktop-file-utils appstream dpkg-dev poppler-utils
 )
 
 missing=()

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop gets: the program on
+# the PATH's bin/, its data under share/kestrova/, a valid launcher, icons and AppStream
+# metadata; then builds the Debian package, unpacks it into a scratch root and starts the
+# program there. The installed program must find its own data.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The installed program reports where it found its data and the catalogue sizes it read.
+report_of() { # report_of PROGRAM
+  local home="$work/home-$RANDOM"
+  mkdir -p "$home"
+  XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
+    KESTROVA_E2E_REPORT="$work/report.txt" timeout 60 "$1" --no-splash --quit-after-report \
+    >"$work/run.log" 2>&1 || { cat "$work/run.log"; fail "$1 did not run"; }
+  cat "$work/report.txt"
+}
+
+check_tree() { # check_tree PREFIX
+  local p="$1" id=org.kestrova.Kestrova
+  [ -x "$p/bin/kestrova" ] || fail "no $p/bin/kestrova"
+  for f in catalogue/xbox.txt catalogue/xbox360.txt catalogue/xboxone.txt button.wav xbox.mp3 \
+           Box-Art/xbox/no.png Music Images/main.jpg; do
+    [ -e "$p/share/kestrova/$f" ] || fail "no $p/share/kestrova/$f"
+  done
+  [ -z "$(find "$p" -path '*/lib/kestrova*' -print -quit)" ] || fail "data left under lib/"
+  desktop-file-validate "$p/share/applications/$id.desktop" || fail "desktop file not valid"
+  appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" || fail "AppStream not valid"
+  for s in 16 22 24 32 48 64 128 256; do
+    [ -s "$p/share/icons/hicolor/${s}x${s}/apps/$id.png" ] || fail "no ${s}px icon"
+  done
+  "$p/bin/kestrova" --version | grep -qx "Kestrova $KESTROVA_VERSION" || fail "--version"
+  local report
+  report="$(report_of "$p/bin/kestrova")"
+  grep -qx "data: $(cd "$p/share/kestrova" && pwd -P)" <<<"$report" ||
+    fail "the installed program looks for its data elsewhere: $report"
+}
+
+KESTROVA_VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check_tree "$work/prefix"
+
+(cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
+deb="$work/deb/kestrova_${KESTROVA_VERSION}_amd64.deb"
+[ -f "$deb" ] || fail "no $deb"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies not worked out"
+dpkg -x "$deb" "$work/root"
+check_tree "$work/root/usr"
+echo "1 passed, 0 failed"
