@@ -6,7 +6,8 @@
 
 namespace kestrova {
 
-std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder)
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position,
+                                     const QString& appFolder)
 {
     const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
     if (!row)
@@ -22,7 +23,8 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, i
     return BoxArtPathFor(console, rows, position, AppFolder());
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder)
+std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
+                                          const QString& appFolder, const QString& dataFolder)
 {
     const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
     if (!row)
@@ -31,6 +33,11 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& ro
     const QString placeholder = appFolder + profile.boxArtPlaceholder;
     if (row->boxArt.isEmpty())
         return BoxArtChoice{placeholder, {}};
+    if (!dataFolder.isEmpty()) {
+        const QString own = dataFolder + profile.boxArtFolder.mid(1) + row->boxArt;
+        if (QFileInfo(own).isFile())
+            return BoxArtChoice{own, {}};
+    }
     const QString cover = appFolder + profile.boxArtFolder + row->boxArt;
     if (QFileInfo(cover).isFile())
         return BoxArtChoice{cover, {}};
@@ -39,7 +46,7 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& ro
 
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position)
 {
-    return ResolveBoxArt(console, rows, position, AppFolder());
+    return ResolveBoxArt(console, rows, position, AppFolder(), DataFolder());
 }
 
 } // namespace kestrova

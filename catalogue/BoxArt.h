@@ -13,7 +13,8 @@ namespace kestrova {
 // picture of its own. None when the position is below 0 or not below the row count.
 // Nothing on disk is checked.
 std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position);
-std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position, const QString& appFolder);
+std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position,
+                                     const QString& appFolder);
 
 // What the picture box shows for a position. Covers are not shipped with the program, so
 // a row's picture may well be absent: then the placeholder is shown and missingFileName
@@ -26,9 +27,12 @@ struct BoxArtChoice
     friend bool operator==(const BoxArtChoice&, const BoxArtChoice&) = default;
 };
 
-// None when the position is not a catalogue position: the box keeps its picture.
+// None when the position is not a catalogue position: the box keeps its picture. A cover
+// the user put into the data folder (dataFolder + boxArtFolder without its leading '/') is
+// found before the shipped one; an empty dataFolder looks only among the shipped ones.
+// Without folders: AppFolder() and DataFolder().
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position);
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
-                                          const QString& appFolder);
+                                          const QString& appFolder, const QString& dataFolder = {});
 
 } // namespace kestrova

@@ -32,4 +32,12 @@ PictureLoad LoadPictureFile(const QString& path, const QColor& background)
     return {std::move(picture), std::nullopt};
 }
 
+QImage ScaleDownToFit(const QImage& picture, const QSize& box)
+{
+    if (picture.isNull() || box.isEmpty() ||
+        (picture.width() <= box.width() && picture.height() <= box.height()))
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace kestrova::modGDIPlusResize

@@ -84,7 +84,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         const int position = text.isEmpty() ? 0 : positionOf(console, text);
         QVERIFY(position >= 0);
-        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"), "/opt/kestrova" + path);
+        QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"),
+                 "/opt/kestrova" + path);
         QCOMPARE(BoxArtPathFor(console, rowsOf(console), position), AppFolder() + path);
     }
 
@@ -155,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(QDir().rmdir(cover));
 
         QVERIFY(QFile::copy(placeholder, cover));
-        const std::optional<BoxArtChoice> found = ResolveBoxArt(console, rowsOf(console), position, app.path());
+        const std::optional<BoxArtChoice> found =
+            ResolveBoxArt(console, rowsOf(console), position, app.path());
         QCOMPARE(found, (BoxArtChoice{cover, {}}));
         const modGDIPlusResize::PictureLoad picture =
             modGDIPlusResize::LoadPictureFile(found->path, Qt::white);
@@ -183,6 +185,35 @@ private Q_SLOTS:
             ResolveBoxArt(console, rowsOf(console), positionOf(console, text));
         QCOMPARE(choice, expected);
         QVERIFY(modGDIPlusResize::LoadPictureFile(choice->path, Qt::white).ok());
+    }
+
+    // A cover the user put into the data folder wins over the shipped one, and a missing
+    // one there falls back to it.
+    void ownCoverComesFirst_data() { resolve_data(); }
+    void ownCoverComesFirst()
+    {
+        QFETCH(ConsoleId, console);
+        QFETCH(QString, text);
+        QFETCH(QString, boxArt);
+        const int position = positionOf(console, text);
+        QTemporaryDir app;
+        QTemporaryDir data;
+        const QString dataFolder = data.path() + u'/';
+        const ConsoleProfile& profile = ProfileOf(console);
+        const QString shipped = app.path() + profile.boxArtFolder + boxArt;
+        const QString own = dataFolder + profile.boxArtFolder.mid(1) + boxArt;
+        QVERIFY(QDir().mkpath(app.path() + profile.boxArtFolder));
+        QVERIFY(QFile::copy(AppFolder() + profile.boxArtPlaceholder, shipped));
+
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+                 (BoxArtChoice{shipped, {}}));
+        QVERIFY(QDir().mkpath(dataFolder + profile.boxArtFolder.mid(1)));
+        QVERIFY(QFile::copy(shipped, own));
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+                 (BoxArtChoice{own, {}}));
+        QVERIFY(QFile::remove(shipped));
+        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+                 (BoxArtChoice{own, {}}));
     }
 };
 

@@ -166,6 +166,39 @@ private Q_SLOTS:
         QCOMPARE(second.picture, kept);
         QCOMPARE(second.picture.pixel(0, 0), QColor(Qt::white).rgb());
     }
+
+    // A cover larger than the box is drawn down to fit, proportions kept; one that fits
+    // stays as it is.
+    void scaleDownToFit_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("public cover set size") << QSize(600, 850) << QSize(74, 99) << QSize(69, 99);
+        QTest::newRow("wide") << QSize(300, 100) << QSize(74, 99) << QSize(74, 24);
+        QTest::newRow("only too tall") << QSize(60, 200) << QSize(74, 100) << QSize(30, 100);
+        QTest::newRow("fits") << QSize(67, 96) << QSize(74, 99) << QSize(67, 96);
+        QTest::newRow("exactly the box") << QSize(74, 99) << QSize(74, 99) << QSize(74, 99);
+    }
+
+    void scaleDownToFit()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, shown);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        // A black left half: smooth scaling keeps it on the left, greys only at the edge.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+        const QImage fitted = ScaleDownToFit(image, box);
+        QCOMPARE(fitted.size(), shown);
+        QCOMPARE(QColor(fitted.pixel(0, fitted.height() / 2)), QColor(Qt::black));
+        QCOMPARE(QColor(fitted.pixel(fitted.width() - 1, fitted.height() / 2)), QColor(Qt::white));
+        if (shown == picture)
+            QCOMPARE(fitted, image);
+    }
 };
 
 QTEST_MAIN(TestPictureLoader)
