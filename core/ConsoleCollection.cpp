@@ -10,6 +10,28 @@
 
 namespace kestrova {
 
+namespace {
+
+// Appends the text with every line end in it (CR LF, LF, CR) written as CR LF, in one pass.
+void appendWithCrLf(QString& out, QStringView text)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        out += text.sliced(start, i - start);
+        out += QLatin1String("\r\n");
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    out += text.sliced(start);
+}
+
+} // namespace
+
 ConsoleCollection::ConsoleCollection(ConsoleId id, QString dataFolder)
     : m_id(id), m_dataFolder(std::move(dataFolder))
 {}
@@ -148,8 +170,9 @@ FileResult ConsoleCollection::saveAccessories(const QString& editorText)
     if (FileResult refused = refusalToWrite(accessoriesFilePath(), m_accessoriesUnreadable);
         !refused)
         return refused;
-    QString text = textcodec::toViewText(editorText);
-    text.replace(u'\n', QLatin1String("\r\n"));
+    QString text;
+    text.reserve(editorText.size() + editorText.size() / 16);
+    appendWithCrLf(text, editorText);
     if (FileResult written = WriteWholeText(accessoriesFilePath(), text); !written)
         return written;
     m_accessoriesText = editorText;
@@ -210,10 +233,18 @@ QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
                                           const QString& accessoriesText) const
 {
     const ConsoleProfile& p = profile();
-    QString text = p.exportGamesHeading + u'\n' + textcodec::toViewText(gamesText) + u'\n' + u'\n' +
-                   p.exportAccessoriesHeading + u'\n' + textcodec::toViewText(accessoriesText) +
-                   u'\n';
-    text.replace(u'\n', QLatin1String("\r\n"));
+    const QLatin1String crLf("\r\n");
+    QString text;
+    text.reserve(gamesText.size() + accessoriesText.size() + 256);
+    text += p.exportGamesHeading;
+    text += crLf;
+    appendWithCrLf(text, gamesText);
+    text += crLf;
+    text += crLf;
+    text += p.exportAccessoriesHeading;
+    text += crLf;
+    appendWithCrLf(text, accessoriesText);
+    text += crLf;
     return textcodec::encode(text);
 }
 
