@@ -2,6 +2,7 @@
 
 #include "FixedTexts.h"
 #include "Look.h"
+#include "PanelParts.h"
 #include "Twips.h"
 
 #include <QGroupBox>
@@ -65,19 +66,8 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     webUpdate = makeWebPane(fraUpdate, "webUpdate");
 
     fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
-    txtDonate = new QTextEdit(fraDonate);
-    txtDonate->setObjectName(QStringLiteral("txtDonate"));
+    txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
     txtDonate->setFont(textFont);
-    txtDonate->setReadOnly(true);
-    txtDonate->setFrameShape(QFrame::NoFrame);
-    txtDonate->setFocusPolicy(Qt::NoFocus);
-    txtDonate->setContextMenuPolicy(Qt::NoContextMenu);
-    txtDonate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDonate->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDonate->document()->setDocumentMargin(1);
-    setRoleColour(txtDonate, QPalette::Base, txtDonate->palette().color(QPalette::Button));
-    txtDonate->setPlainText(fixed::widgetText(fixed::DonateText));
-    placeByName(txtDonate);
 
     imgDonate = new QLabel(fraDonate);
     imgDonate->setObjectName(QStringLiteral("imgDonate"));

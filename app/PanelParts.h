@@ -1,8 +1,9 @@
 #pragma once
 
-// Small makers the console page's panels share, so that each kind of control is set up
-// one way on every panel. Each maker names the control and puts it where the window's
-// table of places (WindowGeometry.h) puts that name on the console's page.
+// Small makers the console page's panels (and the other tabs, where they have the same
+// kind of control) share, so that each kind of control is set up one way. Each maker names
+// the control and puts it where the window's table of places (WindowGeometry.h) puts that
+// name on the console's page.
 
 #include "ConsoleProfile.h"
 #include "Look.h"
