@@ -60,7 +60,7 @@ QTextEdit* makeHelpText(QWidget* parent, const char* name, QStringView keptText,
     return text;
 }
 
-QTabWidget* makePanelTabs(QWidget* page, const char* name, const FontSpec& captionFont,
+QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& captionFont,
                           ConsoleId id)
 {
     auto* tabs = new QTabWidget(page);

@@ -50,7 +50,7 @@ QLabel* makePicture(QWidget* parent, const char* name, const QString& path, Qt::
 QTextEdit* makeHelpText(QWidget* parent, const char* name, QStringView keptText, ConsoleId id);
 
 // A panel of tabs with its captions in the given font, every caption shown whole.
-QTabWidget* makePanelTabs(QWidget* page, const char* name, const FontSpec& captionFont,
+QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& captionFont,
                           ConsoleId id);
 
 // A page of a panel, with the panel's origin for placing its controls.

@@ -41,28 +41,28 @@ inline void setRoleColour(QWidget* w, QPalette::ColorRole role, const QColor& co
 }
 
 // A font as the layout gives it: family, points (8.25, 9.75, ...), weight.
-struct FontSpec
+struct LayoutFont
 {
     QStringView family;
     double points;
     bool bold = false;
 };
 
-inline constexpr FontSpec ControlFont{u"Tahoma", 8.25};              // every control's default
-inline constexpr FontSpec MainTabFont{u"Arial Narrow", 9.75, true};  // the five tabs' captions
-inline constexpr FontSpec PanelTabFont{u"Arial Narrow", 8.25, true}; // selection and edit panels
-inline constexpr FontSpec ViewTabFont{u"Arial", 8.25};               // the games/facts panel
-inline constexpr FontSpec ReadoutFont{u"Tahoma", 9};                 // the total and the clock
-inline constexpr FontSpec VolumeDownFont{u"Tahoma", 9, true};
-inline constexpr FontSpec VolumeUpFont{u"Tahoma", 8.25, true};
-inline constexpr FontSpec FrameTitleFont{u"Arial Narrow", 9, true}; // the About tab's frames
-inline constexpr FontSpec AboutTextFont{u"MS Sans Serif", 8.25};
+inline constexpr LayoutFont ControlFont{u"Tahoma", 8.25};              // every control's default
+inline constexpr LayoutFont MainTabFont{u"Arial Narrow", 9.75, true};  // the five tabs' captions
+inline constexpr LayoutFont PanelTabFont{u"Arial Narrow", 8.25, true}; // selection and edit panels
+inline constexpr LayoutFont ViewTabFont{u"Arial", 8.25};               // the games/facts panel
+inline constexpr LayoutFont ReadoutFont{u"Tahoma", 9};                 // the total and the clock
+inline constexpr LayoutFont VolumeDownFont{u"Tahoma", 9, true};
+inline constexpr LayoutFont VolumeUpFont{u"Tahoma", 8.25, true};
+inline constexpr LayoutFont FrameTitleFont{u"Arial Narrow", 9, true}; // the About tab's frames
+inline constexpr LayoutFont AboutTextFont{u"MS Sans Serif", 8.25};
 
-inline QFont fontOf(const FontSpec& spec)
+inline QFont fontOf(const LayoutFont& look)
 {
-    QFont f(spec.family.toString());
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
+    QFont f(look.family.toString());
+    f.setPointSizeF(look.points);
+    f.setBold(look.bold);
     return f;
 }
 
