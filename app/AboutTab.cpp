@@ -1,6 +1,8 @@
 #include "AboutTab.h"
 
 #include "FixedTexts.h"
+#include "Look.h"
+#include "PanelParts.h"
 #include "Twips.h"
 
 #include <QGroupBox>
@@ -12,15 +14,15 @@ namespace kestrova {
 
 namespace {
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                     int width, int height)
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
     // The caption's font would pass on to the frame's contents; each of them sets its own.
-    frame->setFont(layoutFont(QStringLiteral("Arial Narrow"), 9, true));
-    frame->setStyleSheet(u"QGroupBox#" + frame->objectName() + u"::title { color: #008000; }");
-    placeTw(frame, left, top, width, height);
+    frame->setFont(fontOf(FrameTitleFont));
+    frame->setStyleSheet(u"QGroupBox#" + frame->objectName() + u"::title { color: " +
+                         styleColour(CaptionGreen) + u"; }");
+    placeByName(frame);
     return frame;
 }
 
@@ -29,6 +31,7 @@ QWebEngineView* makeWebPane(QWidget* parent, const char* name)
     auto* view = new QWebEngineView(parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setContextMenuPolicy(Qt::NoContextMenu);
+    placeByName(view);
     return view;
 }
 
@@ -40,59 +43,37 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     QWidget* about = tabOriginPanel(this);
     const QFont textFont = font();
 
-    fraAbout = makeFrame(about, "fraAbout", QStringLiteral("About"), 120, 480, 5055, 5415);
+    fraAbout = makeFrame(about, "fraAbout", QStringLiteral("About"));
     txtAbout = new QTextEdit(fraAbout);
     txtAbout->setObjectName(QStringLiteral("txtAbout"));
     {
-        QFont f = layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
-        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QFont f = fontOf(AboutTextFont);
+        f.setFamilies({AboutTextFont.family.toString(), QStringLiteral("Microsoft Sans Serif"),
                        textFont.family()});
         txtAbout->setFont(f);
     }
     txtAbout->setReadOnly(true);
     txtAbout->setLineWrapMode(QTextEdit::WidgetWidth);
     txtAbout->document()->setDocumentMargin(2);
-    {
-        QPalette pal = txtAbout->palette();
-        pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-        txtAbout->setPalette(pal);
-    }
+    setRoleColour(txtAbout, QPalette::Base, colourOf(ControlGrey));
     txtAbout->setPlainText(fixed::widgetText(fixed::AboutText()));
-    placeTw(txtAbout, 120, 240, 4815, 5055);
+    placeByName(txtAbout);
 
-    fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"), 5280, 480, 8055, 5415);
+    fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"));
     webVideo = makeWebPane(fraVideo, "webVideo");
-    placeTw(webVideo, 120, 240, 7815, 5055);
 
-    fraUpdate =
-        makeFrame(about, "fraUpdate", QStringLiteral("Update Notifier"), 120, 6000, 5055, 1095);
+    fraUpdate = makeFrame(about, "fraUpdate", QStringLiteral("Update Notifier"));
     webUpdate = makeWebPane(fraUpdate, "webUpdate");
-    placeTw(webUpdate, 120, 240, 4815, 735);
 
-    fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"), 5280, 6000, 8055, 1095);
-    txtDonate = new QTextEdit(fraDonate);
-    txtDonate->setObjectName(QStringLiteral("txtDonate"));
+    fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
+    txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
     txtDonate->setFont(textFont);
-    txtDonate->setReadOnly(true);
-    txtDonate->setFrameShape(QFrame::NoFrame);
-    txtDonate->setFocusPolicy(Qt::NoFocus);
-    txtDonate->setContextMenuPolicy(Qt::NoContextMenu);
-    txtDonate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDonate->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDonate->document()->setDocumentMargin(1);
-    {
-        QPalette pal = txtDonate->palette();
-        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-        txtDonate->setPalette(pal);
-    }
-    txtDonate->setPlainText(fixed::widgetText(fixed::DonateText));
-    placeTw(txtDonate, 120, 240, 6135, 735);
 
     imgDonate = new QLabel(fraDonate);
     imgDonate->setObjectName(QStringLiteral("imgDonate"));
     imgDonate->setCursor(Qt::PointingHandCursor);
     imgDonate->setToolTip(QStringLiteral("Click to Donate!"));
-    placeTw(imgDonate, 6240, 160, 1755, 870);
+    placeByName(imgDonate);
     showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
 }
 

@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#include "ButtonLook.h"
+#include "Look.h"
+#include "Version.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -20,7 +24,7 @@ void prepareProcess()
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION_STRING));
     // The layout is drawn for Tahoma and MS Sans Serif; use free metric-compatible ones when the
     // system has it but does not list it.
     for (const char* path :
@@ -29,11 +33,11 @@ void prepareApplication()
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
-    // The controls' own font. Also what a widget falls back to when a style sheet is
-    // given to it, as the feedback does to its buttons.
-    QFont controls(QStringLiteral("Tahoma"));
-    controls.setPointSizeF(8.25);
-    QApplication::setFont(controls);
+    // The controls' own font. Also what a widget falls back to under a style sheet, as
+    // every button with a look is.
+    QApplication::setFont(fontOf(ControlFont));
+    // The looks of the buttons whose colour shows, picked by each button's "look" property.
+    qApp->setStyleSheet(ButtonLookStyleSheet());
 }
 
 } // namespace kestrova

@@ -1,23 +1,22 @@
 #include "ConsolePage.h"
 
+#include "AccessoriesPanel.h"
 #include "BoxArt.h"
-#include "Catalogue.h"
 #include "ButtonLook.h"
-#include "CollectionViewColouring.h"
+#include "FactsPanel.h"
+#include "GamesPanel.h"
 #include "MessageBoxes.h"
+#include "PageFoot.h"
+#include "PanelParts.h"
 #include "PictureLoader.h"
+#include "ResourcesPanel.h"
+#include "SelectionPanel.h"
+#include "Twips.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QTextEdit>
-
-#include <limits>
+#include <QTabWidget>
 
 namespace kestrova {
 
@@ -32,49 +31,58 @@ ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
     : QWidget(parent), m_id(id), m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
-    buildControls();
-    // A pasted note or title is taken whole; a line edit would cut it at 32,767 characters.
-    txtNotes->setMaxLength(std::numeric_limits<int>::max());
-    cboPreset->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    // What is typed stays exactly as typed: no inline completion, and a typed text equal to
-    // a row does not select that row when the field loses focus or Return is pressed. Only
-    // a pick with the mouse or the arrow keys selects.
-    cboPreset->setCompleter(nullptr);
-    disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    buildPanels();
     restButtons();
-    m_startPicture = picBoxArt->pixmap();
     connectActions();
+}
+
+ConsolePage::~ConsolePage() = default;
+
+void ConsolePage::buildPanels()
+{
+    QWidget* page = tabOriginPanel(this);
+    m_selection = std::make_unique<SelectionPanel>(page, m_id);
+    m_resources = std::make_unique<ResourcesPanel>(page, m_id);
+    tabView = makePanelTabs(page, "tabView", ViewTabFont, m_id);
+    m_games = std::make_unique<GamesPanel>(tabView, m_id);
+    m_accessories = std::make_unique<AccessoriesPanel>(tabView, m_id);
+    m_facts = std::make_unique<FactsPanel>(tabView, m_id);
+    tabView->setCurrentIndex(0);
+    m_foot = std::make_unique<PageFoot>(page, m_id);
 }
 
 void ConsolePage::connectActions()
 {
-    connect(cmdAdd, &QPushButton::clicked, this, &ConsolePage::AddToCollection);
-    connect(cmdSaveChanges, &QPushButton::clicked, this, &ConsolePage::SaveChanges);
+    connect(m_selection->cmdAdd, &QPushButton::clicked, this, &ConsolePage::AddToCollection);
+    connect(m_games->cmdSaveChanges, &QPushButton::clicked, this, &ConsolePage::SaveChanges);
     // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
-    connect(cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
+    connect(m_selection->cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
+}
+
+QProgressBar* ConsolePage::feedbackBar() const
+{
+    return m_foot->prgFeedback;
 }
 
 QString ConsolePage::load(LoadStep step, const QString& dataFolder)
 {
     switch (step) {
     case LoadStep::Facts:
-        txtLaunchDate->setText(profile().launchDateTime);
-        lblFact2->setText(profile().secondFact);
-        lblFact2->adjustSize();
+        m_facts->showFacts(profile());
         return {};
     case LoadStep::GamesView: {
         // A new start: what an earlier load could not read is tried afresh. The view shows
         // the file in file order, as plain text; the sorted list is read separately.
         m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
         ConsoleCollection::ViewLoad read = m_collection->readViewText();
-        rtbGames->setPlainText(read.viewText);
+        m_games->showPlainText(read.viewText);
         return read.problem;
     }
     case LoadStep::PresetList: {
         // A missing or damaged catalogue still offers the custom row.
         CatalogueLoad loaded = LoadCatalogue(m_id);
         m_catalogue = std::move(loaded.rows);
-        FillPresetList(m_catalogue);
+        m_selection->fillPresetList(m_catalogue);
         return loaded.problem;
     }
     case LoadStep::CollectionList:
@@ -83,7 +91,7 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         UpdateGameTotal();
         return {};
     case LoadStep::Colours:
-        ColourCollectionView(rtbGames);
+        m_games->colour();
         return {};
     }
     return {};
@@ -93,57 +101,25 @@ void ConsolePage::resetToStart()
 {
     m_collection = std::make_unique<ConsoleCollection>(m_id, QString());
     m_catalogue.clear();
-    cboPreset->clear();
-    cboPreset->setEditText(QStringLiteral("\u2022 "));
-    txtNotes->clear();
-    for (QCheckBox* box : chkCondition)
-        box->setChecked(false);
-    picBoxArt->setPixmap(m_startPicture);
-    picBoxArt->setToolTip({});
-    rtbGames->clear();
-    txtTotal->clear();
-    txtAccessories->clear();
-    txtLaunchDate->clear();
-    txtNow->clear();
-    lblFact2->clear();
-    chkRestore->setChecked(false);
-    prgFeedback->setValue(0);
-    prgFeedback->show();
+    m_selection->resetToStart();
+    m_games->resetToStart();
+    m_accessories->resetToStart();
+    m_facts->resetToStart();
+    m_resources->resetToStart();
+    m_foot->resetToStart();
     restButtons();
 }
 
 void ConsolePage::restButtons()
 {
-    SetButtonLook(cmdAdd, AddCaption, std::nullopt);
-    SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
-    SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
+    SetButtonLook(m_selection->cmdAdd, AddCaption, std::nullopt);
+    SetButtonLook(m_games->cmdSaveChanges, SaveCaption, std::nullopt);
+    SetButtonLook(m_accessories->cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
 void ConsolePage::UpdateGameTotal()
 {
-    txtTotal->setText(GameTotalText(m_collection->list().count()));
-}
-
-void ConsolePage::FillPresetList(const Catalogue& rows)
-{
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const CatalogueRow& row : rows)
-        items.append(row.text);
-    cboPreset->clear();
-    cboPreset->addItems(items);
-    cboPreset->setCurrentIndex(-1);
-    cboPreset->setEditText(QStringLiteral("\u2022 "));
-}
-
-QString ConsolePage::viewText() const
-{
-    // The raw text keeps what the user typed (no-break spaces included); paragraph and
-    // line separators are the view's line breaks.
-    QString text = rtbGames->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
+    m_games->showTotal(m_collection->list().count());
 }
 
 void ConsolePage::reportFailure(const QString& message)
@@ -153,15 +129,13 @@ void ConsolePage::reportFailure(const QString& message)
 
 void ConsolePage::AddToCollection()
 {
+    QPushButton* cmdAdd = m_selection->cmdAdd;
     SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
 
-    ConditionSlots ticked{};
-    for (std::size_t k = 0; k < chkCondition.size(); ++k)
-        ticked[k] = chkCondition[k]->isChecked();
-    const ConsoleCollection::AddOutcome added =
-        m_collection->add(cboPreset->currentText(), txtNotes->text(), ticked);
+    const ConsoleCollection::AddOutcome added = m_collection->add(
+        m_selection->entryText(), m_selection->note(), m_selection->tickedConditions());
     if (added.tooManyConditions) {
-        prgFeedback->hide();
+        feedbackBar()->hide();
         showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
                            QStringLiteral("Please Select Only One Check Box At A Time."),
                            QMessageBox::Ok});
@@ -175,25 +149,24 @@ void ConsolePage::AddToCollection()
         return;
     }
 
-    SetColouredText(rtbGames, change.viewText);
+    m_games->showList(change.viewText);
     Q_EMIT feedbackRequested();
     UpdateGameTotal();
-    for (QCheckBox* box : chkCondition)
-        box->setChecked(false);
+    m_selection->clearConditions();
     if (!change.reloadProblem.isEmpty())
         reportFailure(change.reloadProblem);
 }
 
 void ConsolePage::SaveChanges()
 {
-    const CollectionChange change = m_collection->saveChanges(viewText());
+    const CollectionChange change = m_collection->saveChanges(m_games->viewText());
     if (!change.status) {
         reportFailure(change.status.message);
         return;
     }
-    SetColouredText(rtbGames, change.viewText);
+    m_games->showList(change.viewText);
     UpdateGameTotal();
-    SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
+    SetButtonLook(m_games->cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
     if (!change.reloadProblem.isEmpty())
         reportFailure(change.reloadProblem);
@@ -208,12 +181,11 @@ void ConsolePage::ShowBoxArt(int position)
         modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
     if (!loaded.ok()) {
         // Even the placeholder is gone: an empty white box that says what was looked for.
-        picBoxArt->clear();
-        picBoxArt->setToolTip(loaded.error->description);
+        m_selection->showNoBoxArt(loaded.error->description);
         return;
     }
-    picBoxArt->setPixmap(QPixmap::fromImage(loaded.picture));
-    picBoxArt->setToolTip(
+    m_selection->showBoxArt(
+        QPixmap::fromImage(loaded.picture),
         choice->missingFileName.isEmpty()
             ? QString()
             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));

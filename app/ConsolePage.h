@@ -4,30 +4,31 @@
 #include "ConsoleCollection.h"
 #include "ConsoleProfile.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QTabWidget;
-class QTextEdit;
 
 namespace kestrova {
 
-// One console page; the three pages are three instances built from their profiles.
+class AccessoriesPanel;
+class FactsPanel;
+class GamesPanel;
+class PageFoot;
+class ResourcesPanel;
+class SelectionPanel;
+
+// One console page; the three pages are three instances built from their profiles. The
+// page is cut along the panels it shows; it keeps the use cases, each of which reads its
+// panels, makes one call into the console's collection and shows what came back.
 class ConsolePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit ConsolePage(ConsoleId id, QWidget* parent = nullptr);
+    ~ConsolePage() override;
 
     ConsoleId consoleId() const { return m_id; }
     const ConsoleProfile& profile() const { return ProfileOf(m_id); }
@@ -54,7 +55,7 @@ public:
     const Catalogue& catalogue() const { return m_catalogue; }
 
     // The bar the feedback run fills on this page.
-    QProgressBar* feedbackBar() const { return prgFeedback; }
+    QProgressBar* feedbackBar() const;
 
     // The rest look of this page's add and save buttons, when a feedback run ends.
     void restButtons();
@@ -69,52 +70,24 @@ Q_SIGNALS:
     void feedbackRequested();
 
 private:
-    void buildControls();
+    void buildPanels();
     void connectActions();
-    void FillPresetList(const Catalogue& rows);
     void UpdateGameTotal();
-    QString viewText() const;
     void reportFailure(const QString& message);
 
     ConsoleId m_id;
     // The sorted list lstCollection and the files behind it.
     std::unique_ptr<ConsoleCollection> m_collection;
     Catalogue m_catalogue;
-    QPixmap m_startPicture;
 
-    // Controls, under the names the rest of the program uses (also their objectNames).
-    QLabel* imgBanner = nullptr;
-    QLabel* picBoxArt = nullptr;
-    QTabWidget* tabSelect = nullptr;
-    QComboBox* cboPreset = nullptr;
-    QLineEdit* txtNotes = nullptr;
-    QTextEdit* txtSelect = nullptr;
-    QLabel* imgLegend = nullptr;
-    std::array<QCheckBox*, 5> chkCondition{};
-    QPushButton* cmdAdd = nullptr;
-    QTabWidget* tabEdit = nullptr;
-    QTextEdit* txtCusEdit = nullptr;
-    QLabel* lblPriceGuide = nullptr;
-    QLabel* lblForumLink = nullptr;
-    QLabel* lblHomeLink = nullptr;
-    QLabel* lblDownloadOther = nullptr;
-    QLabel* lblReviewLink = nullptr;
-    QPushButton* cmdCreateBackup = nullptr;
-    QPushButton* chkRestore = nullptr;
-    QTabWidget* tabView = nullptr;
-    QTextEdit* rtbGames = nullptr;
-    QLineEdit* txtTotal = nullptr;
-    QPushButton* cmdSaveChanges = nullptr;
-    QPlainTextEdit* txtAccessories = nullptr;
-    QPushButton* cmdSaveAccessories = nullptr;
-    QLabel* lblFact1 = nullptr;
-    QLabel* lblFact2 = nullptr;
-    QLabel* imgConsolePhoto = nullptr;
-    QLineEdit* txtLaunchDate = nullptr;
-    QLineEdit* txtNow = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QProgressBar* prgFeedback = nullptr;
+    // The panels, in the order they are built (which is also the focus order).
+    std::unique_ptr<SelectionPanel> m_selection;
+    std::unique_ptr<ResourcesPanel> m_resources;
+    QTabWidget* tabView = nullptr; // holds the games, accessories and facts tabs
+    std::unique_ptr<GamesPanel> m_games;
+    std::unique_ptr<AccessoriesPanel> m_accessories;
+    std::unique_ptr<FactsPanel> m_facts;
+    std::unique_ptr<PageFoot> m_foot;
 };
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Version.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -55,7 +57,7 @@ inline QString AboutText()
     const QString maker = MakerName.toString();
     const QString email = MakerEmail.toString();
     return u"Program Name: Kestrova\r\n"
-           u"Program Version: 1.1\r\n"
+           u"Program Version: " KESTROVA_VERSION_SHORT "\r\n"
            u"Program Description: Helps keep track of your XBOX collection.\r\n"
            u"\r\n"
            u"\r\n"

@@ -1,5 +1,7 @@
 #include "HomeTab.h"
 
+#include "ButtonLook.h"
+#include "Look.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -13,12 +15,13 @@ namespace kestrova {
 namespace {
 
 QPushButton* makeStripButton(QWidget* parent, const char* name, const QString& caption,
-                             const QString& background)
+                             Rgb background)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::TabFocus);
-    setGraphicalButton(button, background);
+    SetButtonBackground(button, background);
+    placeByName(button);
     return button;
 }
 
@@ -28,17 +31,15 @@ HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabHome"));
     QWidget* home = tabOriginPanel(this);
-    const QString strip = QStringLiteral("#B0B0B0");
 
     // Made first so that it lies beneath the strip.
     imgBackground = new QLabel(home);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
-    placeTw(imgBackground, -15, 315, 13500, 7050);
+    placeByName(imgBackground);
     showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
 
-    chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), QStringLiteral("#C0C0C0"));
+    chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
     chkloop->setCheckable(true);
-    placeTw(chkloop, 10, 320, 800, 325);
 
     cboMusic = new QComboBox(home);
     cboMusic->setObjectName(QStringLiteral("cboMusic"));
@@ -46,47 +47,38 @@ HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
     // Shown until a track is picked; the list itself stays a list of tracks only.
     cboMusic->setPlaceholderText(QStringLiteral("XBOX Media Player"));
     // A flat grey box like the buttons beside it, not the style's shaded button.
-    cboMusic->setStyleSheet(QStringLiteral(
-        "QComboBox#cboMusic { background-color: #B0B0B0; color: black; border: 1px solid "
-        "#808080; padding: 0px 2px; }"
-        "QComboBox#cboMusic QAbstractItemView { background-color: #B0B0B0; color: black; "
-        "selection-background-color: #808080; }"));
-    {
-        QPalette pal = cboMusic->palette();
-        pal.setColor(QPalette::PlaceholderText, Qt::black);
-        cboMusic->setPalette(pal);
-    }
-    placeTw(cboMusic, 800, 320, 1960, 315);
+    const QString strip = styleColour(StripGrey);
+    cboMusic->setStyleSheet(u"QComboBox#cboMusic { background-color: " + strip +
+                            u"; color: black; border: 1px solid #808080; padding: 0px 2px; }"
+                            u"QComboBox#cboMusic QAbstractItemView { background-color: " +
+                            strip + u"; color: black; selection-background-color: #808080; }");
+    setRoleColour(cboMusic, QPalette::PlaceholderText, Qt::black);
+    placeByName(cboMusic);
 
-    cmdVolumeDown = makeStripButton(home, "cmdVolumeDown", QStringLiteral("-"), strip);
-    cmdVolumeDown->setFont(layoutFont(QStringLiteral("Tahoma"), 9, true));
-    placeTw(cmdVolumeDown, 2760, 320, 510, 325);
+    cmdVolumeDown = makeStripButton(home, "cmdVolumeDown", QStringLiteral("-"), StripGrey);
+    cmdVolumeDown->setFont(fontOf(VolumeDownFont));
 
-    cmdMute = makeStripButton(home, "cmdMute", QStringLiteral("Mute"), strip);
-    placeTw(cmdMute, 3240, 320, 800, 325);
+    cmdMute = makeStripButton(home, "cmdMute", QStringLiteral("Mute"), StripGrey);
 
-    cmdStop = makeStripButton(home, "cmdStop", QStringLiteral("Stop"), strip);
-    placeTw(cmdStop, 3970, 320, 810, 325);
+    cmdStop = makeStripButton(home, "cmdStop", QStringLiteral("Stop"), StripGrey);
 
-    cmdVolumeUp = makeStripButton(home, "cmdVolumeUp", QStringLiteral("+"), strip);
-    cmdVolumeUp->setFont(layoutFont(QStringLiteral("Tahoma"), 8.25, true));
-    placeTw(cmdVolumeUp, 4760, 320, 520, 325);
+    cmdVolumeUp = makeStripButton(home, "cmdVolumeUp", QStringLiteral("+"), StripGrey);
+    cmdVolumeUp->setFont(fontOf(VolumeUpFont));
 
     txtTextEQ = new QLineEdit(home);
     txtTextEQ->setObjectName(QStringLiteral("txtTextEQ"));
     txtTextEQ->setFrame(false);
     txtTextEQ->setReadOnly(true);
     txtTextEQ->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette pal = txtTextEQ->palette();
-        pal.setColor(QPalette::Base, Qt::black);
-        pal.setColor(QPalette::Text, Qt::white);
-        txtTextEQ->setPalette(pal);
-    }
-    placeTw(txtTextEQ, 5280, 320, 2895, 325);
+    // Under the application's style sheet a line edit without a frame draws no base of its
+    // own; a rule of its own draws the black box.
+    txtTextEQ->setStyleSheet(QStringLiteral(
+        "QLineEdit#txtTextEQ { background-color: black; color: white; border: none; }"));
+    setRoleColour(txtTextEQ, QPalette::Base, Qt::black);
+    setRoleColour(txtTextEQ, QPalette::Text, Qt::white);
+    placeByName(txtTextEQ);
 
-    cmdHome = makeStripButton(home, "cmdHome", QStringLiteral("Kestrova Home"), strip);
-    placeTw(cmdHome, 8140, 320, 2400, 325);
+    cmdHome = makeStripButton(home, "cmdHome", QStringLiteral("Kestrova Home"), StripGrey);
 
     lblClock = new QLabel(QStringLiteral(" Clock"), home);
     lblClock->setObjectName(QStringLiteral("lblClock"));
@@ -94,26 +86,18 @@ HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
     lblClock->setLineWidth(1);
     lblClock->setAlignment(Qt::AlignCenter);
     lblClock->setTextFormat(Qt::PlainText);
-    lblClock->setFont(layoutFont(QStringLiteral("Tahoma"), 9));
+    lblClock->setFont(fontOf(ReadoutFont));
     lblClock->setAutoFillBackground(true);
-    {
-        QPalette pal = lblClock->palette();
-        pal.setColor(QPalette::Window, QColor(0xB0, 0xB0, 0xB0));
-        pal.setColor(QPalette::WindowText, Qt::black);
-        lblClock->setPalette(pal);
-    }
-    placeTw(lblClock, 10545, 315, 2895, 315);
+    setRoleColour(lblClock, QPalette::Window, colourOf(StripGrey));
+    setRoleColour(lblClock, QPalette::WindowText, Qt::black);
+    placeByName(lblClock);
 
     // The grey rule under the strip runs across the whole tab.
     Line5 = new QFrame(home);
     Line5->setObjectName(QStringLiteral("Line5"));
     Line5->setFrameShape(QFrame::NoFrame);
     Line5->setAutoFillBackground(true);
-    {
-        QPalette pal = Line5->palette();
-        pal.setColor(QPalette::Window, QColor(0xB0, 0xB0, 0xB0));
-        Line5->setPalette(pal);
-    }
+    setRoleColour(Line5, QPalette::Window, colourOf(StripGrey));
     Line5->setGeometry(0, twips(home, 625), twips(home, 13440), 2);
 }
 

@@ -5,7 +5,9 @@
 #include "DataFolder.h"
 #include "FeedbackAnimation.h"
 #include "HomeTab.h"
+#include "Look.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,16 +38,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 void MainWindow::buildWindow()
 {
-    setWindowTitle(QStringLiteral("Kestrova v1.1"));
+    setWindowTitle(QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
     setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     // Fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    QFont base(QStringLiteral("Tahoma"));
-    base.setPointSizeF(8.25);
-    setFont(base);
+    setFont(fontOf(ControlFont));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -54,10 +54,7 @@ void MainWindow::buildWindow()
 
     SSTab1 = new QTabWidget(client);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    QFont tabFont(QStringLiteral("Arial Narrow"));
-    tabFont.setPointSizeF(9.75);
-    tabFont.setBold(true);
-    SSTab1->tabBar()->setFont(tabFont);
+    SSTab1->tabBar()->setFont(fontOf(MainTabFont));
     // The home tab's strip starts right under the captions.
     setCaptionRowHeight(SSTab1, 285);
     SSTab1->setGeometry(0, 0, twips(this, ClientWidthTw), twips(this, TabStripHeightTw));
@@ -86,8 +83,7 @@ void MainWindow::buildWindow()
 void MainWindow::loadPages(ConsolePage::LoadStep step)
 {
     for (ConsoleId id : AllConsoles) {
-        const QString problem =
-            page(id)->load(step, m_dataFolder);
+        const QString problem = page(id)->load(step, m_dataFolder);
         if (!problem.isEmpty())
             m_loadProblems << problem;
     }

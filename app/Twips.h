@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ButtonLook.h"
+#include "WindowGeometry.h"
 
 #include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,6 +41,21 @@ inline void moveTw(QWidget* child, int left, int top)
     const QWidget* ref = child->parentWidget() ? child->parentWidget() : child;
     child->move(twips(ref, left), twips(ref, top));
     child->adjustSize();
+}
+
+// Places a control where the window's table of places (WindowGeometry.h) puts the control
+// of its objectName on the console's page; one that sizes itself is only moved there, so
+// give it its content first.
+inline void placeByName(QWidget* control, ConsoleId id = ConsoleId::Xbox)
+{
+    const std::optional<QRect> place = placeOf(control->objectName(), id);
+    Q_ASSERT_X(place, "placeByName", "a control without a place");
+    if (!place)
+        return;
+    if (place->size().isNull())
+        moveTw(control, place->x(), place->y());
+    else
+        placeTw(control, place->x(), place->y(), place->width(), place->height());
 }
 
 namespace detail {
@@ -114,20 +127,6 @@ inline void setCaptionRowHeight(QTabWidget* tabs, int heightTw)
 {
     tabs->tabBar()->setStyleSheet(u"QTabBar::tab { height: " +
                                   QString::number(twips(tabs, heightTw)) + u"px; }");
-}
-
-// A font of the layout, in points as the layout gives them (8.25, 9.75, ...).
-inline QFont layoutFont(const QString& family, double points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-inline void setGraphicalButton(QPushButton* button, const QString& background)
-{
-    button->setStyleSheet(GraphicalButtonStyleSheet(button->objectName(), background));
 }
 
 // Shows a picture in a label at its own size; a picture larger than the label is

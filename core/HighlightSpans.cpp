@@ -8,21 +8,20 @@ namespace kestrova {
 
 namespace {
 
-// The condition boxes' colours on the Xbox page; the other pages use the same table.
-constexpr Rgb Red = 0xFF0000;
-constexpr Rgb Blue = 0x0000FF;
-constexpr Rgb Yellow = 0xFFFF00;
-constexpr Rgb Green = 0x008000;
-constexpr Rgb Orange = 0xFF8000;
-
-const std::array<HighlightRow, 6> Table{{
-    {u"Disc Only", Red},
-    {u"Disc & Manual", Blue},
-    {u"Disc & Case", Yellow},
-    {u"Complete", Green},
-    {u"|", std::nullopt},
-    {u"Sealed", Orange},
-}};
+// The games view colours each condition word as the condition boxes of the Xbox page
+// are coloured; the other pages use the same colours.
+std::array<HighlightRow, 6> makeTable()
+{
+    const std::array<ConditionLabel, 5>& boxes = ProfileOf(ConsoleId::Xbox).conditionLabels;
+    return {{
+        {u"Disc Only", boxes[0].colour},
+        {u"Disc & Manual", boxes[1].colour},
+        {u"Disc & Case", boxes[2].colour},
+        {u"Complete", boxes[3].colour},
+        {u"|", std::nullopt},
+        {u"Sealed", boxes[4].colour},
+    }};
+}
 
 void appendRun(std::vector<HighlightSpan>& runs, qsizetype from, qsizetype to,
                std::optional<Rgb> colour, bool bold)
@@ -59,7 +58,8 @@ qsizetype findWord(QStringView text, QStringView word, qsizetype from)
 
 std::span<const HighlightRow> CollectionHighlightTable()
 {
-    return Table;
+    static const std::array<HighlightRow, 6> table = makeTable();
+    return table;
 }
 
 void HighlightWord(QStringView text, const HighlightRow& row, std::vector<HighlightSpan>& spans)

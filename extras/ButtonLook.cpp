@@ -1,24 +1,73 @@
 #include "ButtonLook.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QVariant>
+
+#include <array>
 
 namespace kestrova {
 
 namespace {
 
+constexpr char LookProperty[] = "look";
 constexpr char BackgroundProperty[] = "kestrovaBackground";
+
+struct NamedLook
+{
+    const char* name;
+    std::optional<Rgb> background;
+};
+
+constexpr std::array<NamedLook, 5> Looks{{
+    {"face", std::nullopt},
+    {"grey", ControlGrey},
+    {"strip", StripGrey},
+    {"green", FeedbackGreen},
+    {"red", CautionRed},
+}};
+
+const NamedLook& lookOf(std::optional<Rgb> background)
+{
+    for (const NamedLook& look : Looks)
+        if (look.background == background)
+            return look;
+    Q_ASSERT_X(false, "SetButtonBackground", "a button colour without a look");
+    return Looks.front();
+}
 
 } // namespace
 
-QString GraphicalButtonStyleSheet(const QString& objectName, const QString& background)
+QString ButtonLookStyleSheet()
 {
-    const QString sel =
-        objectName.isEmpty() ? QStringLiteral("QPushButton") : u"QPushButton#" + objectName;
-    return sel + u" { background-color: " + background +
-           u"; color: black; border: 2px outset #B8B8B8; border-radius: 0px; padding: 0px; }" +
-           sel + u":pressed, " + sel + u":checked { border-style: inset; }" + sel +
-           u":disabled { color: #808080; }" + sel + u":focus { outline: none; }";
+    QString sheet;
+    for (const NamedLook& look : Looks) {
+        const QString colour =
+            look.background ? styleColour(*look.background) : QStringLiteral("palette(button)");
+        sheet += u"QPushButton[look=\"" + QLatin1String(look.name) + u"\"] { background-color: " +
+                 colour + u"; }\n";
+    }
+    // The edge and the caption's colour are the same for every look.
+    sheet += QStringLiteral(
+        "QPushButton[look] { color: black; border: 2px outset #B8B8B8; border-radius: 0px; "
+        "padding: 0px; }\n"
+        "QPushButton[look]:pressed, QPushButton[look]:checked { border-style: inset; }\n"
+        "QPushButton[look]:disabled { color: #808080; }\n"
+        "QPushButton[look]:focus { outline: none; }\n");
+    return sheet;
+}
+
+void SetButtonBackground(QPushButton* button, std::optional<Rgb> background)
+{
+    if (!button)
+        return;
+    button->setProperty(LookProperty, QLatin1String(lookOf(background).name));
+    button->setProperty(BackgroundProperty,
+                        background ? QVariant::fromValue<uint>(*background) : QVariant());
+    // A style sheet reads a property when it polishes the widget, not when it changes.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
 }
 
 void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background)
@@ -26,12 +75,7 @@ void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rg
     if (!button)
         return;
     button->setText(caption);
-    const QString colour = background
-                               ? QStringLiteral("#%1").arg(*background, 6, 16, QLatin1Char('0'))
-                               : QStringLiteral("palette(button)");
-    button->setStyleSheet(GraphicalButtonStyleSheet(button->objectName(), colour));
-    button->setProperty(BackgroundProperty,
-                        background ? QVariant::fromValue<uint>(*background) : QVariant());
+    SetButtonBackground(button, background);
 }
 
 std::optional<Rgb> ButtonBackground(const QPushButton* button)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleProfile.h"
+#include "Look.h"
 
 #include <QString>
 
@@ -10,18 +11,18 @@ class QPushButton;
 
 namespace kestrova {
 
-// The feedback colours of the add and save buttons.
-inline constexpr Rgb FeedbackGreen = 0x00C000;
-inline constexpr Rgb CautionRed = 0xFF0000;
-inline constexpr Rgb ControlGrey = 0xC0C0C0;
+// Buttons whose colour shows are drawn in the graphical style: their background colour
+// shows, with a raised edge that sinks while pressed or checked. One application style
+// sheet (ButtonLookStyleSheet) draws every such look, picked by the button's "look"
+// property: "face" (the system's button face), "grey", "strip", "green" and "red".
+QString ButtonLookStyleSheet();
 
-// The style sheet of a button drawn in the graphical style: its background colour shows,
-// with a raised edge that sinks while pressed or checked. `background` is any style-sheet
-// colour, e.g. "#00C000" or "palette(button)".
-QString GraphicalButtonStyleSheet(const QString& objectName, const QString& background);
+// Gives a button its background: no colour means the system's button face. Only the
+// named colours above have a look; another colour is a programming error and shows the
+// button face. Needs ButtonLookStyleSheet() installed on the application.
+void SetButtonBackground(QPushButton* button, std::optional<Rgb> background);
 
-// Gives a button its caption and background. No colour means the system's button-face
-// colour. The background is drawn through a style sheet so it shows on every style.
+// Gives a button its caption and background, as SetButtonBackground.
 void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background);
 
 // The background a button shows now: its colour, or nothing for the button face.

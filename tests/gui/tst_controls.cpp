@@ -2,6 +2,7 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,68 +235,65 @@ private Q_SLOTS:
     }
 
     // Places in twips, relative to the tab control or frame that holds the control, its row
-    // of captions included. A size of 0 × 0 stands for a control that sizes itself.
+    // of captions included, as the window's table of places gives them. A size of 0 × 0
+    // stands for a control that sizes itself.
     void places_data()
     {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reference");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("console"); // a ConsoleId
 
         const auto row = [](const QString& parent, const char* name, const char* reference,
-                            QRect place) {
+                            ConsoleId console = ConsoleId::Xbox) {
             QTest::addRow("%s/%s", qPrintable(parent), name)
-                << parent << QString(name) << QString(reference) << place;
+                << parent << QString(name) << QString(reference) << int(console);
         };
-        row("tabHome", "chkloop", "SSTab1", {10, 320, 800, 325});
-        row("tabHome", "cboMusic", "SSTab1", {800, 320, 1960, 315});
-        row("tabHome", "cmdHome", "SSTab1", {8140, 320, 2400, 325});
-        row("tabHome", "lblClock", "SSTab1", {10545, 315, 2895, 315});
-        row("tabHome", "imgBackground", "SSTab1", {-15, 315, 13500, 7050});
+        row("tabHome", "chkloop", "SSTab1");
+        row("tabHome", "cboMusic", "SSTab1");
+        row("tabHome", "cmdHome", "SSTab1");
+        row("tabHome", "lblClock", "SSTab1");
+        row("tabHome", "imgBackground", "SSTab1");
 
-        const QSize boxArt[] = {{1110, 1490}, {1100, 1500}, {1100, 1515}};
-        const int selectHeight[] = {1455, 1215, 1455};
-        const QRect photo[] = {
-            {1320, 3360, 3840, 2235}, {1320, 3360, 3840, 1560}, {1200, 3240, 3840, 1455}};
-        for (int c = 0; c < 3; ++c) {
-            const QString& page = ConsolePages[c];
-            row(page, "imgBanner", "SSTab1", {120, 480, 5580, 1500});
-            row(page, "picBoxArt", "SSTab1", {QPoint(5640, 480), boxArt[c]});
-            row(page, "tabSelect", "SSTab1", {120, 2040, 6615, 2535});
-            row(page, "cboPreset", "tabSelect", {120, 360, 4420, 315});
-            row(page, "txtNotes", "tabSelect", {4540, 360, 1965, 315});
-            row(page, "txtSelect", "tabSelect", {120, 800, 4290, selectHeight[c]});
-            row(page, "imgLegend", "tabSelect", {4560, 800, 1440, 1110});
-            row(page, "chkCondition1", "tabSelect", {6220, 780, 255, 195});
-            row(page, "chkCondition5", "tabSelect", {6220, 1740, 255, 195});
-            row(page, "cmdAdd", "tabSelect", {120, 2040, 6360, 375});
-            row(page, "tabEdit", "SSTab1", {120, 4680, 6615, 2295});
-            row(page, "txtCusEdit", "tabEdit", {120, 480, 6440, 1650});
-            row(page, "lblPriceGuide", "tabEdit", {120, 480, 0, 0});
-            row(page, "lblReviewLink", "tabEdit", {120, 1920, 0, 0});
-            row(page, "chkRestore", "tabEdit", {4560, 960, 1965, 375});
-            row(page, "tabView", "SSTab1", {6840, 480, 6480, 6225});
-            row(page, "rtbGames", "tabView", {75, 360, 6315, 5460});
-            row(page, "txtTotal", "tabView", {75, 5800, 2100, 360});
-            row(page, "cmdSaveChanges", "tabView", {2190, 5800, 4190, 360});
-            row(page, "txtAccessories", "tabView", {60, 360, 6360, 5420});
-            row(page, "cmdSaveAccessories", "tabView", {60, 5740, 6360, 360});
-            row(page, "lblFact2", "tabView", {120, 1320, 0, 0});
-            row(page, "imgConsolePhoto", "tabView", photo[c]);
-            row(page, "cmdPrint", "SSTab1", {6840, 6670, 3260, 285});
-            row(page, "cmdSave", "SSTab1", {10080, 6670, 3260, 285});
-            row(page, "prgFeedback", "SSTab1", {120, 7050, 13215, 135});
+        for (ConsoleId c : AllConsoles) {
+            const QString& page = ConsolePages[int(c)];
+            row(page, "imgBanner", "SSTab1", c);
+            row(page, "picBoxArt", "SSTab1", c);
+            row(page, "tabSelect", "SSTab1", c);
+            row(page, "cboPreset", "tabSelect", c);
+            row(page, "txtNotes", "tabSelect", c);
+            row(page, "txtSelect", "tabSelect", c);
+            row(page, "imgLegend", "tabSelect", c);
+            row(page, "chkCondition1", "tabSelect", c);
+            row(page, "chkCondition5", "tabSelect", c);
+            row(page, "cmdAdd", "tabSelect", c);
+            row(page, "tabEdit", "SSTab1", c);
+            row(page, "txtCusEdit", "tabEdit", c);
+            row(page, "lblPriceGuide", "tabEdit", c);
+            row(page, "lblReviewLink", "tabEdit", c);
+            row(page, "chkRestore", "tabEdit", c);
+            row(page, "tabView", "SSTab1", c);
+            row(page, "rtbGames", "tabView", c);
+            row(page, "txtTotal", "tabView", c);
+            row(page, "cmdSaveChanges", "tabView", c);
+            row(page, "txtAccessories", "tabView", c);
+            row(page, "cmdSaveAccessories", "tabView", c);
+            row(page, "lblFact2", "tabView", c);
+            row(page, "imgConsolePhoto", "tabView", c);
+            row(page, "cmdPrint", "SSTab1", c);
+            row(page, "cmdSave", "SSTab1", c);
+            row(page, "prgFeedback", "SSTab1", c);
         }
 
-        row("tabAbout", "fraAbout", "SSTab1", {120, 480, 5055, 5415});
-        row("tabAbout", "txtAbout", "fraAbout", {120, 240, 4815, 5055});
-        row("tabAbout", "fraVideo", "SSTab1", {5280, 480, 8055, 5415});
-        row("tabAbout", "webVideo", "fraVideo", {120, 240, 7815, 5055});
-        row("tabAbout", "fraUpdate", "SSTab1", {120, 6000, 5055, 1095});
-        row("tabAbout", "webUpdate", "fraUpdate", {120, 240, 4815, 735});
-        row("tabAbout", "fraDonate", "SSTab1", {5280, 6000, 8055, 1095});
-        row("tabAbout", "txtDonate", "fraDonate", {120, 240, 6135, 735});
-        row("tabAbout", "imgDonate", "fraDonate", {6240, 160, 1755, 870});
+        row("tabAbout", "fraAbout", "SSTab1");
+        row("tabAbout", "txtAbout", "fraAbout");
+        row("tabAbout", "fraVideo", "SSTab1");
+        row("tabAbout", "webVideo", "fraVideo");
+        row("tabAbout", "fraUpdate", "SSTab1");
+        row("tabAbout", "webUpdate", "fraUpdate");
+        row("tabAbout", "fraDonate", "SSTab1");
+        row("tabAbout", "txtDonate", "fraDonate");
+        row("tabAbout", "imgDonate", "fraDonate");
     }
 
     void places()
@@ -303,8 +301,10 @@ private Q_SLOTS:
         QFETCH(QString, parent);
         QFETCH(QString, name);
         QFETCH(QString, reference);
-        QFETCH(QRect, place);
+        QFETCH(int, console);
 
+        const std::optional<QRect> place = placeOf(name, ConsoleId(console));
+        QVERIFY2(place, qPrintable(name));
         QWidget* w = widget(parent, name);
         QVERIFY(w);
         QWidget* ref = reference == "SSTab1" ? m_window->findChild<QWidget*>(reference)
@@ -312,9 +312,9 @@ private Q_SLOTS:
         QVERIFY(ref && ref->isAncestorOf(w));
         bringToFront(w);
 
-        const QRect expected = pixels(place);
+        const QRect expected = pixels(*place);
         QCOMPARE(w->mapTo(ref, QPoint(0, 0)), expected.topLeft());
-        if (!place.size().isNull())
+        if (!place->size().isNull())
             QCOMPARE(w->size(), expected.size());
         else
             QVERIFY(w->width() > 0 && w->height() > 0);

@@ -1,0 +1,32 @@
+#include "AccessoriesPanel.h"
+
+#include "Look.h"
+#include "PanelParts.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace kestrova {
+
+AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
+{
+    QWidget* systems = addPanelPage(tabView, QStringLiteral("tabViewSystems"),
+                                    QStringLiteral("*Systems / Accessories"));
+
+    txtAccessories = makeControl<QPlainTextEdit>(systems, "txtAccessories", id);
+    txtAccessories->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtAccessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAccessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setRoleColour(txtAccessories, QPalette::Base, colourOf(ControlGrey));
+
+    cmdSaveAccessories =
+        makeButton(systems, "cmdSaveAccessories", QStringLiteral("Save Changes"), ControlGrey, id);
+}
+
+void AccessoriesPanel::resetToStart()
+{
+    txtAccessories->clear();
+}
+
+} // namespace kestrova

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kestrova {
+
+// The "*Systems / Accessories" tab of a console page: the free-text list and its Save
+// Changes. The controls belong to the tab; the panel keeps pointers to them.
+class AccessoriesPanel
+{
+public:
+    // Adds the tab to the view panel.
+    AccessoriesPanel(QTabWidget* tabView, ConsoleId id);
+
+    void resetToStart();
+
+    QPlainTextEdit* txtAccessories = nullptr;
+    QPushButton* cmdSaveAccessories = nullptr;
+};
+
+} // namespace kestrova

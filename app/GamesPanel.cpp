@@ -1,0 +1,74 @@
+#include "GamesPanel.h"
+
+#include "CollectionList.h"
+#include "CollectionViewColouring.h"
+#include "Look.h"
+#include "PanelParts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace kestrova {
+
+GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
+{
+    QWidget* games =
+        addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games"));
+
+    rtbGames = makeControl<QTextEdit>(games, "rtbGames", id);
+    rtbGames->setAcceptRichText(false);
+    rtbGames->setUndoRedoEnabled(true);
+    rtbGames->setLineWrapMode(QTextEdit::WidgetWidth);
+
+    txtTotal = makeControl<QLineEdit>(games, "txtTotal", id);
+    txtTotal->setReadOnly(true);
+    txtTotal->setFocusPolicy(Qt::NoFocus);
+    txtTotal->setAlignment(Qt::AlignCenter);
+    txtTotal->setFont(fontOf(ReadoutFont));
+    setRoleColour(txtTotal, QPalette::Base, colourOf(ControlGrey));
+    setRoleColour(txtTotal, QPalette::Text, colourOf(CaptionGreen));
+
+    cmdSaveChanges =
+        makeButton(games, "cmdSaveChanges", QStringLiteral("Save Changes"), std::nullopt, id);
+}
+
+QString GamesPanel::viewText() const
+{
+    // The raw text keeps what the user typed (no-break spaces included); paragraph and
+    // line separators are the view's line breaks.
+    QString text = rtbGames->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void GamesPanel::showPlainText(const QString& text)
+{
+    rtbGames->setPlainText(text);
+}
+
+void GamesPanel::showList(const QString& text)
+{
+    SetColouredText(rtbGames, text);
+}
+
+void GamesPanel::colour()
+{
+    ColourCollectionView(rtbGames);
+}
+
+void GamesPanel::showTotal(qsizetype count)
+{
+    txtTotal->setText(GameTotalText(count));
+}
+
+void GamesPanel::resetToStart()
+{
+    rtbGames->clear();
+    txtTotal->clear();
+}
+
+} // namespace kestrova

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+// The window's named colours and fonts. Every control takes its look from here, so a
+// colour or a font is written once; the condition colours are the profiles' own.
+namespace kestrova {
+
+// Colours, 0xRRGGBB.
+inline constexpr Rgb ControlGrey = 0xC0C0C0;   // silver: text boxes, lists, grey buttons
+inline constexpr Rgb StripGrey = 0xB0B0B0;     // the home tab's strip and its rule
+inline constexpr Rgb FeedbackGreen = 0x00C000; // a button after a successful add or save
+inline constexpr Rgb CautionRed = 0xFF0000;    // a button about to do something destructive
+inline constexpr Rgb CaptionGreen = 0x008000;  // the total's text, the About tab's frame titles
+inline constexpr Rgb BoxArtWhite = 0xFFFFFF;   // behind a box-art picture
+
+inline QColor colourOf(Rgb rgb)
+{
+    return QColor::fromRgb(rgb);
+}
+
+// "#RRGGBB", as a style sheet takes a colour.
+inline QString styleColour(Rgb rgb)
+{
+    return colourOf(rgb).name(QColor::HexRgb).toUpper();
+}
+
+// Gives one colour role of a widget's palette a colour, keeping the others.
+inline void setRoleColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    w->setPalette(pal);
+}
+
+// A font as the layout gives it: family, points (8.25, 9.75, ...), weight.
+struct LayoutFont
+{
+    QStringView family;
+    double points;
+    bool bold = false;
+};
+
+inline constexpr LayoutFont ControlFont{u"Tahoma", 8.25};              // every control's default
+inline constexpr LayoutFont MainTabFont{u"Arial Narrow", 9.75, true};  // the five tabs' captions
+inline constexpr LayoutFont PanelTabFont{u"Arial Narrow", 8.25, true}; // selection and edit panels
+inline constexpr LayoutFont ViewTabFont{u"Arial", 8.25};               // the games/facts panel
+inline constexpr LayoutFont ReadoutFont{u"Tahoma", 9};                 // the total and the clock
+inline constexpr LayoutFont VolumeDownFont{u"Tahoma", 9, true};
+inline constexpr LayoutFont VolumeUpFont{u"Tahoma", 8.25, true};
+inline constexpr LayoutFont FrameTitleFont{u"Arial Narrow", 9, true}; // the About tab's frames
+inline constexpr LayoutFont AboutTextFont{u"MS Sans Serif", 8.25};
+
+inline QFont fontOf(const LayoutFont& look)
+{
+    QFont f(look.family.toString());
+    f.setPointSizeF(look.points);
+    f.setBold(look.bold);
+    return f;
+}
+
+} // namespace kestrova
