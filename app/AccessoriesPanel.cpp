@@ -27,6 +27,18 @@ AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
 void AccessoriesPanel::resetToStart()
 {
     txtAccessories->clear();
+    txtAccessories->setReadOnly(false);
+}
+
+void AccessoriesPanel::showText(const QString& text, bool editable)
+{
+    txtAccessories->setPlainText(text);
+    txtAccessories->setReadOnly(!editable);
+}
+
+QString AccessoriesPanel::text() const
+{
+    return txtAccessories->toPlainText();
 }
 
 } // namespace kestrova

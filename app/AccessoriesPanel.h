@@ -2,6 +2,8 @@
 
 #include "ConsoleProfile.h"
 
+#include <QString>
+
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +19,10 @@ public:
     AccessoriesPanel(QTabWidget* tabView, ConsoleId id);
 
     void resetToStart();
+
+    // Fills the editor; an unreadable file leaves it empty and read-only.
+    void showText(const QString& text, bool editable);
+    QString text() const;
 
     QPlainTextEdit* txtAccessories = nullptr;
     QPushButton* cmdSaveAccessories = nullptr;

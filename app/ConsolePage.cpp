@@ -4,16 +4,21 @@
 #include "BoxArt.h"
 #include "ButtonLook.h"
 #include "FactsPanel.h"
+#include "FileDialogs.h"
 #include "GamesPanel.h"
 #include "MessageBoxes.h"
 #include "PageFoot.h"
 #include "PanelParts.h"
 #include "PictureLoader.h"
+#include "PrintOut.h"
 #include "ResourcesPanel.h"
 #include "SelectionPanel.h"
+#include "TextFile.h"
 #include "Twips.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -57,6 +62,16 @@ void ConsolePage::connectActions()
     connect(m_games->cmdSaveChanges, &QPushButton::clicked, this, &ConsolePage::SaveChanges);
     // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
     connect(m_selection->cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
+    connect(m_accessories->cmdSaveAccessories, &QPushButton::clicked, this,
+            &ConsolePage::SaveAccessories);
+    connect(m_resources->cmdCreateBackup, &QPushButton::clicked, this, &ConsolePage::CreateBackup);
+    // The toggle acts on a click that leaves it pressed; the handler releases it at once.
+    connect(m_resources->chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
+        if (pressed)
+            RestoreBackup();
+    });
+    connect(m_foot->cmdSave, &QPushButton::clicked, this, &ConsolePage::SaveToPhone);
+    connect(m_foot->cmdPrint, &QPushButton::clicked, this, &ConsolePage::PrintLists);
 }
 
 QProgressBar* ConsolePage::feedbackBar() const
@@ -76,6 +91,11 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
         ConsoleCollection::ViewLoad read = m_collection->readViewText();
         m_games->showPlainText(read.viewText);
+        return read.problem;
+    }
+    case LoadStep::Accessories: {
+        const ConsoleCollection::ViewLoad read = m_collection->readAccessories();
+        m_accessories->showText(read.viewText, read.problem.isEmpty());
         return read.problem;
     }
     case LoadStep::PresetList: {
@@ -185,10 +205,100 @@ void ConsolePage::ShowBoxArt(int position)
         return;
     }
     m_selection->showBoxArt(
-        QPixmap::fromImage(loaded.picture),
+        QPixmap::fromImage(
+            modGDIPlusResize::ScaleDownToFit(loaded.picture, m_selection->boxArtSize())),
         choice->missingFileName.isEmpty()
             ? QString()
             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
+}
+
+void ConsolePage::SaveAccessories()
+{
+    QPushButton* button = m_accessories->cmdSaveAccessories;
+    const FileResult saved = m_collection->saveAccessories(m_accessories->text());
+    if (!saved) {
+        reportFailure(saved.message);
+        return;
+    }
+    SetButtonLook(button, QStringLiteral("Saved!!"), FeedbackGreen);
+    Q_EMIT feedbackRequested();
+}
+
+void ConsolePage::CreateBackup()
+{
+    QPushButton* button = m_resources->cmdCreateBackup;
+    SetButtonLook(button, QStringLiteral("Caution!!"), CautionRed);
+    const QMessageBox::StandardButton answer =
+        showMessage(this, {QMessageBox::Warning, appTitle(),
+                           QStringLiteral("Are you sure you want to create a backup?"),
+                           QMessageBox::Ok | QMessageBox::Cancel});
+    SetButtonLook(button, QStringLiteral("Create Backup"), std::nullopt);
+    if (answer != QMessageBox::Ok)
+        return;
+    if (const FileResult made = m_collection->createBackup(); !made) {
+        reportFailure(made.message);
+        return;
+    }
+    showMessage(this, {QMessageBox::Information, appTitle(),
+                       QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
+}
+
+void ConsolePage::RestoreBackup()
+{
+    QPushButton* toggle = m_resources->chkRestore;
+    // At rest the toggle is never pressed.
+    toggle->setChecked(false);
+    SetButtonLook(toggle, QStringLiteral("Caution!!"), CautionRed);
+    const QMessageBox::StandardButton answer = showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               QStringLiteral("You're about to delete your lists and replace them with your "
+                              "backups.\r\n\r\nKestrova will now restore your backups."),
+               QMessageBox::Ok | QMessageBox::Cancel});
+    if (answer != QMessageBox::Ok) {
+        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        return;
+    }
+    const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
+    if (restored.noBackup) {
+        showMessage(this,
+                    {QMessageBox::Information, appTitle(),
+                     QStringLiteral("You have no backup, create one first!"), QMessageBox::Ok});
+        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        return;
+    }
+    if (!restored.status) {
+        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        reportFailure(restored.status.message);
+        return;
+    }
+    // The window rebuilds every page, this one included: nothing may follow here.
+    Q_EMIT backupRestored(m_id);
+}
+
+void ConsolePage::SaveToPhone()
+{
+    const QString path = askSaveFileName(
+        this, {QStringLiteral("Save - Browse To Phone Dir."),
+               QDir::homePath(),
+               profile().exportDefaultFileName,
+               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)")}});
+    if (path.isEmpty())
+        return;
+    const FileResult written = writeFileAtomically(
+        path, m_collection->exportBytes(m_games->viewText(), m_accessories->text()));
+    if (!written)
+        reportFailure(written.message);
+}
+
+void ConsolePage::PrintLists()
+{
+    QPrinter printer;
+    if (!askPrinter(this, printer))
+        return;
+    const FileResult printed =
+        PrintLines(printer, m_collection->printLines(m_accessories->text()), this);
+    if (!printed)
+        reportFailure(printed.message);
 }
 
 } // namespace kestrova

@@ -38,6 +38,7 @@ public:
     {
         Facts,          // the launch date and the second fact
         GamesView,      // the list file into the games view, in file order
+        Accessories,    // the accessories file into its editor
         PresetList,     // the catalogue into the drop-down
         CollectionList, // the list file into the sorted list
         GameTotal,      // "Total Games N"
@@ -64,10 +65,17 @@ public:
     void AddToCollection();
     void SaveChanges();
     void ShowBoxArt(int position);
+    void SaveAccessories();
+    void CreateBackup();
+    void RestoreBackup();
+    void SaveToPhone();
+    void PrintLists();
 
 Q_SIGNALS:
     // A successful add or save asks the window to start the feedback run.
     void feedbackRequested();
+    // The page's live files now hold its backups: the window is to be rebuilt from them.
+    void backupRestored(kestrova::ConsoleId id);
 
 private:
     void buildPanels();

@@ -6,6 +6,7 @@
 #include "FeedbackAnimation.h"
 #include "HomeTab.h"
 #include "Look.h"
+#include "MessageBoxes.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -77,6 +78,7 @@ void MainWindow::buildWindow()
     for (ConsolePage* p : m_pages) {
         connect(p, &ConsolePage::feedbackRequested, m_feedback, &FeedbackAnimation::start);
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
+        connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
     }
 }
 
@@ -103,7 +105,8 @@ void MainWindow::load()
     loadPages(Step::Facts);
     // 5. The games views show their files in file order.
     loadPages(Step::GamesView);
-    // 6. The accessories files are not kept yet.
+    // 6. The accessories editors.
+    loadAccessories(AccessoriesLoadOrder(std::nullopt));
     // 7. The preset lists.
     loadPages(Step::PresetList);
     // 8. The sorted collection lists. A file that could not be read is reported once,
@@ -113,6 +116,30 @@ void MainWindow::load()
     loadPages(Step::GameTotal);
     // 10. Colour the views; each ends with its caret at the start.
     loadPages(Step::Colours);
+}
+
+void MainWindow::loadAccessories(const std::array<ConsoleId, 3>& order)
+{
+    for (ConsoleId id : order) {
+        const QString problem = page(id)->load(ConsolePage::LoadStep::Accessories, m_dataFolder);
+        if (!problem.isEmpty())
+            m_loadProblems << problem;
+    }
+}
+
+void MainWindow::rebuildAfterRestore(ConsoleId id)
+{
+    reload();
+    SSTab1->setCurrentIndex(ProfileOf(id).pageTabIndex);
+    showMessage(this, {QMessageBox::Information, appTitle(), ProfileOf(id).restoredMessage,
+                       QMessageBox::Ok});
+    // The editors once more, the restoring page's last; a file read again gives the same
+    // text, and a problem the rebuild found is reported once.
+    loadAccessories(AccessoriesLoadOrder(id));
+    m_loadProblems.removeDuplicates();
+    if (!m_loadProblems.isEmpty())
+        showMessage(this, {QMessageBox::Warning, appTitle(),
+                           m_loadProblems.join(QStringLiteral("\n\n")), QMessageBox::Ok});
 }
 
 void MainWindow::reload()

@@ -44,6 +44,11 @@ private:
     void buildWindow();
     // One step of the load on every page, in page order.
     void loadPages(ConsolePage::LoadStep step);
+    // The accessories editors, in the order given.
+    void loadAccessories(const std::array<ConsoleId, 3>& order);
+    // After a page restored its backups: the window rebuilt from the files, that page in
+    // front, the user told.
+    void rebuildAfterRestore(ConsoleId id);
     void centreOnScreen();
     void centreOnceFramed(int triesLeft);
 

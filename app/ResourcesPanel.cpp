@@ -1,5 +1,6 @@
 #include "ResourcesPanel.h"
 
+#include "ButtonLook.h"
 #include "FixedTexts.h"
 #include "PanelParts.h"
 
@@ -40,6 +41,8 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
 void ResourcesPanel::resetToStart()
 {
     chkRestore->setChecked(false);
+    SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
+    SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
 }
 
 } // namespace kestrova

@@ -156,4 +156,9 @@ void SelectionPanel::resetToStart()
     showBoxArt(m_startPicture, {});
 }
 
+QSize SelectionPanel::boxArtSize() const
+{
+    return picBoxArt->size();
+}
+
 } // namespace kestrova

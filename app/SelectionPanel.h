@@ -40,6 +40,8 @@ public:
     // A box-art picture with the tooltip that goes with it, or an empty white box that
     // says what was looked for when not even the placeholder could be read.
     void showBoxArt(const QPixmap& picture, const QString& toolTip);
+    // The picture box's size: larger covers are drawn down to it.
+    QSize boxArtSize() const;
     void showNoBoxArt(const QString& description);
 
     void resetToStart();

@@ -150,4 +150,13 @@ QString ConsoleKey(ConsoleId id)
     return {};
 }
 
+std::array<ConsoleId, 3> AccessoriesLoadOrder(std::optional<ConsoleId> restoring)
+{
+    if (restoring == ConsoleId::Xbox360)
+        return {ConsoleId::XboxOne, ConsoleId::Xbox, ConsoleId::Xbox360};
+    if (restoring == ConsoleId::XboxOne)
+        return {ConsoleId::Xbox, ConsoleId::Xbox360, ConsoleId::XboxOne};
+    return {ConsoleId::XboxOne, ConsoleId::Xbox360, ConsoleId::Xbox};
+}
+
 } // namespace kestrova

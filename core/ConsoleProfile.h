@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace kestrova {
 
@@ -65,5 +66,9 @@ const ConsoleProfile& ProfileOf(ConsoleId id);
 
 // Short stable key ("xbox", "xbox360", "xboxone") for file and object names.
 QString ConsoleKey(ConsoleId id);
+
+// The order in which the accessories editors are loaded: Xbox One, Xbox 360, Xbox at
+// start-up; after a restore the restoring console's editor comes last.
+std::array<ConsoleId, 3> AccessoriesLoadOrder(std::optional<ConsoleId> restoring);
 
 } // namespace kestrova

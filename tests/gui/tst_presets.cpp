@@ -121,21 +121,28 @@ private Q_SLOTS:
         QCOMPARE(shownPicture(art), placeholder.convertToFormat(QImage::Format_RGB32));
         QVERIFY(art->toolTip().contains(cover));
 
-        // A cover the user added shows at its own size, transparency on white.
-        QImage made(90, 120, QImage::Format_ARGB32);
-        made.fill(Qt::transparent);
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 90; ++x)
-                made.setPixel(x, y, qRgb(200, 30, 40));
-        QVERIFY(made.save(coverPath));
-        pickWithArrowKeys(box, halo - 1);
-        pickWithArrowKeys(box, halo);
-        QFile::remove(coverPath);
+        // A cover that fits shows at its own size, transparency on white; a larger one is
+        // drawn down to the box, proportions kept.
+        for (const QSize size : {QSize(60, 80), QSize(180, 240)}) {
+            QImage made(size, QImage::Format_ARGB32);
+            made.fill(Qt::transparent);
+            for (int y = 0; y < size.height() / 2; ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    made.setPixel(x, y, qRgb(200, 30, 40));
+            QVERIFY(made.save(coverPath));
+            pickWithArrowKeys(box, halo - 1);
+            pickWithArrowKeys(box, halo);
+            QFile::remove(coverPath);
+            const QSize expected = size.width() <= art->width() && size.height() <= art->height()
+                                       ? size
+                                       : size.scaled(art->size(), Qt::KeepAspectRatio);
+            QCOMPARE(art->pixmap().size(), expected);
+            const QImage shown = shownPicture(art);
+            QCOMPARE(QColor(shown.pixel(10, 10)), QColor(200, 30, 40));
+            QCOMPARE(QColor(shown.pixel(10, expected.height() - 5)), QColor(Qt::white));
+            QVERIFY(art->toolTip().isEmpty());
+        }
         const QImage shown = shownPicture(art);
-        QCOMPARE(shown.size(), QSize(90, 120));
-        QCOMPARE(QColor(shown.pixel(10, 10)), QColor(200, 30, 40));
-        QCOMPARE(QColor(shown.pixel(10, 100)), QColor(Qt::white));
-        QVERIFY(art->toolTip().isEmpty());
 
         // Typing changes the text only; the picture stays.
         box->lineEdit()->selectAll();
