@@ -15,12 +15,19 @@ void prepareProcess()
     std::signal(SIGXFSZ, SIG_IGN);
     // Qt WebEngine wants this before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt Multimedia's FFmpeg back end ends the process where there is no sound device; the
+    // GStreamer one plays silently there. A user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(KESTROVA_VERSION_MAJOR)
+                                            .arg(KESTROVA_VERSION_MINOR)
+                                            .arg(KESTROVA_VERSION_PATCH));
     // The layout is drawn for Tahoma and MS Sans Serif; use free metric-compatible ones when the
     // system has it but does not list it.
     for (const char* path :
