@@ -17,9 +17,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         else if (arg == u"--no-splash")
             result.splash = false;
         else if (mistake.isEmpty())
-            mistake = arg.startsWith(u'-')
-                          ? QStringLiteral("Unknown option '%1'.").arg(arg)
-                          : QStringLiteral("Unexpected argument '%1'.").arg(arg);
+            mistake = arg.startsWith(u'-') ? QStringLiteral("Unknown option '%1'.").arg(arg)
+                                           : QStringLiteral("Unexpected argument '%1'.").arg(arg);
     }
     if (help)
         result.action = CommandLine::Action::ShowHelp;

@@ -86,16 +86,15 @@ void MainWindow::buildWindow()
 
     std::array<ClockAndFacts::Fact, 3> facts;
     for (ConsoleId id : AllConsoles)
-        facts[static_cast<std::size_t>(id)] = {page(id)->findChild<QLabel*>(QStringLiteral("lblFact1")),
-                                               &ProfileOf(id)};
+        facts[static_cast<std::size_t>(id)] = {
+            page(id)->findChild<QLabel*>(QStringLiteral("lblFact1")), &ProfileOf(id)};
     m_clock = new ClockAndFacts(m_home->clockLabel(), facts, this);
 }
 
 void MainWindow::loadPages(ConsolePage::LoadStep step)
 {
     for (ConsoleId id : AllConsoles) {
-        const QString problem =
-            page(id)->load(step, m_dataFolder);
+        const QString problem = page(id)->load(step, m_dataFolder);
         if (!problem.isEmpty())
             m_loadProblems << problem;
     }

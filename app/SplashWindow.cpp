@@ -90,7 +90,8 @@ void SplashWindow::buildControls()
     imgSplash->setPixmap(QPixmap(QStringLiteral(":/ui/splash.png")));
     placeTw(imgSplash, 0, 0, 7200, 3930);
 
-    lblWarning = whiteLabel(QStringLiteral("lblWarning"), QStringLiteral("Loading....."), fraSplash);
+    lblWarning =
+        whiteLabel(QStringLiteral("lblWarning"), QStringLiteral("Loading....."), fraSplash);
     moveTw(lblWarning, 360, 3120);
 
     // Right-aligned and sized to its text: the designed caption fixes the right edge, and a

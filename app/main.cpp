@@ -102,9 +102,8 @@ int main(int argc, char* argv[])
     if (const CommandLine early = parseCommandLine(rawArguments(argc, argv));
         early.action == CommandLine::Action::ShowHelp ||
         early.action == CommandLine::Action::ShowVersion) {
-        const QString text = early.action == CommandLine::Action::ShowHelp
-                                 ? helpText()
-                                 : versionText() + u'\n';
+        const QString text =
+            early.action == CommandLine::Action::ShowHelp ? helpText() : versionText() + u'\n';
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -152,8 +151,8 @@ int main(int argc, char* argv[])
         showMainWindow();
         return app.exec();
     }
-    auto* splash = new SplashWindow(hideMainWindow, showMainWindow,
-                                    AppFolder() + QStringLiteral("/xbox.mp3"));
+    auto* splash =
+        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->load();
     splash->showCentred();

@@ -26,8 +26,7 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
-QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now,
-                       const ConsoleProfile& profile)
+QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now, const ConsoleProfile& profile)
 {
     if (!launch.isValid() || !now.isValid())
         return {};
@@ -37,8 +36,8 @@ QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now,
     // The time of day of the difference: what exceeds the whole days. Before the launch it
     // is read off the distance, as a negative difference shown as a time of day reads.
     const qint64 rest = std::llabs(s) % SecondsPerDay;
-    const QString t = twoDigits(rest / 3600) + u':' + twoDigits(rest / 60 % 60) + u':' +
-                      twoDigits(rest % 60);
+    const QString t =
+        twoDigits(rest / 3600) + u':' + twoDigits(rest / 60 % 60) + u':' + twoDigits(rest % 60);
     if (d == 0)
         return t;
     return profile.releasedPrefix + QString::number(d) + QStringLiteral(" Days, ") + t +

@@ -20,8 +20,8 @@ QDateTime wall(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 QString fact(ConsoleId id, const QString& days, const QString& time)
 {
     const ConsoleProfile& p = ProfileOf(id);
-    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time + QStringLiteral(" ago \r\n") +
-           p.releasedSuffix;
+    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time +
+           QStringLiteral(" ago \r\n") + p.releasedSuffix;
 }
 
 } // namespace

@@ -31,8 +31,6 @@ wait_for() { # wait_for SECONDS COMMAND...: retries the command until it succeed
 # Command-line answers need no screen.
 [ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --version)" = "Kestrova 1.1.0" ] || fail "--version"
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --help | grep -q -- "--no-splash" || fail "--help"
-if env -u DISPLAY "$bin" --no-such-option >/dev/null 2>"$work/err.txt"; then fail "a wrong option was taken"; fi
-grep -q "Unknown option '--no-such-option'" "$work/err.txt" || fail "wrong option: $(cat "$work/err.txt")"
 
 export XDG_DATA_HOME="$work/home"
 export XDG_CONFIG_HOME="$work/config"
@@ -47,6 +45,9 @@ exec 3>&-
 wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 wait_for 20 xdpyinfo || fail "no display $DISPLAY"
+# A wrong option is named and nothing starts (Qt's own options are known only with a screen).
+if "$bin" --no-such-option >/dev/null 2>"$work/err.txt"; then fail "a wrong option was taken"; fi
+grep -q "Unknown option '--no-such-option'" "$work/err.txt" || fail "wrong option: $(cat "$work/err.txt")"
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 for attempt in 1 2 3; do
@@ -61,8 +62,9 @@ export KESTROVA_E2E_REPORT="$work/report.txt"
 first=$!
 pids+=("$first")
 
+# (xdotool's search ORs its conditions unless told --all.)
 # The splash first, centred, with the main window loaded but not shown.
-splash_shown() { xdotool search --onlyvisible --pid "$first" --name '^Kestrova$'; }
+splash_shown() { xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova$'; }
 wait_for 60 splash_shown || fail "no splash"
 splash="$(splash_shown | head -n 1)"
 eval "$(xdotool getwindowgeometry --shell "$splash")"
@@ -71,13 +73,13 @@ X="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left X: *//p')"
 Y="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left Y: *//p')"
 [ "$X" -eq $(((1280 - 479) / 2)) ] && [ "$Y" -eq $(((1024 - 261) / 2)) ] || fail "splash at $X,$Y"
 xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH || fail "not a splash window"
-! xdotool search --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' >/dev/null 2>&1 ||
+! xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' >/dev/null 2>&1 ||
   fail "the main window shows during the splash"
 [ ! -s "$KESTROVA_E2E_REPORT" ] || fail "the window reported before it was shown"
 
 wait_for 60 xdotool search --onlyvisible --name '^Kestrova v1\.1$' || fail "the main window did not appear"
 wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "no report from the window"
-wait_for 10 bash -c "! xdotool search --onlyvisible --pid $first --name '^Kestrova\$'" ||
+wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '^Kestrova\$'" ||
   fail "the splash stayed after the main window showed"
 expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 [ "$(cat "$KESTROVA_E2E_REPORT")" = "$expected" ] ||
@@ -85,7 +87,7 @@ expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 # The first start created the missing files; from here on nothing may change them.
 before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
-win="$(xdotool search --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
 size_is() { # the window manager may still be placing the window
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
@@ -130,22 +132,21 @@ wait "$first" || fail "the program exited with an error"
 after="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$before" = "$after" ] || fail "list files changed at close"
 
-# A splash closed early (Alt+F4) hands over to the main window at once, long before its
+# A splash closed early (the window manager's close) hands over to the main window at once, long before its
 # own six seconds are up.
 "$bin" >"$work/third.log" 2>&1 &
 third=$!
 pids+=("$third")
-splash_shown() { xdotool search --onlyvisible --pid "$third" --name '^Kestrova$'; }
+splash_shown() { xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova$'; }
 wait_for 60 splash_shown || fail "no splash on the third start"
 splash="$(splash_shown | head -n 1)"
 shown_at=$SECONDS
-wait_for 5 timeout 5 xdotool windowactivate --sync "$splash" || fail "cannot focus the splash"
-xdotool key --clearmodifiers alt+F4
-wait_for 10 xdotool search --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' ||
+"$(dirname "$0")/wm_close.py" "$splash" || fail "cannot ask the window manager to close the splash"
+wait_for 10 xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' ||
   fail "no main window after an early close"
 ! splash_shown >/dev/null 2>&1 || fail "the splash is still there"
 [ $((SECONDS - shown_at)) -lt 5 ] || fail "the splash was not closed early"
-win="$(xdotool search --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' | head -n 1)"
 wait_for 10 timeout 5 xdotool windowactivate --sync "$win" || fail "cannot focus the window"
 xdotool key --clearmodifiers alt+F4
 wait_for 30 bash -c "! kill -0 $third" || fail "the third start did not end"

@@ -52,8 +52,8 @@ struct Rig
 QString fact(ConsoleId id, const QString& days, const QString& time)
 {
     const ConsoleProfile& p = ProfileOf(id);
-    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time + QStringLiteral(" ago \r\n") +
-           p.releasedSuffix;
+    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time +
+           QStringLiteral(" ago \r\n") + p.releasedSuffix;
 }
 
 } // namespace
@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::newRow("United States, the design's example")
             << "en_US" << example << " Tue.  8/21/2018  3:04:05 PM";
         QTest::newRow("United States, midnight")
-            << "en_US" << QDateTime(QDate(2018, 1, 7), QTime(0, 0, 0)) << " Sun.  1/7/2018  12:00:00 AM";
+            << "en_US" << QDateTime(QDate(2018, 1, 7), QTime(0, 0, 0))
+            << " Sun.  1/7/2018  12:00:00 AM";
         QTest::newRow("United States, noon")
             << "en_US" << QDateTime(QDate(2018, 12, 31), QTime(12, 59, 9))
             << " Mon.  12/31/2018  12:59:09 PM";

@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "ProgressColor.h"
 #include "ReleaseFacts.h"
 #include "SplashWindow.h"
 #include "Twips.h"
@@ -13,8 +14,8 @@
 #include <QMediaPlayer>
 #include <QProgressBar>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
 #include <memory>
 
@@ -168,9 +169,16 @@ private Q_SLOTS:
         start.splash->timer()->stop(); // the test ticks itself
         const QColor green(0x92, 0xC8, 0x3E);
 
-        // At 0 the bar has the system's look: nowhere white and green.
-        QVERIFY(barColourAt(start.bar(), 3) != green);
-        QVERIFY(barColourAt(start.bar(), -3) != QColor(Qt::white));
+        // At 0 the bar has the system's look: drawn as a plain bar in its place is drawn.
+        QProgressBar plain(start.bar()->parentWidget());
+        plain.setRange(0, 100);
+        plain.setValue(0);
+        plain.setTextVisible(false);
+        plain.setGeometry(start.bar()->geometry());
+        QCOMPARE(start.bar()->grab().toImage(), plain.grab().toImage());
+        // The same check sees the designed colours once they are there.
+        modProgressColor::SetProgressBarColors(&plain, 0xFFFFFF, 0x92C83E);
+        QVERIFY(start.bar()->grab().toImage() != plain.grab().toImage());
 
         for (int tick = 1; tick <= 9; ++tick) {
             start.tick();
@@ -285,11 +293,12 @@ private Q_SLOTS:
         QTest::addColumn<A>("action");
         QTest::addColumn<bool>("splash");
         QTest::addColumn<QString>("message");
-        QTest::newRow("none: the designed splash") << QStringList{"kestrova"} << A::Run << true << "";
-        QTest::newRow("--no-splash") << QStringList{"kestrova", "--no-splash"} << A::Run << false
-                                     << "";
-        QTest::newRow("--version") << QStringList{"kestrova", "--version"} << A::ShowVersion << true
-                                   << "";
+        QTest::newRow("none: the designed splash")
+            << QStringList{"kestrova"} << A::Run << true << "";
+        QTest::newRow("--no-splash")
+            << QStringList{"kestrova", "--no-splash"} << A::Run << false << "";
+        QTest::newRow("--version")
+            << QStringList{"kestrova", "--version"} << A::ShowVersion << true << "";
         QTest::newRow("-v") << QStringList{"kestrova", "-v"} << A::ShowVersion << true << "";
         QTest::newRow("--help") << QStringList{"kestrova", "--help"} << A::ShowHelp << true << "";
         QTest::newRow("-h beats --version")
@@ -297,11 +306,10 @@ private Q_SLOTS:
         QTest::newRow("version despite a Qt option on the raw line")
             << QStringList{"kestrova", "-platform", "offscreen", "--version"} << A::ShowVersion
             << true << "";
-        QTest::newRow("unknown option") << QStringList{"kestrova", "--splash-off"} << A::Fail << true
-                                        << "Unknown option '--splash-off'.";
-        QTest::newRow("stray argument")
-            << QStringList{"kestrova", "--no-splash", "list.txt"} << A::Fail << false
-            << "Unexpected argument 'list.txt'.";
+        QTest::newRow("unknown option") << QStringList{"kestrova", "--splash-off"} << A::Fail
+                                        << true << "Unknown option '--splash-off'.";
+        QTest::newRow("stray argument") << QStringList{"kestrova", "--no-splash", "list.txt"}
+                                        << A::Fail << false << "Unexpected argument 'list.txt'.";
     }
 
     void commandLine()
