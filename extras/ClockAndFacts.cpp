@@ -66,8 +66,12 @@ QString TimeSeparator(const QLocale& locale)
     return separatorIn(locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
 }
 
-QString ClockText(const QDateTime& moment, const QLocale& locale)
+QString ClockText(const QDateTime& moment, const QLocale& given)
 {
+    // A system without regional settings (C, POSIX) gets the clock's own United States
+    // look rather than the C locale's "d MMM yyyy", whose separator is a blank.
+    const QLocale locale =
+        given.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : given;
     const QDate date = moment.date();
     const QTime time = moment.time();
     QString day = locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);

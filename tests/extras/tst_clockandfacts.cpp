@@ -86,6 +86,10 @@ private Q_SLOTS:
             << "de_DE" << example << " Di.  8.21.2018  3:04:05 PM";
         QTest::newRow("Finland: dots between the time's numbers")
             << "fi_FI" << example << " ti.  8.21.2018  3.04.05 PM";
+        QTest::newRow("no regional settings (C): as in the United States")
+            << "C" << example << " Tue.  8/21/2018  3:04:05 PM";
+        QTest::newRow("Britain: day-first dates, the clock keeps its own order")
+            << "en_GB" << example << " Tue.  8/21/2018  3:04:05 PM";
         QTest::newRow("France: the weekday's own abbreviation")
             << "fr_FR" << example << " mar.  8/21/2018  3:04:05 PM";
     }
