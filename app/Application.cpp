@@ -19,6 +19,10 @@ void prepareProcess()
     std::signal(SIGXFSZ, SIG_IGN);
     // Qt WebEngine wants this before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt Multimedia's FFmpeg back end ends the process where there is no sound device; the
+    // GStreamer one plays silently there. A user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
 void prepareApplication()

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "ClockAndFacts.h"
 #include "ConsolePage.h"
 #include "DataFolder.h"
 #include "FeedbackAnimation.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -80,6 +82,12 @@ void MainWindow::buildWindow()
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
         connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
     }
+
+    std::array<ClockAndFacts::Fact, 3> facts;
+    for (ConsoleId id : AllConsoles)
+        facts[static_cast<std::size_t>(id)] = {
+            page(id)->findChild<QLabel*>(QStringLiteral("lblFact1")), &ProfileOf(id)};
+    m_clock = new ClockAndFacts(m_home->clockLabel(), facts, this);
 }
 
 void MainWindow::loadPages(ConsolePage::LoadStep step)
@@ -100,7 +108,8 @@ void MainWindow::load()
     m_loadProblems << PrepareDataFolder().problems;
     // 2. Centre the window.
     centreOnScreen();
-    // 3. The clock has no work yet.
+    // 3. The clock; a reload restarts the one Timer2.
+    m_clock->start();
     // 4. Facts.
     loadPages(Step::Facts);
     // 5. The games views show their files in file order.

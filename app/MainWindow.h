@@ -13,6 +13,7 @@ class QTabWidget;
 namespace kestrova {
 
 class AboutTab;
+class ClockAndFacts;
 class FeedbackAnimation;
 class HomeTab;
 
@@ -33,6 +34,7 @@ public:
 
     ConsolePage* page(ConsoleId id) const { return m_pages[static_cast<std::size_t>(id)]; }
     FeedbackAnimation* feedback() const { return m_feedback; }
+    ClockAndFacts* clockAndFacts() const { return m_clock; }
 
     const QStringList& loadProblems() const { return m_loadProblems; }
 
@@ -57,6 +59,7 @@ private:
     std::array<ConsolePage*, 3> m_pages{};
     AboutTab* m_about = nullptr;
     FeedbackAnimation* m_feedback = nullptr;
+    ClockAndFacts* m_clock = nullptr; // owns Timer2
     QString m_dataFolder;
     QStringList m_loadProblems;
     bool m_centredWithFrame = false;

@@ -1,9 +1,11 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "ConsolePage.h"
 #include "DataFolder.h"
 #include "InstanceLock.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "SplashWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+
+#include <cstdio>
+#include <memory>
 
 using namespace kestrova;
 
@@ -55,29 +60,9 @@ bool mayStart(InstanceLock& lock)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Once the main window shows: the end-to-end report and what the load step could not read.
+void afterMainWindowShown(MainWindow& window)
 {
-    prepareProcess();
-    QApplication app(argc, argv);
-    prepareApplication();
-
-    const QString folder = DataFolder();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
-    InstanceLock lock(folder);
-    if (!mayStart(lock))
-        return 0;
-    if (lock.state() == InstanceLock::State::Acquired) {
-        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
-            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
-                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
-    }
-
-    MainWindow window;
-    window.load();
-    window.show();
     // End-to-end tests ask what the window shows once it is up.
     if (const QString report = qEnvironmentVariable("KESTROVA_E2E_REPORT"); !report.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, report] {
@@ -91,9 +76,85 @@ int main(int argc, char* argv[])
             }
         });
     }
+    // After the step that showed the window has ended (the splash's last tick), not inside it.
     if (!window.loadProblems().isEmpty()) {
-        showMessage(&window, {QMessageBox::Warning, appTitle(),
-                              window.loadProblems().join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        QTimer::singleShot(0, &window, [&window] {
+            showMessage(&window,
+                        {QMessageBox::Warning, appTitle(),
+                         window.loadProblems().join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        });
     }
+}
+
+QStringList rawArguments(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Help and version need no screen: answered before the application object wants one.
+    if (const CommandLine early = parseCommandLine(rawArguments(argc, argv));
+        early.action == CommandLine::Action::ShowHelp ||
+        early.action == CommandLine::Action::ShowVersion) {
+        const QString text =
+            early.action == CommandLine::Action::ShowHelp ? helpText() : versionText() + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    prepareProcess();
+    QApplication app(argc, argv);
+    prepareApplication();
+
+    const CommandLine options = parseCommandLine(QApplication::arguments());
+    if (options.action == CommandLine::Action::Fail) {
+        std::fputs(qPrintable(options.message + u'\n' + helpHint() + u'\n'), stderr);
+        return 2;
+    }
+
+    const QString folder = DataFolder();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    InstanceLock lock(folder);
+    if (!mayStart(lock))
+        return 0;
+    if (lock.state() == InstanceLock::State::Acquired) {
+        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
+            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
+                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+    }
+
+    // The main window outlives the splash, so it is held here. "Hide" creates and loads it
+    // the first time, as the splash's load step asks.
+    std::unique_ptr<MainWindow> window;
+    const auto hideMainWindow = [&window] {
+        if (!window) {
+            window = std::make_unique<MainWindow>();
+            window->load();
+        }
+        window->hide();
+    };
+    const auto showMainWindow = [&window, &hideMainWindow] {
+        if (!window)
+            hideMainWindow();
+        window->show();
+        afterMainWindowShown(*window);
+    };
+
+    if (!options.splash) {
+        showMainWindow();
+        return app.exec();
+    }
+    auto* splash =
+        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->load();
+    splash->showCentred();
     return app.exec();
 }

@@ -57,6 +57,7 @@ inline constexpr LayoutFont VolumeDownFont{u"Tahoma", 9, true};
 inline constexpr LayoutFont VolumeUpFont{u"Tahoma", 8.25, true};
 inline constexpr LayoutFont FrameTitleFont{u"Arial Narrow", 9, true}; // the About tab's frames
 inline constexpr LayoutFont AboutTextFont{u"MS Sans Serif", 8.25};
+inline constexpr LayoutFont SplashTextFont{u"Arial", 8.25, true}; // the splash's two captions
 
 inline QFont fontOf(const LayoutFont& look)
 {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual screen with a window manager, as a person would:
-# it must come up with the fixture's totals, refuse a second instance with a message,
-# and close cleanly from the close box without touching the list files.
+# it must answer --version and --help without a screen, come up through its splash (centred,
+# 479 x 261, the main window hidden until the splash ends) with the fixture's totals, refuse a second instance with a message,
+# close cleanly from the close box without touching the list files, and show the main
+# window at once when the splash is closed early.
 # Usage: run_e2e.sh KESTROVA_BINARY FIXTURE_DIR
 set -euo pipefail
 bin="$1"
@@ -26,6 +28,10 @@ wait_for() { # wait_for SECONDS COMMAND...: retries the command until it succeed
   done
 }
 
+# Command-line answers need no screen.
+[ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --version)" = "Kestrova 1.1.0" ] || fail "--version"
+env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --help | grep -q -- "--no-splash" || fail "--help"
+
 export XDG_DATA_HOME="$work/home"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
@@ -39,6 +45,9 @@ exec 3>&-
 wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 wait_for 20 xdpyinfo || fail "no display $DISPLAY"
+# A wrong option is named and nothing starts (Qt's own options are known only with a screen).
+if "$bin" --no-such-option >/dev/null 2>"$work/err.txt"; then fail "a wrong option was taken"; fi
+grep -q "Unknown option '--no-such-option'" "$work/err.txt" || fail "wrong option: $(cat "$work/err.txt")"
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 for attempt in 1 2 3; do
@@ -53,15 +62,32 @@ export KESTROVA_E2E_REPORT="$work/report.txt"
 first=$!
 pids+=("$first")
 
+# (xdotool's search ORs its conditions unless told --all.)
+# The splash first, centred, with the main window loaded but not shown.
+splash_shown() { xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova$'; }
+wait_for 60 splash_shown || fail "no splash"
+splash="$(splash_shown | head -n 1)"
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+[ "$WIDTH" -eq 479 ] && [ "$HEIGHT" -eq 261 ] || fail "splash is ${WIDTH}x${HEIGHT}"
+X="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left X: *//p')"
+Y="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left Y: *//p')"
+[ "$X" -eq $(((1280 - 479) / 2)) ] && [ "$Y" -eq $(((1024 - 261) / 2)) ] || fail "splash at $X,$Y"
+xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH || fail "not a splash window"
+! xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' >/dev/null 2>&1 ||
+  fail "the main window shows during the splash"
+[ ! -s "$KESTROVA_E2E_REPORT" ] || fail "the window reported before it was shown"
+
 wait_for 60 xdotool search --onlyvisible --name '^Kestrova v1\.1$' || fail "the main window did not appear"
 wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "no report from the window"
+wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '^Kestrova\$'" ||
+  fail "the splash stayed after the main window showed"
 expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
 [ "$(cat "$KESTROVA_E2E_REPORT")" = "$expected" ] ||
   fail "window shows: $(cat "$KESTROVA_E2E_REPORT")"
 # The first start created the missing files; from here on nothing may change them.
 before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
-win="$(xdotool search --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
 size_is() { # the window manager may still be placing the window
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
@@ -105,4 +131,24 @@ wait_for 30 bash -c "! kill -0 $first" || fail "the window did not close"
 wait "$first" || fail "the program exited with an error"
 after="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$before" = "$after" ] || fail "list files changed at close"
+
+# A splash closed early (the window manager's close) hands over to the main window at once, long before its
+# own six seconds are up.
+"$bin" >"$work/third.log" 2>&1 &
+third=$!
+pids+=("$third")
+splash_shown() { xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova$'; }
+wait_for 60 splash_shown || fail "no splash on the third start"
+splash="$(splash_shown | head -n 1)"
+shown_at=$SECONDS
+"$(dirname "$0")/wm_close.py" "$splash" || fail "cannot ask the window manager to close the splash"
+wait_for 10 xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' ||
+  fail "no main window after an early close"
+! splash_shown >/dev/null 2>&1 || fail "the splash is still there"
+[ $((SECONDS - shown_at)) -lt 5 ] || fail "the splash was not closed early"
+win="$(xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' | head -n 1)"
+wait_for 10 timeout 5 xdotool windowactivate --sync "$win" || fail "cannot focus the window"
+xdotool key --clearmodifiers alt+F4
+wait_for 30 bash -c "! kill -0 $third" || fail "the third start did not end"
+wait "$third" || fail "the third start exited with an error"
 echo "1 passed, 0 failed"

@@ -344,7 +344,8 @@ private Q_SLOTS:
         row("tabHome", "cmdStop", "text", "Stop");
         row("tabHome", "cmdVolumeUp", "text", "+");
         row("tabHome", "cmdHome", "text", "Kestrova Home");
-        row("tabHome", "lblClock", "text", " Clock");
+        // lblClock: its designed caption " Clock" lasts until the load step starts Timer2;
+        // tst_clockfacts checks both.
         row("tabHome", "lblClock", "alignment", int(Qt::AlignCenter));
         row("tabHome", "txtTextEQ", "text", "");
 

@@ -1,0 +1,137 @@
+#include "ClockAndFacts.h"
+
+#include "ReleaseFacts.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+
+// The text between the first field and the next one of a date or time format, quoted
+// literals read as their text. Blanks around a separator are dropped ("d. M. yy" gives
+// "."), a separator of blanks alone stays one blank.
+QString separatorIn(const QString& format, QStringView fields, const QString& fallback)
+{
+    qsizetype i = 0;
+    while (i < format.size() && !fields.contains(format[i]))
+        ++i;
+    if (i == format.size())
+        return fallback;
+    const QChar first = format[i];
+    while (i < format.size() && format[i] == first)
+        ++i;
+    QString between;
+    bool quoted = false;
+    for (; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && fields.contains(c))
+            break;
+        between += c;
+    }
+    if (between.isEmpty())
+        return fallback;
+    const QString trimmed = between.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
+}
+
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+void setTextIfChanged(QLabel* label, const QString& text, bool sizeToText)
+{
+    if (!label || label->text() == text)
+        return;
+    label->setText(text);
+    if (sizeToText)
+        label->adjustSize();
+}
+
+} // namespace
+
+QString DateSeparator(const QLocale& locale)
+{
+    return separatorIn(locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"));
+}
+
+QString TimeSeparator(const QLocale& locale)
+{
+    return separatorIn(locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
+}
+
+QString ClockText(const QDateTime& moment, const QLocale& given)
+{
+    // A system without regional settings (C, POSIX) gets the clock's own United States
+    // look rather than the C locale's "d MMM yyyy", whose separator is a blank.
+    const QLocale locale =
+        given.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : given;
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    QString day = locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    // Some locales abbreviate with a full stop of their own ("Di."); the clock adds one.
+    if (day.endsWith(u'.'))
+        day.chop(1);
+    const QString dateSep = DateSeparator(locale);
+    const QString timeSep = TimeSeparator(locale);
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return u' ' + day + QStringLiteral(".  ") + QString::number(date.month()) + dateSep +
+           QString::number(date.day()) + dateSep + QString::number(date.year()) +
+           QStringLiteral("  ") + QString::number(hour12) + timeSep + twoDigits(time.minute()) +
+           timeSep + twoDigits(time.second()) +
+           (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+ClockAndFacts::ClockAndFacts(QLabel* clock, const std::array<Fact, 3>& facts, QObject* parent)
+    : QObject(parent), m_timer(new QTimer(this)), m_clock(clock), m_facts(facts)
+{
+    m_timer->setObjectName(QStringLiteral("Timer2"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &ClockAndFacts::tick);
+    for (std::size_t i = 0; i < m_facts.size(); ++i) {
+        if (m_facts[i].profile)
+            m_launches[i] = ParseLaunchMoment(m_facts[i].profile->launchDateTime);
+    }
+}
+
+void ClockAndFacts::start()
+{
+    m_timer->start();
+    tick();
+}
+
+void ClockAndFacts::stop()
+{
+    m_timer->stop();
+}
+
+void ClockAndFacts::setNowSource(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+}
+
+QDateTime ClockAndFacts::now() const
+{
+    return m_now ? m_now() : QDateTime::currentDateTime();
+}
+
+void ClockAndFacts::tick()
+{
+    // The present moment is read anew for the clock and for each page, as designed: a
+    // tick that straddles a second shows the later second on the later labels.
+    setTextIfChanged(m_clock, ClockText(now(), QLocale()), false);
+    for (std::size_t i = 0; i < m_facts.size(); ++i) {
+        const Fact& fact = m_facts[i];
+        if (!fact.label || !fact.profile)
+            continue;
+        setTextIfChanged(fact.label, CalcDiff2Dates(m_launches[i], now(), *fact.profile), true);
+    }
+}
+
+} // namespace kestrova
