@@ -13,8 +13,8 @@ void prepareProcess()
 {
     // A file-size limit must turn into a write error we can report, not kill us.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Qt WebEngine wants this before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine is not prepared for here: it starts only when a web pane is first
+    // shown, and prepares itself then (WebEngineStart).
 }
 
 void prepareApplication()

@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "FeedbackAnimation.h"
 #include "HomeTab.h"
+#include "Links.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void MainWindow::buildWindow()
     for (ConsoleId id : AllConsoles) {
         auto* page = new ConsolePage(id, SSTab1);
         m_pages[static_cast<std::size_t>(id)] = page;
+        linkResources(page, id);
         SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
     }
     m_about = new AboutTab(SSTab1);
@@ -86,8 +88,7 @@ void MainWindow::buildWindow()
 void MainWindow::loadPages(ConsolePage::LoadStep step)
 {
     for (ConsoleId id : AllConsoles) {
-        const QString problem =
-            page(id)->load(step, m_dataFolder);
+        const QString problem = page(id)->load(step, m_dataFolder);
         if (!problem.isEmpty())
             m_loadProblems << problem;
     }
@@ -124,6 +125,8 @@ void MainWindow::reload()
     m_feedback->stop();
     for (ConsolePage* p : m_pages)
         p->resetToStart();
+    m_home->resetToStart();
+    m_about->resetToStart();
     SSTab1->setCurrentIndex(0);
     load();
 }
