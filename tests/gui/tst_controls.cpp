@@ -1,3 +1,5 @@
+#include "AboutTab.h"
+#include "DataFolder.h"
 #include "FixedTexts.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
@@ -12,10 +14,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -66,8 +68,21 @@ class TestControls : public QObject
 
     QWidget* widget(const QString& parent, const QString& name) const
     {
+        if (parent == "tabAbout" && name.startsWith("web"))
+            showAboutPanes();
         auto* root = m_window->findChild<QWidget*>(parent);
         return root ? root->findChild<QWidget*>(name) : nullptr;
+    }
+
+    // The web panes are made when the About tab first shows, not with the window.
+    void showAboutPanes() const
+    {
+        auto* about = m_window->findChild<AboutTab*>("tabAbout");
+        if (!about || about->panesStarted())
+            return;
+        QSignalSpy shown(about, &AboutTab::panesShown);
+        bringToFront(about);
+        QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 30000);
     }
 
     QRect pixels(const QRect& tw) const
@@ -226,6 +241,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, type);
 
+        if (parent == "tabAbout" && name.startsWith("web"))
+            showAboutPanes();
         auto* root = m_window->findChild<QWidget*>(parent);
         QVERIFY(root);
         const QList<QWidget*> found = root->findChildren<QWidget*>(name);
@@ -419,8 +436,10 @@ private Q_SLOTS:
         row("tabAbout", "txtDonate", "fontFamily", "Tahoma");
         row("tabAbout", "imgDonate", "cursorShape", hand);
         row("tabAbout", "imgDonate", "toolTip", "Click to Donate!");
-        row("tabAbout", "webVideo", "url", QUrl());
-        row("tabAbout", "webUpdate", "url", QUrl());
+        row("tabAbout", "webVideo", "url",
+            QUrl::fromLocalFile(AppFolder() + "/Web/index.html").toString());
+        row("tabAbout", "webUpdate", "url",
+            QUrl::fromLocalFile(AppFolder() + "/Web/update1.html").toString());
     }
 
     void properties()
