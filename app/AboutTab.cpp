@@ -43,8 +43,7 @@ QLabel* makePaneNote(QWidget* parent, const char* name, const QString& why, cons
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setTextFormat(Qt::RichText);
-    note->setText(QStringLiteral("<p>%1 The page can be read in your browser:</p>"
-                                 "<p><a href=\"%2\">%3</a></p>")
+    note->setText(QStringLiteral("%1 Read the page in your browser: <a href=\"%2\">%3</a>")
                       .arg(why.toHtmlEscaped(), QString::fromLatin1(address.toEncoded()),
                            address.toString().toHtmlEscaped()));
     note->setTextInteractionFlags(Qt::TextBrowserInteraction);

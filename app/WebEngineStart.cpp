@@ -61,9 +61,7 @@ QString webEngineBlocker()
 {
 #ifdef Q_OS_UNIX
     if (::geteuid() == 0 && !sandboxSwitchedOff())
-        return QStringLiteral(
-            "Kestrova runs as the system administrator (root), where the built-in web view "
-            "cannot start safely.");
+        return QStringLiteral("Running as root, Kestrova cannot start its web view safely.");
 #endif
     return {};
 }

@@ -9,15 +9,20 @@ namespace kestrova {
 namespace {
 
 // Turns the page's scroll bars off: the old "scroll" attribute on the body for pages
-// written for it, and hidden overflow, which is what this engine heeds. A document
-// without a body (an XML file, say) is left alone.
+// written for it, and a style that gives this engine's scroll bars no room. The page can
+// still be moved with the wheel and the keys, so a guide longer than its pane stays
+// readable. A document without a body (a drawing, say) is left alone.
 const QString HideScrollBars = QStringLiteral(
     "(function () {"
     "  var body = document.body;"
     "  if (!body) return false;"
     "  body.setAttribute('scroll', 'no');"
-    "  body.style.overflow = 'hidden';"
-    "  if (document.documentElement) document.documentElement.style.overflow = 'hidden';"
+    "  if (!document.getElementById('kestrova-no-scroll-bars')) {"
+    "    var style = document.createElement('style');"
+    "    style.id = 'kestrova-no-scroll-bars';"
+    "    style.textContent = '::-webkit-scrollbar { display: none; width: 0; height: 0; }';"
+    "    (document.head || body).appendChild(style);"
+    "  }"
     "  return true;"
     "})();");
 

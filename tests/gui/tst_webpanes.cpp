@@ -162,6 +162,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((scroll = scrollOf(view)).barWidth == 0 && scroll.barHeight == 0,
                                  10000);
         QVERIFY(scroll.overflows);
+        // Still readable to its end with the wheel or the keys.
+        evaluate(view, QStringLiteral("window.scrollTo(0, 100000)"));
+        QTRY_VERIFY(evaluate(view, QStringLiteral("window.scrollY")).toInt() > 0);
     }
 
     // A document without a body (a picture drawn in SVG) is left as it is, and nothing
@@ -180,8 +183,7 @@ private Q_SLOTS:
         QVERIFY(waitForLoad(view));
         QTest::qWait(200);
         QCOMPARE(evaluate(view, "document.body === null").toBool(), true);
-        QCOMPARE(evaluate(view, "document.documentElement.getAttribute('style') === null").toBool(),
-                 true);
+        QCOMPARE(evaluate(view, "document.getElementsByTagName('style').length").toInt(), 0);
         QVERIFY(m_messages.isEmpty());
     }
 
