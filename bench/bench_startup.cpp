@@ -216,7 +216,7 @@ int aboutChild(int argc, char** argv)
 
 } // namespace
 
-BENCHMARK(BM_StartToFirstShow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstShow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AboutTabToPanesShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("KESTROVA_BENCH_BASELINE"))
         benchmark::RegisterBenchmark("BM_StartAgainstBaseline", BM_StartAgainstBaseline)
             ->UseManualTime()
-            ->Iterations(10)
+            ->Iterations(30)
             ->Unit(benchmark::kMillisecond);
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
