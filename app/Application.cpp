@@ -17,8 +17,8 @@ void prepareProcess()
 {
     // A file-size limit must turn into a write error we can report, not kill us.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Qt WebEngine wants this before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine is not prepared for here: it starts only when a web pane is first
+    // shown, and prepares itself then (WebEngineStart).
     // Qt Multimedia's FFmpeg back end ends the process where there is no sound device; the
     // GStreamer one plays silently there. A user's own choice stands.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

@@ -2,10 +2,14 @@
 
 #include "ButtonLook.h"
 #include "Look.h"
+#include "DataFolder.h"
+#include "Links.h"
+#include "MusicPlayer.h"
 #include "Twips.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +31,8 @@ QPushButton* makeStripButton(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
-HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
+HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
+    : QWidget(parent), m_appFolder(appFolder.isEmpty() ? AppFolder() : appFolder)
 {
     setObjectName(QStringLiteral("tabHome"));
     QWidget* home = tabOriginPanel(this);
@@ -44,6 +49,12 @@ HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
     cboMusic = new QComboBox(home);
     cboMusic->setObjectName(QStringLiteral("cboMusic"));
     cboMusic->setEditable(false);
+    for (const MusicTrack& track : MusicTracks())
+        cboMusic->addItem(track.itemText);
+    cboMusic->setCurrentIndex(-1);
+    // Typing would jump to a track by its first letters; only the mouse and the arrow
+    // keys choose one.
+    cboMusic->installEventFilter(this);
     // Shown until a track is picked; the list itself stays a list of tracks only.
     cboMusic->setPlaceholderText(QStringLiteral("XBOX Media Player"));
     // A flat grey box like the buttons beside it, not the style's shaded button.
@@ -99,6 +110,78 @@ HomeTab::HomeTab(QWidget* parent) : QWidget(parent)
     Line5->setAutoFillBackground(true);
     setRoleColour(Line5, QPalette::Window, colourOf(StripGrey));
     Line5->setGeometry(0, twips(home, 625), twips(home, 13440), 2);
+
+    linkControl(cmdHome, LinkAddress(cmdHome->objectName()));
+#ifdef KESTROVA_MEDIA
+    m_music = new MusicPlayer(m_appFolder, this);
+    connectPlayer();
+#endif
+}
+
+void HomeTab::connectPlayer()
+{
+    connect(cboMusic, &QComboBox::activated, this, &HomeTab::chooseTrack);
+    connect(cmdVolumeDown, &QPushButton::clicked, this,
+            [this] { m_music->stepVolume(-MusicPlayer::VolumeStep); });
+    connect(cmdVolumeUp, &QPushButton::clicked, this,
+            [this] { m_music->stepVolume(MusicPlayer::VolumeStep); });
+    connect(cmdMute, &QPushButton::clicked, this, [this] {
+        // The caption names what the next click does.
+        m_music->setMuted(!m_music->isMuted());
+        cmdMute->setText(m_music->isMuted() ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    });
+    connect(cmdStop, &QPushButton::clicked, this, &HomeTab::stopMusic);
+    connect(chkloop, &QPushButton::clicked, this, [this](bool down) {
+        m_music->setLooping(down);
+        chkloop->setText(down ? QStringLiteral("UnLoop") : QStringLiteral("Loop"));
+    });
+}
+
+void HomeTab::chooseTrack(int row)
+{
+    if (!m_music->play(row))
+        return;
+    showBackground(m_appFolder + MusicTracks()[std::size_t(row)].pictureFile);
+    txtTextEQ->hide();
+}
+
+void HomeTab::stopMusic()
+{
+    m_music->stop();
+    showBackground(m_appFolder + StoppedPicture());
+    txtTextEQ->show();
+}
+
+void HomeTab::showBackground(const QString& path)
+{
+    // A picture that cannot be read leaves the one shown before.
+    if (QPixmap(path).isNull())
+        return;
+    showPicture(imgBackground, path, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void HomeTab::resetToStart()
+{
+    if (m_music)
+        m_music->reset();
+    cboMusic->setCurrentIndex(-1);
+    cmdMute->setText(QStringLiteral("Mute"));
+    chkloop->setChecked(false);
+    chkloop->setText(QStringLiteral("Loop"));
+    txtTextEQ->show();
+    showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool HomeTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboMusic && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // The space bar still opens the list.
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kestrova

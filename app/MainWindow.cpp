@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "FeedbackAnimation.h"
 #include "HomeTab.h"
+#include "Links.h"
 #include "Look.h"
 #include "MessageBoxes.h"
 #include "Twips.h"
@@ -67,6 +68,7 @@ void MainWindow::buildWindow()
     for (ConsoleId id : AllConsoles) {
         auto* page = new ConsolePage(id, SSTab1);
         m_pages[static_cast<std::size_t>(id)] = page;
+        linkResources(page, id);
         SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
     }
     m_about = new AboutTab(SSTab1);
@@ -156,6 +158,8 @@ void MainWindow::reload()
     m_feedback->stop();
     for (ConsolePage* p : m_pages)
         p->resetToStart();
+    m_home->resetToStart();
+    m_about->resetToStart();
     SSTab1->setCurrentIndex(0);
     load();
 }

@@ -22,6 +22,8 @@ QMessageBox::StandardButton showMessage(QWidget* parent, const MessageRequest& r
     if (handler())
         return handler()(parent, request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+    if (request.textSelectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

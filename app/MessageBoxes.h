@@ -15,6 +15,8 @@ struct MessageRequest
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // For a text the user may want to copy, such as an address.
+    bool textSelectable = false;
 };
 
 using MessageHandler =

@@ -1,3 +1,5 @@
+#include "AboutTab.h"
+#include "DataFolder.h"
 #include "FixedTexts.h"
 #include "GuiTestMain.h"
 #include "MainWindow.h"
@@ -13,10 +15,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -67,8 +69,22 @@ class TestControls : public QObject
 
     QWidget* widget(const QString& parent, const QString& name) const
     {
+        if (parent == "tabAbout" && name.startsWith("web"))
+            showAboutPanes();
         auto* root = m_window->findChild<QWidget*>(parent);
         return root ? root->findChild<QWidget*>(name) : nullptr;
+    }
+
+    // The web panes are made when the About tab first shows, not with the window.
+    void showAboutPanes() const
+    {
+        auto* about = m_window->findChild<AboutTab*>("tabAbout");
+        if (!about || about->panesStarted())
+            return;
+        QSignalSpy shown(about, &AboutTab::panesShown);
+        bringToFront(about);
+        if (!QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 30000))
+            qWarning("the About tab's panes did not report within 30 s");
     }
 
     QRect pixels(const QRect& tw) const
@@ -227,6 +243,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, type);
 
+        if (parent == "tabAbout" && name.startsWith("web"))
+            showAboutPanes();
         auto* root = m_window->findChild<QWidget*>(parent);
         QVERIFY(root);
         const QList<QWidget*> found = root->findChildren<QWidget*>(name);
@@ -420,8 +438,10 @@ private Q_SLOTS:
         row("tabAbout", "txtDonate", "fontFamily", "Tahoma");
         row("tabAbout", "imgDonate", "cursorShape", hand);
         row("tabAbout", "imgDonate", "toolTip", "Click to Donate!");
-        row("tabAbout", "webVideo", "url", QUrl());
-        row("tabAbout", "webUpdate", "url", QUrl());
+        row("tabAbout", "webVideo", "url",
+            QUrl::fromLocalFile(AppFolder() + "/Web/index.html").toString());
+        row("tabAbout", "webUpdate", "url",
+            QUrl::fromLocalFile(AppFolder() + "/Web/update1.html").toString());
     }
 
     void properties()

@@ -1,0 +1,240 @@
+// What the music player and the web panes cost a start: the time from starting the program
+// to its main window's first show, and the peak memory then, with three lists of 10,000
+// games; and what opening the About tab costs once, from the click to both pages shown.
+//
+// A build without them (-DKESTROVA_MEDIA=OFF) is the baseline: run its bench_startup too,
+// or name its program in KESTROVA_BENCH_BASELINE to time both here, start for start.
+
+#include "AboutTab.h"
+#include "Application.h"
+#include "BenchSupport.h"
+#include "CollectionList.h"
+#include "ConsoleCollection.h"
+#include "DataFolder.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace kestrova;
+
+namespace {
+
+constexpr int ListSize = 10000;
+
+// A figure of the process's own /proc status, in MiB ("VmHWM" is the peak).
+double statusMiB(qint64 pid, const char* field)
+{
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
+                     : QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            const QByteArray kb =
+                line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').first();
+            return kb.toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+void writeLists()
+{
+    static bool written = false;
+    if (written)
+        return;
+    written = true;
+    QDir().mkpath(DataFolder());
+    quint32 seed = 1;
+    for (ConsoleId id : AllConsoles) {
+        CollectionList list;
+        list.assign(bench::randomEntries(ListSize, seed++));
+        WriteCollectionFile(id, list);
+    }
+}
+
+struct Start
+{
+    double ms = -1;
+    double peakMiB = -1;
+};
+
+// Starts the program and waits for the report it writes once its window has shown.
+Start startOnce(const QString& program)
+{
+    QTemporaryDir scratch;
+    const QString report = scratch.filePath("report");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTROVA_E2E_REPORT", report);
+    process.setProcessEnvironment(env);
+    process.setProgram(program);
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    if (!process.waitForStarted(10000))
+        return {};
+    Start result;
+    while (clock.elapsed() < 60000) {
+        if (QFile::exists(report)) {
+            result.ms = double(clock.nsecsElapsed()) / 1e6;
+            result.peakMiB = statusMiB(process.processId(), "VmHWM:");
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        QThread::usleep(500);
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return result;
+}
+
+void BM_StartToFirstShow(benchmark::State& state)
+{
+    writeLists();
+    const QString program = AppFolder() + "/kestrova";
+    double peak = 0;
+    for (auto _ : state) {
+        const Start s = startOnce(program);
+        if (s.ms < 0) {
+            state.SkipWithError("the program did not show its window");
+            return;
+        }
+        state.SetIterationTime(s.ms / 1000.0);
+        peak += s.peakMiB;
+    }
+    state.counters["peak_MiB"] = peak / double(state.iterations());
+}
+
+// This build's program against the baseline's, start for start.
+void BM_StartAgainstBaseline(benchmark::State& state)
+{
+    writeLists();
+    const QString program = AppFolder() + "/kestrova";
+    const QString baseline = qEnvironmentVariable("KESTROVA_BENCH_BASELINE");
+    std::vector<double> ratios;
+    double baseMs = 0, stepMs = 0, basePeak = 0, stepPeak = 0;
+    for (auto _ : state) {
+        const Start b = startOnce(baseline);
+        const Start s = startOnce(program);
+        if (b.ms < 0 || s.ms < 0) {
+            state.SkipWithError("a program did not show its window");
+            return;
+        }
+        state.SetIterationTime((b.ms + s.ms) / 1000.0);
+        baseMs += b.ms;
+        stepMs += s.ms;
+        basePeak += b.peakMiB;
+        stepPeak += s.peakMiB;
+        ratios.push_back(s.ms / b.ms);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
+                     ratios.end());
+    const double n = double(state.iterations());
+    state.counters["base_ms"] = baseMs / n;
+    state.counters["this_ms"] = stepMs / n;
+    state.counters["time_ratio"] = ratios[ratios.size() / 2];
+    state.counters["base_peak_MiB"] = basePeak / n;
+    state.counters["this_peak_MiB"] = stepPeak / n;
+    state.counters["peak_ratio"] = stepPeak / basePeak;
+}
+
+// One fresh process per measure: the engine starts only once in a process.
+void BM_AboutTabToPanesShown(benchmark::State& state)
+{
+    writeLists();
+    double before = 0, after = 0, rss = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--about-child"});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            state.SkipWithError("the About tab did not show both pages");
+            return;
+        }
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 4) {
+            state.SkipWithError("unexpected report");
+            return;
+        }
+        state.SetIterationTime(figures[0].toDouble() / 1000.0);
+        before += figures[1].toDouble();
+        after += figures[2].toDouble();
+        rss += figures[3].toDouble();
+    }
+    const double n = double(state.iterations());
+    state.counters["peak_before_MiB"] = before / n;
+    state.counters["peak_after_MiB"] = after / n;
+    state.counters["rss_after_MiB"] = rss / n;
+}
+
+// The child's side: the window up as after a start, then a click on the About tab.
+int aboutChild(int argc, char** argv)
+{
+    prepareProcess();
+    QApplication app(argc, argv);
+    prepareApplication();
+    MainWindow window;
+    window.load();
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto* about = window.findChild<AboutTab*>("tabAbout");
+    if (!about)
+        return 1;
+    const double peakBefore = statusMiB(0, "VmHWM:");
+    bool shown = false;
+    QObject::connect(about, &AboutTab::panesShown, [&shown] { shown = true; });
+    QElapsedTimer clock;
+    clock.start();
+    window.findChild<QTabWidget*>("SSTab1")->setCurrentWidget(about);
+    while (!shown && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (!shown)
+        return 2;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("%.2f %.1f %.1f %.1f\n", ms, peakBefore, statusMiB(0, "VmHWM:"),
+                statusMiB(0, "VmRSS:"));
+    return 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartToFirstShow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AboutTabToPanesShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--about-child") == 0)
+        return aboutChild(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsSet("KESTROVA_BENCH_BASELINE"))
+        benchmark::RegisterBenchmark("BM_StartAgainstBaseline", BM_StartAgainstBaseline)
+            ->UseManualTime()
+            ->Iterations(30)
+            ->Unit(benchmark::kMillisecond);
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include "WebAddresses.h"
+
+#include "DataFolder.h"
+
+namespace kestrova::web {
+
+QUrl MakerSiteBase()
+{
+    // Fixed at build time: nothing the user or the environment gives may move it.
+    QString hosted = QStringLiteral(KESTROVA_SITE_BASE_URL);
+    if (!hosted.isEmpty()) {
+        if (!hosted.endsWith(u'/'))
+            hosted += u'/';
+        const QUrl base(hosted, QUrl::StrictMode);
+        if (base.isValid() && !base.isRelative())
+            return base;
+    }
+    return QUrl::fromLocalFile(AppFolder() + QStringLiteral("/Web/"));
+}
+
+QUrl MakerPage(QStringView fileName)
+{
+    return MakerSiteBase().resolved(QUrl(fileName.toString()));
+}
+
+} // namespace kestrova::web

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtPlugin>
+
+class QUrl;
+class QWidget;
+
+namespace kestrova {
+
+// Makes the About tab's web panes. It lives in a module of its own that the program loads
+// only when a pane is first needed, because loading the web engine at all costs a large
+// share of the start-up and of the memory.
+class WebPaneFactory
+{
+public:
+    virtual ~WebPaneFactory() = default;
+
+    // A web view named `name` in `parent`, opening `start` at once. After every completed
+    // page, also one reached by a link inside the view, the page's scroll bars are turned
+    // off; a page without a body is left as it is. The view has the signal
+    // loadFinished(bool) of a QWebEngineView.
+    virtual QWidget* createPane(QWidget* parent, const QString& name, const QUrl& start) = 0;
+
+    // Opens the start page again, as after a new start of the window.
+    virtual void reopen(QWidget* pane, const QUrl& start) = 0;
+};
+
+} // namespace kestrova
+
+#define KestrovaWebPaneFactory_iid "org.kestrova.WebPaneFactory/1"
+Q_DECLARE_INTERFACE(kestrova::WebPaneFactory, KestrovaWebPaneFactory_iid)

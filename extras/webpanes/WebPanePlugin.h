@@ -1,0 +1,19 @@
+#pragma once
+
+#include "WebPaneFactory.h"
+
+#include <QObject>
+
+namespace kestrova {
+
+class WebPanePlugin : public QObject, public WebPaneFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KestrovaWebPaneFactory_iid)
+    Q_INTERFACES(kestrova::WebPaneFactory)
+public:
+    QWidget* createPane(QWidget* parent, const QString& name, const QUrl& start) override;
+    void reopen(QWidget* pane, const QUrl& start) override;
+};
+
+} // namespace kestrova
