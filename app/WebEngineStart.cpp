@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QCoreApplication>
+#include <QDir>
 #include <QPluginLoader>
 #include <QRegularExpression>
 
@@ -75,7 +77,14 @@ WebPaneFactory* webPaneFactory(QString* problem)
     if (!tried) {
         tried = true;
         prepareShareContext();
-        QPluginLoader loader(AppFolder() + QStringLiteral("/kestrova_webpanes"));
+        // Beside the program when built from source; installed, among the program's own
+        // libraries (bin/../lib/kestrova).
+        const QString program = QCoreApplication::applicationDirPath();
+        QPluginLoader loader(program + QStringLiteral("/kestrova_webpanes"));
+        if (!loader.load())
+            loader.setFileName(QDir::cleanPath(program + u'/' +
+                                               QStringLiteral(KESTROVA_MODULES_FROM_BIN) +
+                                               QStringLiteral("/kestrova_webpanes")));
         factory = qobject_cast<WebPaneFactory*>(loader.instance());
         if (!factory)
             failure = QStringLiteral("The built-in web view could not be loaded (%1).")

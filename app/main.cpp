@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
@@ -74,6 +75,12 @@ void afterMainWindowShown(MainWindow& window)
                 if (const auto* total = window.page(id)->findChild<QLineEdit*>("txtTotal"))
                     out.write(total->text().toUtf8() + '\n');
             }
+            // Where the program found its read-only data, and how much catalogue it read.
+            out.write("data: " + QFileInfo(AppFolder()).canonicalFilePath().toUtf8() + '\n');
+            QByteArray presets = "presets:";
+            for (ConsoleId id : AllConsoles)
+                presets += ' ' + QByteArray::number(qsizetype(window.page(id)->catalogue().size()));
+            out.write(presets + '\n');
         });
     }
     // After the step that showed the window has ended (the splash's last tick), not inside it.

@@ -10,14 +10,19 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The installed program reports where it found its data and the catalogue sizes it read.
+# The installed program, started offscreen, reports where it found its data and how many
+# catalogue rows it read; then it is ended.
 report_of() { # report_of PROGRAM
-  local home="$work/home-$RANDOM"
+  local home="$work/home-$RANDOM" report="$work/report-$RANDOM.txt"
   mkdir -p "$home"
   XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
-    KESTROVA_E2E_REPORT="$work/report.txt" timeout 60 "$1" --no-splash --quit-after-report \
-    >"$work/run.log" 2>&1 || { cat "$work/run.log"; fail "$1 did not run"; }
-  cat "$work/report.txt"
+    KESTROVA_E2E_REPORT="$report" "$1" --no-splash >"$work/run.log" 2>&1 &
+  local pid=$!
+  for _ in $(seq 600); do [ -s "$report" ] && break; sleep 0.1; done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -s "$report" ] || { cat "$work/run.log"; fail "$1 did not come up"; }
+  cat "$report"
 }
 
 check_tree() { # check_tree PREFIX
@@ -27,7 +32,8 @@ check_tree() { # check_tree PREFIX
            Box-Art/xbox/no.png Music Images/main.jpg; do
     [ -e "$p/share/kestrova/$f" ] || fail "no $p/share/kestrova/$f"
   done
-  [ -z "$(find "$p" -path '*/lib/kestrova*' -print -quit)" ] || fail "data left under lib/"
+  [ -z "$(find "$p" -path '*/lib/*' \( -name catalogue -o -name '*.mp3' -o -name '*.png' \) \
+          -print -quit)" ] || fail "data left under lib/"
   desktop-file-validate "$p/share/applications/$id.desktop" || fail "desktop file not valid"
   appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" || fail "AppStream not valid"
   for s in 16 22 24 32 48 64 128 256; do
@@ -38,6 +44,9 @@ check_tree() { # check_tree PREFIX
   report="$(report_of "$p/bin/kestrova")"
   grep -qx "data: $(cd "$p/share/kestrova" && pwd -P)" <<<"$report" ||
     fail "the installed program looks for its data elsewhere: $report"
+  grep -Eqx "presets: [0-9]{3,} [0-9]{3,} [0-9]{3,}" <<<"$report" ||
+    fail "the installed program read no catalogue: $report"
+  [ -n "$(find "$p/lib" -name 'kestrova_webpanes*' -print -quit)" ] || fail "no web panes module"
 }
 
 KESTROVA_VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
