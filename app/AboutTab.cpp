@@ -1,13 +1,13 @@
-#include "AboutTab.h"
+#include "app/AboutTab.h"
 
-#include "FixedTexts.h"
-#include "Links.h"
-#include "Look.h"
-#include "PanelParts.h"
-#include "Twips.h"
-#include "WebAddresses.h"
-#include "WebEngineStart.h"
-#include "WebPaneFactory.h"
+#include "app/FixedTexts.h"
+#include "app/Links.h"
+#include "app/PanelParts.h"
+#include "app/Twips.h"
+#include "app/WebEngineStart.h"
+#include "core/WebAddresses.h"
+#include "dashboard/Look.h"
+#include "dashboard/webpanes/WebPaneFactory.h"
 
 #include <QGroupBox>
 #include <QLabel>

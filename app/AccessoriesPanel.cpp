@@ -1,7 +1,7 @@
-#include "AccessoriesPanel.h"
+#include "app/AccessoriesPanel.h"
 
-#include "Look.h"
-#include "PanelParts.h"
+#include "app/PanelParts.h"
+#include "dashboard/Look.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "ButtonLook.h"
-#include "Look.h"
-#include "Version.h"
+#include "app/Version.h"
+#include "dashboard/ButtonLook.h"
+#include "dashboard/Look.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "CollectionViewColouring.h"
+#include "app/CollectionViewColouring.h"
 
-#include "HighlightSpans.h"
+#include "core/HighlightSpans.h"
 
 #include <QColor>
 #include <QFont>

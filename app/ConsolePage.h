@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "ConsoleCollection.h"
-#include "ConsoleProfile.h"
+#include "catalogue/Catalogue.h"
+#include "core/ConsoleCollection.h"
+#include "core/ConsoleProfile.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "FactsPanel.h"
+#include "app/FactsPanel.h"
 
-#include "PanelParts.h"
+#include "app/PanelParts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "GamesPanel.h"
+#include "app/GamesPanel.h"
 
-#include "CollectionList.h"
-#include "CollectionViewColouring.h"
-#include "Look.h"
-#include "PanelParts.h"
+#include "app/CollectionViewColouring.h"
+#include "app/PanelParts.h"
+#include "core/CollectionList.h"
+#include "dashboard/Look.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "HomeTab.h"
+#include "app/HomeTab.h"
 
-#include "ButtonLook.h"
-#include "Look.h"
-#include "DataFolder.h"
-#include "Links.h"
-#include "MusicPlayer.h"
-#include "Twips.h"
+#include "app/Links.h"
+#include "app/Twips.h"
+#include "core/DataFolder.h"
+#include "dashboard/ButtonLook.h"
+#include "dashboard/Look.h"
+#include "dashboard/MusicPlayer.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -113,7 +113,7 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
 
     linkControl(cmdHome, LinkAddress(cmdHome->objectName()));
 #ifdef KESTROVA_MEDIA
-    m_music = new MusicPlayer(m_appFolder, this);
+    m_music = new MusicPlayer(m_appFolder, this, DataFolder());
     connectPlayer();
 #endif
 }

@@ -1,7 +1,7 @@
-#include "Links.h"
+#include "app/Links.h"
 
-#include "MessageBoxes.h"
-#include "WebAddresses.h"
+#include "app/MessageBoxes.h"
+#include "core/WebAddresses.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

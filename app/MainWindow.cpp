@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "AboutTab.h"
-#include "ClockAndFacts.h"
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "FeedbackAnimation.h"
-#include "HomeTab.h"
-#include "Links.h"
-#include "Look.h"
-#include "MessageBoxes.h"
-#include "Twips.h"
-#include "Version.h"
+#include "app/AboutTab.h"
+#include "app/ConsolePage.h"
+#include "app/HomeTab.h"
+#include "app/Links.h"
+#include "app/MessageBoxes.h"
+#include "app/Twips.h"
+#include "app/Version.h"
+#include "core/DataFolder.h"
+#include "dashboard/ClockAndFacts.h"
+#include "dashboard/FeedbackAnimation.h"
+#include "dashboard/Look.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConsolePage.h"
-#include "ConsoleProfile.h"
+#include "app/ConsolePage.h"
+#include "core/ConsoleProfile.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "PageFoot.h"
+#include "app/PageFoot.h"
 
-#include "PanelParts.h"
+#include "app/PanelParts.h"
 
 #include <QProgressBar>
 #include <QPushButton>

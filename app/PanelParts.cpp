@@ -1,8 +1,8 @@
-#include "PanelParts.h"
+#include "app/PanelParts.h"
 
-#include "ButtonLook.h"
-#include "FixedTexts.h"
-#include "Twips.h"
+#include "app/FixedTexts.h"
+#include "app/Twips.h"
+#include "dashboard/ButtonLook.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 // the control and puts it where the window's table of places (WindowGeometry.h) puts that
 // name on the console's page.
 
-#include "ConsoleProfile.h"
-#include "Look.h"
+#include "core/ConsoleProfile.h"
+#include "dashboard/Look.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "PrintOut.h"
+#include "app/PrintOut.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

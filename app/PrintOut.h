@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileResult.h"
+#include "core/FileResult.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "ResourcesPanel.h"
+#include "app/ResourcesPanel.h"
 
-#include "ButtonLook.h"
-#include "FixedTexts.h"
-#include "PanelParts.h"
+#include "app/FixedTexts.h"
+#include "app/PanelParts.h"
+#include "dashboard/ButtonLook.h"
 
 #include <QLabel>
 #include <QPushButton>

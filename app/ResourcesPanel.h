@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConsoleProfile.h"
+#include "core/ConsoleProfile.h"
 
 class QLabel;
 class QPushButton;

@@ -1,9 +1,9 @@
-#include "SelectionPanel.h"
+#include "app/SelectionPanel.h"
 
-#include "DataFolder.h"
-#include "FixedTexts.h"
-#include "PanelParts.h"
-#include "Twips.h"
+#include "app/FixedTexts.h"
+#include "app/PanelParts.h"
+#include "app/Twips.h"
+#include "core/DataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "SplashWindow.h"
+#include "app/SplashWindow.h"
 
-#include "Look.h"
-#include "ProgressColor.h"
-#include "Twips.h"
+#include "app/Twips.h"
+#include "dashboard/Look.h"
+#include "dashboard/ProgressColor.h"
 
-#include "Version.h"
+#include "app/Version.h"
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QFileInfo>

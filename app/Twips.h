@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowGeometry.h"
+#include "app/WindowGeometry.h"
 
 #include <QColor>
 #include <QEvent>

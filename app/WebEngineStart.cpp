@@ -1,12 +1,11 @@
-#include "WebEngineStart.h"
+#include "app/WebEngineStart.h"
 
-#include "DataFolder.h"
-#include "WebPaneFactory.h"
+#include "core/DataFolder.h"
+#include "dashboard/webpanes/WebPaneFactory.h"
 
-#include <QCoreApplication>
-#include <QOpenGLContext>
 #include <QCoreApplication>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "CommandLine.h"
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "InstanceLock.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "SplashWindow.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/ConsolePage.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "app/SplashWindow.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
 
 #include <QApplication>
 #include <QDir>

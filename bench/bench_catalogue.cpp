@@ -1,10 +1,10 @@
 // Start-up cost of the preset lists, and the cost of one box-art selection.
 
-#include "BenchSupport.h"
-#include "BoxArt.h"
-#include "Catalogue.h"
-#include "DataFolder.h"
-#include "PictureLoader.h"
+#include "bench/BenchSupport.h"
+#include "catalogue/BoxArt.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/PictureLoader.h"
+#include "core/DataFolder.h"
 
 #include <QGuiApplication>
 

@@ -2,9 +2,9 @@
 // whole tick on real labels, both within one second (nothing to write) and at the turn
 // of a second (every label written). Ten ticks a second must cost almost nothing.
 
-#include "BenchSupport.h"
-#include "ClockAndFacts.h"
-#include "ReleaseFacts.h"
+#include "bench/BenchSupport.h"
+#include "core/ReleaseFacts.h"
+#include "dashboard/ClockAndFacts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Start-up and rewrite costs of a console's list at growing sizes.
 
-#include "Application.h"
-#include "BenchSupport.h"
-#include "CollectionList.h"
-#include "DataFolder.h"
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "app/Application.h"
+#include "bench/BenchSupport.h"
+#include "core/CollectionList.h"
+#include "core/DataFolder.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Cost of colouring a games view, next to loading its text and next to the two obvious
 // ways of styling the document itself.
 
-#include "Application.h"
-#include "BenchSupport.h"
-#include "CollectionViewColouring.h"
-#include "HighlightSpans.h"
-#include "TextCodec.h"
+#include "app/Application.h"
+#include "app/CollectionViewColouring.h"
+#include "bench/BenchSupport.h"
+#include "core/HighlightSpans.h"
+#include "core/TextCodec.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

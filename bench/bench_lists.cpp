@@ -1,12 +1,12 @@
 // The systems-and-accessories list and the exported copy against the plain file work they
 // cannot avoid: each figure is a paired ratio (see pairedRatio).
 
-#include "Application.h"
-#include "BenchSupport.h"
-#include "ConsoleCollection.h"
-#include "DataFolder.h"
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "app/Application.h"
+#include "bench/BenchSupport.h"
+#include "core/ConsoleCollection.h"
+#include "core/DataFolder.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 //
 //   bench_savekill [--kills N] [--max-delay-ms M] [--seed S]
 
-#include "DataFolder.h"
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "core/DataFolder.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,13 +5,13 @@
 // A build without them (-DKESTROVA_MEDIA=OFF) is the baseline: run its bench_startup too,
 // or name its program in KESTROVA_BENCH_BASELINE to time both here, start for start.
 
-#include "AboutTab.h"
-#include "Application.h"
-#include "BenchSupport.h"
-#include "CollectionList.h"
-#include "ConsoleCollection.h"
-#include "DataFolder.h"
-#include "MainWindow.h"
+#include "app/AboutTab.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "bench/BenchSupport.h"
+#include "core/CollectionList.h"
+#include "core/ConsoleCollection.h"
+#include "core/DataFolder.h"
 
 #include <QApplication>
 #include <QDir>

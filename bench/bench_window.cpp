@@ -1,14 +1,14 @@
 // Costs of the window's own work: filling the preset lists, showing a cover, and a whole
 // add or Save Changes against the plain file write and view load they contain.
 
-#include "Application.h"
-#include "BenchSupport.h"
-#include "Catalogue.h"
-#include "CollectionList.h"
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "app/Application.h"
+#include "app/ConsolePage.h"
+#include "bench/BenchSupport.h"
+#include "catalogue/Catalogue.h"
+#include "core/CollectionList.h"
+#include "core/DataFolder.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
 
 #include <QApplication>
 #include <QComboBox>

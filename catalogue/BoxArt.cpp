@@ -1,6 +1,6 @@
-#include "BoxArt.h"
+#include "catalogue/BoxArt.h"
 
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QFileInfo>
 

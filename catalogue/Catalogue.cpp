@@ -1,7 +1,7 @@
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "DataFolder.h"
-#include "TextFile.h"
+#include "core/DataFolder.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "PictureLoader.h"
+#include "catalogue/PictureLoader.h"
 
 #include <QImageReader>
 #include <QPainter>

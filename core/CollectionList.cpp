@@ -1,7 +1,7 @@
-#include "CollectionList.h"
+#include "core/CollectionList.h"
 
-#include "DataFolder.h"
-#include "TextFile.h"
+#include "core/DataFolder.h"
+#include "core/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -185,18 +185,28 @@ QString ListFilePath(ConsoleId id)
     return DataFilePath(ProfileOf(id).listFile);
 }
 
-FileResult LoadCollectionList(ConsoleId id, CollectionList& list)
+FileResult LoadCollectionList(const QString& path, CollectionList& list)
 {
     list.clear();
-    LinesResult read = ReadLines(ListFilePath(id));
+    LinesResult read = ReadLines(path);
     if (read.status)
         list.assign(std::move(read.lines));
     return read.status;
 }
 
+FileResult LoadCollectionList(ConsoleId id, CollectionList& list)
+{
+    return LoadCollectionList(ListFilePath(id), list);
+}
+
+FileResult WriteCollectionFile(const QString& path, const CollectionList& list)
+{
+    return WriteLines(path, list.entries());
+}
+
 FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)
 {
-    return WriteLines(ListFilePath(id), list.entries());
+    return WriteCollectionFile(ListFilePath(id), list);
 }
 
 QString GameTotalText(qsizetype count)

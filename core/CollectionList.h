@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConsoleProfile.h"
-#include "EntryCollator.h"
-#include "FileResult.h"
+#include "core/ConsoleProfile.h"
+#include "core/EntryCollator.h"
+#include "core/FileResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,10 +41,12 @@ QString ListFilePath(ConsoleId id);
 
 // Empties the list and fills it from the list file, line by line. A missing file is an
 // empty list (and Missing status); an unreadable one leaves the list empty and says why.
+FileResult LoadCollectionList(const QString& path, CollectionList& list);
 FileResult LoadCollectionList(ConsoleId id, CollectionList& list);
 
 // Replaces the list file with the entries, each followed by CR LF, creating it if need
 // be. On failure the file stays as it was and the message says why.
+FileResult WriteCollectionFile(const QString& path, const CollectionList& list);
 FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list);
 
 // "Total Games " followed by the count.

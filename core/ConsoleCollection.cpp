@@ -1,9 +1,9 @@
-#include "ConsoleCollection.h"
+#include "core/ConsoleCollection.h"
 
-#include "CollectionEntry.h"
-#include "StagedCopy.h"
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "core/CollectionEntry.h"
+#include "core/StagedCopy.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,10 +75,7 @@ QString ConsoleCollection::loadList()
     m_list.clear();
     if (m_dataFolder.isEmpty())
         return {};
-    LinesResult read = ReadLines(listFilePath());
-    if (read.status)
-        m_list.assign(std::move(read.lines));
-    return reportOnce(read.status);
+    return reportOnce(LoadCollectionList(listFilePath(), m_list));
 }
 
 FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadable) const
@@ -99,7 +96,7 @@ FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadabl
 CollectionChange ConsoleCollection::commit(CollectionList&& updated)
 {
     // The list changes only once the file holds the new content.
-    if (FileResult written = WriteLines(listFilePath(), updated.entries()); !written)
+    if (FileResult written = WriteCollectionFile(listFilePath(), updated); !written)
         return {written, {}, {}};
     m_list = std::move(updated);
 

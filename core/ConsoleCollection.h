@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CollectionList.h"
-#include "ConsoleProfile.h"
-#include "FileResult.h"
+#include "core/CollectionList.h"
+#include "core/ConsoleProfile.h"
+#include "core/FileResult.h"
 
 #include <QString>
 

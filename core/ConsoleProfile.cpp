@@ -1,6 +1,6 @@
-#include "ConsoleProfile.h"
+#include "core/ConsoleProfile.h"
 
-#include "WebAddresses.h"
+#include "core/WebAddresses.h"
 
 namespace kestrova {
 

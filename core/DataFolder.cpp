@@ -1,6 +1,6 @@
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
-#include "TextFile.h"
+#include "core/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConsoleProfile.h"
-#include "FileResult.h"
+#include "core/ConsoleProfile.h"
+#include "core/FileResult.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "EntryCollator.h"
+#include "core/EntryCollator.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 // so the search and the resolution of overlapping styles can be tested without widgets;
 // the app turns the result into formats of the view.
 
-#include "ConsoleProfile.h"
+#include "core/ConsoleProfile.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "ReleaseFacts.h"
+#include "core/ReleaseFacts.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "StagedCopy.h"
+#include "core/StagedCopy.h"
 
-#include "TextFile.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "core/TextFile.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

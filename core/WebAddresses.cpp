@@ -1,6 +1,6 @@
-#include "WebAddresses.h"
+#include "core/WebAddresses.h"
 
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
 namespace kestrova::web {
 

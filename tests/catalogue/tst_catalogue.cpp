@@ -1,5 +1,5 @@
-#include "Catalogue.h"
-#include "DataFolder.h"
+#include "catalogue/Catalogue.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "BoxArt.h"
-#include "DataFolder.h"
-#include "PictureLoader.h"
+#include "catalogue/BoxArt.h"
+#include "catalogue/PictureLoader.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

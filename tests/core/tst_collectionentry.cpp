@@ -1,4 +1,4 @@
-#include "CollectionEntry.h"
+#include "core/CollectionEntry.h"
 
 #include <QTest>
 

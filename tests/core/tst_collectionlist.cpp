@@ -1,6 +1,7 @@
-#include "CollectionList.h"
-#include "DataFolder.h"
-#include "EntryCollator.h"
+#include "core/CollectionList.h"
+#include "core/DataFolder.h"
+#include "core/EntryCollator.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCollator>
 #include <QDir>
@@ -10,14 +11,9 @@
 #include <QTest>
 
 using namespace kestrova;
+using namespace testsupport;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 

@@ -1,7 +1,7 @@
 // The games-list use cases without any widget: what lands on disk and in the list.
 
-#include "ConsoleCollection.h"
-#include "support/UnreadableFile.h"
+#include "core/ConsoleCollection.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <csignal>
 
 using namespace kestrova;
+using namespace testsupport;
 
 Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
@@ -21,18 +22,6 @@ namespace {
 const QByteArray ThreeEntries = "\x95 Halo 2 | November 9, 2004\r\nzeta | Disc Only\r\n"
                                 "\x95 Fable | September 14, 2004\r\n";
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // A temporary data folder with a collection on it.
 struct Folder
 {
@@ -40,23 +29,6 @@ struct Folder
     QString path = home.path() + QStringLiteral("/Kestrova/");
     Folder() { QDir().mkpath(path); }
     QString file(const QString& name) const { return path + name; }
-};
-
-// Lowers the file-size limit of the process until it goes out of scope.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "HighlightSpans.h"
+#include "core/HighlightSpans.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ConsoleProfile.h"
+#include "core/ConsoleProfile.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ConsoleProfile.h"
-#include "ReleaseFacts.h"
+#include "core/ConsoleProfile.h"
+#include "core/ReleaseFacts.h"
 
 #include <QLocale>
 #include <QTest>

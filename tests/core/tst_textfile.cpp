@@ -1,5 +1,6 @@
-#include "TextCodec.h"
-#include "TextFile.h"
+#include "core/TextCodec.h"
+#include "core/TextFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,16 +16,9 @@
 #include <unistd.h>
 
 using namespace kestrova;
+using testsupport::readBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -3,17 +3,17 @@
 // The real main window on a fixture data folder, one console page in front, driven
 // through its widgets as a user drives them. Shared by the add and the save tests.
 
-#include "ButtonLook.h"
-#include "CollectionList.h"
-#include "CollectionViewColouring.h"
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "FeedbackAnimation.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "ViewLooks.h"
-#include "support/UnreadableFile.h"
+#include "app/CollectionViewColouring.h"
+#include "app/ConsolePage.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "core/CollectionList.h"
+#include "core/DataFolder.h"
+#include "dashboard/ButtonLook.h"
+#include "dashboard/FeedbackAnimation.h"
+#include "tests/gui/GuiTestMain.h"
+#include "tests/gui/ViewLooks.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -64,12 +64,6 @@ inline const QStringList FixtureSorted{
 inline QString fixturePath()
 {
     return qEnvironmentVariable("KESTROVA_TEST_DATA") + QStringLiteral("/addsave/list.txt");
-}
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 // Windows-1252 for the characters the tests use: the bullet is 0x95, Latin-1 is itself.
@@ -154,26 +148,8 @@ inline QString colouringMismatch(const QTextEdit* view)
     return {};
 }
 
-// Lowers the file-size limit of the process until it goes out of scope.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool ok() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
+using testsupport::FileSizeLimit;
+using testsupport::readBytes;
 
 // How the list file is made unwritable.
 enum class Breakage
@@ -284,8 +260,7 @@ protected:
                 prgFeedback);
         QVERIFY(cboPreset->isEditable());
         QVERIFY(cmdAdd->isVisible() && prgFeedback->isVisible());
-        QCOMPARE(txtTotal->text(),
-                 QStringLiteral("Total Games %1").arg(listUnreadable ? 0 : 3));
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games %1").arg(listUnreadable ? 0 : 3));
     }
 
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }

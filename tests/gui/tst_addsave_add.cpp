@@ -1,6 +1,6 @@
 // "Add To Collection" on each console page, through the real widgets.
 
-#include "AddSaveHarness.h"
+#include "tests/gui/AddSaveHarness.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // "Save Changes" under the games view of each console page, and the feedback run that
 // follows an add or a save, through the real widgets.
 
-#include "AddSaveHarness.h"
+#include "tests/gui/AddSaveHarness.h"
 
 #include <QElapsedTimer>
 

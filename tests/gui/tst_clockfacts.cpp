@@ -1,9 +1,9 @@
-#include "ClockAndFacts.h"
-#include "ConsolePage.h"
-#include "GuiTestMain.h"
-#include "HomeTab.h"
-#include "MainWindow.h"
-#include "ReleaseFacts.h"
+#include "app/ConsolePage.h"
+#include "app/HomeTab.h"
+#include "app/MainWindow.h"
+#include "core/ReleaseFacts.h"
+#include "dashboard/ClockAndFacts.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "CollectionViewColouring.h"
-#include "GuiTestMain.h"
-#include "ViewLooks.h"
+#include "app/CollectionViewColouring.h"
+#include "tests/gui/GuiTestMain.h"
+#include "tests/gui/ViewLooks.h"
 
 #include <QImage>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
-#include "AboutTab.h"
-#include "DataFolder.h"
-#include "FixedTexts.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
-#include "Twips.h"
-#include "WindowGeometry.h"
+#include "app/AboutTab.h"
+#include "app/FixedTexts.h"
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "app/WindowGeometry.h"
+#include "core/DataFolder.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "AboutTab.h"
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "Links.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "WebEngineStart.h"
+#include "app/AboutTab.h"
+#include "app/Links.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "app/WebEngineStart.h"
+#include "core/DataFolder.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QFile>
 #include <QLabel>

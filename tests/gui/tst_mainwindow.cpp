@@ -1,7 +1,8 @@
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
+#include "app/ConsolePage.h"
+#include "app/MainWindow.h"
+#include "core/DataFolder.h"
+#include "tests/gui/GuiTestMain.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 using namespace kestrova;
+using namespace testsupport;
 
 Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
@@ -22,12 +24,6 @@ namespace {
 QString fixture(const QString& name)
 {
     return qEnvironmentVariable("KESTROVA_TEST_DATA") + "/startup/" + name;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 // A fresh data folder for each test, filled from the fixtures named.
@@ -166,7 +162,8 @@ private Q_SLOTS:
             w.reload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qsizetype after = w.findChildren<QObject*>().size();
-        QVERIFY2(after <= objects, qPrintable(QStringLiteral("%1 objects, then %2").arg(objects).arg(after)));
+        QVERIFY2(after <= objects,
+                 qPrintable(QStringLiteral("%1 objects, then %2").arg(objects).arg(after)));
         QCOMPARE(preset->count(), presetCount);
     }
 

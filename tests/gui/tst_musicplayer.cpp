@@ -1,9 +1,9 @@
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "HomeTab.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "MusicPlayer.h"
+#include "app/HomeTab.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "core/DataFolder.h"
+#include "dashboard/MusicPlayer.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QAbstractItemView>
 #include <QAudioOutput>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -153,6 +154,20 @@ private Q_SLOTS:
         QCOMPARE(shown, shownAs(AppFolder() + "/Images/" + PictureFiles[row], imgBackground()));
         QVERIFY(txtTextEQ()->isHidden());
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A track the user put into the data folder plays instead of the shipped one.
+    void ownMusicComesFirst()
+    {
+        const QString own = DataFolder() + QStringLiteral("Music/") + MusicFiles[2];
+        QVERIFY(QDir().mkpath(DataFolder() + QStringLiteral("Music")));
+        QVERIFY(QFile::copy(AppFolder() + "/Music/" + MusicFiles[0], own));
+        auto removeOwn = qScopeGuard([&own] { QFile::remove(own); });
+        chooseWithArrows(2);
+        QCOMPARE(music()->player()->source(), QUrl::fromLocalFile(own));
+        chooseWithArrows(3);
+        QCOMPARE(music()->player()->source(),
+                 QUrl::fromLocalFile(AppFolder() + "/Music/" + MusicFiles[3]));
     }
 
     void sameTrackTwiceStartsOver()

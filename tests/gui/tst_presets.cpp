@@ -1,9 +1,9 @@
-#include "Catalogue.h"
-#include "ConsolePage.h"
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
+#include "app/ConsolePage.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "catalogue/Catalogue.h"
+#include "core/DataFolder.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "ClockAndFacts.h"
-#include "CommandLine.h"
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "ProgressColor.h"
-#include "ReleaseFacts.h"
-#include "SplashWindow.h"
-#include "Twips.h"
+#include "app/CommandLine.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "app/SplashWindow.h"
+#include "app/Twips.h"
+#include "core/DataFolder.h"
+#include "core/ReleaseFacts.h"
+#include "dashboard/ClockAndFacts.h"
+#include "dashboard/ProgressColor.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QCloseEvent>
 #include <QLabel>

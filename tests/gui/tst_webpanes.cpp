@@ -1,8 +1,8 @@
-#include "AboutTab.h"
-#include "DataFolder.h"
-#include "GuiTestMain.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
+#include "app/AboutTab.h"
+#include "app/MainWindow.h"
+#include "app/MessageBoxes.h"
+#include "core/DataFolder.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QFile>
 #include <QGroupBox>

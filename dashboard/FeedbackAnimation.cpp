@@ -1,4 +1,4 @@
-#include "FeedbackAnimation.h"
+#include "dashboard/FeedbackAnimation.h"
 
 #include <QFileInfo>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "WebPanePlugin.h"
+#include "dashboard/webpanes/WebPanePlugin.h"
 
 #include <QUrl>
 #include <QWebEnginePage>

@@ -1,4 +1,4 @@
-#include "ProgressColor.h"
+#include "dashboard/ProgressColor.h"
 
 #include <QProgressBar>
 

@@ -1,6 +1,6 @@
-#include "ClockAndFacts.h"
+#include "dashboard/ClockAndFacts.h"
 
-#include "ReleaseFacts.h"
+#include "core/ReleaseFacts.h"
 
 #include <QLabel>
 #include <QTimer>

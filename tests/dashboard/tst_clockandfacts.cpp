@@ -1,5 +1,5 @@
-#include "ClockAndFacts.h"
-#include "ReleaseFacts.h"
+#include "core/ReleaseFacts.h"
+#include "dashboard/ClockAndFacts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -36,8 +36,13 @@ public:
     static constexpr int StartVolume = 50;
     static constexpr int VolumeStep = 10;
 
-    // Tracks are looked up below `appFolder`.
-    explicit MusicPlayer(const QString& appFolder, QObject* parent = nullptr);
+    // Tracks are looked up below `dataFolder` (the user's own, "Music/…") first, then below
+    // `appFolder` (the shipped ones). An empty dataFolder looks only among the shipped.
+    explicit MusicPlayer(const QString& appFolder, QObject* parent = nullptr,
+                         const QString& dataFolder = {});
+
+    // The file a track plays from: the user's own when there is one.
+    QString trackFile(int row) const;
 
     // Plays the track of that row from its beginning, also when it is already playing. A
     // row outside the table does nothing and returns false. A missing track file stops
@@ -68,6 +73,7 @@ private:
     void applySettings();
 
     QString m_appFolder;
+    QString m_dataFolder;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
     int m_volume = StartVolume;

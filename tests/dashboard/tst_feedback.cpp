@@ -1,5 +1,5 @@
-#include "FeedbackAnimation.h"
-#include "ProgressColor.h"
+#include "dashboard/FeedbackAnimation.h"
+#include "dashboard/ProgressColor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

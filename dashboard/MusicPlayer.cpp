@@ -1,4 +1,4 @@
-#include "MusicPlayer.h"
+#include "dashboard/MusicPlayer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -31,8 +31,8 @@ QString StoppedPicture()
     return QStringLiteral("/Images/main.jpg");
 }
 
-MusicPlayer::MusicPlayer(const QString& appFolder, QObject* parent)
-    : QObject(parent), m_appFolder(appFolder)
+MusicPlayer::MusicPlayer(const QString& appFolder, QObject* parent, const QString& dataFolder)
+    : QObject(parent), m_appFolder(appFolder), m_dataFolder(dataFolder)
 {}
 
 QMediaPlayer* MusicPlayer::player()
@@ -62,12 +62,23 @@ void MusicPlayer::applySettings()
     m_player->setLoops(m_looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
+QString MusicPlayer::trackFile(int row) const
+{
+    const QString& name = MusicTracks()[std::size_t(row)].musicFile; // begins with '/'
+    if (!m_dataFolder.isEmpty()) {
+        const QString own = m_dataFolder + name.mid(1);
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return m_appFolder + name;
+}
+
 bool MusicPlayer::play(int row)
 {
     if (row < 0 || row >= int(MusicTracks().size()))
         return false;
     QMediaPlayer* media = player();
-    const QString path = m_appFolder + MusicTracks()[std::size_t(row)].musicFile;
+    const QString path = trackFile(row);
     if (!QFileInfo(path).isFile()) {
         stop();
         return true;

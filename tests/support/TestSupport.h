@@ -1,20 +1,59 @@
 #pragma once
 
-// A list file that its own user cannot read, as on a desktop where the file's mode lost its
-// read bit. The reader must refuse it while the writer could still replace it, which is
-// exactly the case where a program may overwrite what it never read. Root ignores file
-// modes, so when the tests run as root the process takes the identity of "nobody" for as
-// long as this object lives, with the data folder handed to that user.
+// What several test suites share: reading and writing file bytes, a lowered file-size limit,
+// and a list file its own user cannot read.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport {
+
+// The file's bytes, or "<unreadable>".
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Lowers the file-size limit of the process until it goes out of scope. The process must
+// ignore SIGXFSZ (prepareProcess does), so that a write past it fails instead of killing.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+};
+
+// A list file that its own user cannot read, as on a desktop where the file's mode lost its
+// read bit. The reader must refuse it while the writer could still replace it, which is
+// exactly the case where a program may overwrite what it never read. Root ignores file
+// modes, so when the tests run as root the process takes the identity of "nobody" for as
+// long as this object lives, with the data folder handed to that user.
 
 class UnreadableFile
 {

@@ -1,4 +1,4 @@
-#include "ButtonLook.h"
+#include "dashboard/ButtonLook.h"
 
 #include <QPushButton>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConsoleProfile.h"
-#include "Look.h"
+#include "core/ConsoleProfile.h"
+#include "dashboard/Look.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebPaneFactory.h"
+#include "dashboard/webpanes/WebPaneFactory.h"
 
 #include <QObject>
 
