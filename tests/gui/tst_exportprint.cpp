@@ -1,0 +1,711 @@
+// "Save To Phone / PC" and "Print" at the foot of each console page, through the real
+// widgets: what the dialogs are asked, the bytes that land in the chosen file, and the
+// print-out read back from a PDF file.
+
+#include "tests/gui/AddSaveHarness.h"
+
+#include "app/FileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace addsave;
+
+namespace {
+
+// The designed texts of each console's export and print-out.
+struct Texts
+{
+    QString fileName;
+    QString exportGames;
+    QString printGames;
+    QString accessories;
+};
+
+Texts textsOf(ConsoleId id)
+{
+    switch (id) {
+    case ConsoleId::Xbox:
+        return {"XBOX.txt", "XBOX Games Collection", "XBOX Games List",
+                "XBOX Systems and Accessories"};
+    case ConsoleId::Xbox360:
+        return {"XBOX360.txt", "XBOX360 Games Collection", "XBOX360 Games List",
+                "XBOX360 Systems and Accessories"};
+    case ConsoleId::XboxOne:
+        return {"XBOXONE.txt", "XBOX ONE Games Collection", "XBOX ONE Games List",
+                "XBOX ONE Systems and Accessories"};
+    }
+    return {};
+}
+
+// The fixture list as the view shows it after start-up: in file order.
+const QStringList FixtureFileOrder{
+    QStringLiteral("\u2022 Halo 2 | November 9, 2004 | * Complete *"),
+    QStringLiteral("zeta custom game | Disc Only"),
+    QStringLiteral("\u2022 Fable | September 14, 2004")};
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromLocal8Bit(tool.readAllStandardError()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The printed lines as pdftotext reads them in layout mode: page breaks and the blanks at
+// the ends of lines dropped, the page margin's indent taken off.
+QStringList printedLines(const QString& pdf)
+{
+    QString text = runTool(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", pdf, "-"});
+    text.remove(u'\f');
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    qsizetype indent = -1;
+    for (QString& line : lines) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        qsizetype lead = 0;
+        while (line[lead].isSpace())
+            ++lead;
+        indent = indent < 0 ? lead : std::min(indent, lead);
+    }
+    for (QString& line : lines)
+        line = line.mid(indent);
+    return lines;
+}
+
+int pageCount(const QString& pdf)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(u'\n')) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+// How the chosen export file refuses the write.
+enum class ExportBreak
+{
+    FolderChosen,
+    MissingFolder,
+    FileSizeLimitOverOldFile,
+    FileSizeLimitNewFile
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ExportBreak)
+
+class TestExportPrint : public Harness
+{
+    Q_OBJECT
+
+    QPlainTextEdit* txtAccessories = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    std::unique_ptr<QTemporaryDir> elsewhere; // the place the user picks, e.g. a phone
+    QList<SaveFileRequest> saveRequests;
+    int printDialogs = 0;
+
+    QString chosen(const QString& name) const { return elsewhere->filePath(name); }
+
+    QStringList elsewhereEntries() const
+    {
+        return QDir(elsewhere->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    // The save dialog answers with the path (empty: Cancel), recording what it was asked.
+    void answerSave(const QString& path)
+    {
+        setSaveFileHandler([this, path](QWidget*, const SaveFileRequest& request) {
+            saveRequests << request;
+            return path;
+        });
+    }
+
+    // The print dialog sets the printer to write a PDF file at the path and answers.
+    void answerPrint(const QString& pdf, bool print)
+    {
+        setPrintDialogHandler([this, pdf, print](QWidget*, QPrinter& printer) {
+            ++printDialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return print;
+        });
+    }
+
+    void openPage(ConsoleId id)
+    {
+        saveRequests.clear();
+        printDialogs = 0;
+        // A test that forgets to answer a dialog cancels it rather than hanging.
+        answerSave(QString());
+        answerPrint(QString(), false);
+        elsewhere = std::make_unique<QTemporaryDir>();
+        QVERIFY(elsewhere->isValid());
+        open(id);
+        if (QTest::currentTestFailed())
+            return;
+        txtAccessories = page->findChild<QPlainTextEdit*>(QStringLiteral("txtAccessories"));
+        cmdSave = page->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        cmdPrint = page->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        QVERIFY(txtAccessories && cmdSave && cmdPrint);
+        QCOMPARE(cmdSave->text(), QStringLiteral("Save To Phone / PC"));
+        QCOMPARE(cmdPrint->text(), QStringLiteral("Print"));
+        QVERIFY(cmdSave->isVisible() && cmdPrint->isVisible());
+    }
+
+    // Brings a tab of the view panel to the front with a click on its caption.
+    void showViewTab(QWidget* inside)
+    {
+        auto* tabView = page->findChild<QTabWidget*>(QStringLiteral("tabView"));
+        QVERIFY(tabView);
+        for (int i = 0; i < tabView->count(); ++i) {
+            if (tabView->widget(i)->isAncestorOf(inside)) {
+                QTabBar* bar = tabView->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                QTRY_VERIFY(inside->isVisible());
+                return;
+            }
+        }
+        QFAIL("no tab holds the widget");
+    }
+
+    // Replaces the games view's text with a paste (an empty text is deleted).
+    void editGames(const QString& text)
+    {
+        showViewTab(rtbGames);
+        click(rtbGames);
+        selectAll(rtbGames);
+        if (text.isEmpty())
+            QTest::keyClick(rtbGames, Qt::Key_Delete);
+        else
+            paste(rtbGames, text);
+        QCOMPARE(rtbGames->toPlainText(), text);
+    }
+
+    // Types the accessories editor's whole text, key by key.
+    void typeAccessories(const QString& text)
+    {
+        showViewTab(txtAccessories);
+        click(txtAccessories);
+        selectAll(txtAccessories);
+        QTest::keyClick(txtAccessories, Qt::Key_Delete);
+        type(txtAccessories, text);
+        QCOMPARE(txtAccessories->toPlainText(), text);
+    }
+
+    // Stores the entries as the page's list, the way a user does: pasted into the view and
+    // saved.
+    void storeEntries(const QStringList& entries)
+    {
+        editGames(entries.join(u'\n'));
+        click(cmdSaveChanges);
+        QCOMPARE(page->collection().count(), entries.size());
+    }
+
+    void expectOneWarningNaming(const QString& path, const QString& reason)
+    {
+        QCOMPARE(messages.size(), 1);
+        const MessageRequest& shown = messages.first().request;
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(reason, Qt::CaseInsensitive), qPrintable(shown.text));
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.title, QStringLiteral("Kestrova"));
+    }
+
+private Q_SLOTS:
+    void cleanupTestCase()
+    {
+        setSaveFileHandler({});
+        setPrintDialogHandler({});
+    }
+
+    // What the save dialog is asked on each page; Cancel writes nothing and says nothing.
+    void saveDialogRequestAndCancel_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        for (ConsoleId id : AllConsoles)
+            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
+    }
+
+    void saveDialogRequestAndCancel()
+    {
+        QFETCH(ConsoleId, id);
+        openPage(id);
+        if (QTest::currentTestFailed())
+            return;
+        typeAccessories(QStringLiteral("unsaved pad"));
+        const QMap<QString, QByteArray> folder = folderState();
+
+        click(cmdSave);
+
+        QCOMPARE(saveRequests.size(), 1);
+        const SaveFileRequest& asked = saveRequests.first();
+        QCOMPARE(asked.title, QStringLiteral("Save - Browse To Phone Dir."));
+        QCOMPARE(asked.proposedName, textsOf(id).fileName);
+        QCOMPARE(asked.filters, QStringList({QStringLiteral("Text Files(*.txt)"),
+                                             QStringLiteral("All Files(*.*)")}));
+        QCOMPARE(QDir(asked.folder).canonicalPath(), QDir::home().canonicalPath());
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(folderState(), folder);
+        QCOMPARE(elsewhereEntries(), QStringList());
+
+        // Asked afresh each time.
+        click(cmdSave);
+        QCOMPARE(saveRequests.size(), 2);
+        QCOMPARE(saveRequests.last().proposedName, textsOf(id).fileName);
+        QCOMPARE(saveRequests.last().folder, asked.folder);
+    }
+
+    // The exported file, byte for byte, for what the view and the editor show, saved or not.
+    void exportedBytes_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("games");       // the view's text after an edit; null: as loaded
+        QTest::addColumn<QString>("accessories"); // typed into the editor
+        QTest::addColumn<QStringList>("lines");   // the file's lines, each ending in CR LF
+        QTest::addColumn<bool>("utf8");
+
+        for (ConsoleId id : AllConsoles) {
+            const Texts t = textsOf(id);
+            const QByteArray key = ConsoleKey(id).toLatin1();
+            QTest::addRow("%s: as loaded, empty editor", key.constData())
+                << id << QString() << QString()
+                << QStringList{t.exportGames} + FixtureFileOrder +
+                       QStringList{"", "", t.accessories, ""}
+                << false;
+            QTest::addRow("%s: both emptied", key.constData())
+                << id << QStringLiteral("") << QString()
+                << QStringList{t.exportGames, "", "", t.accessories, ""} << false;
+        }
+        QTest::newRow("Xbox360: unsaved edits in both, final line break")
+            << ConsoleId::Xbox360 << "b game\nA game | Disc Only\n"
+            << "pad\nwheel"
+            << QStringList{"XBOX360 Games Collection",
+                           "b game",
+                           "A game | Disc Only",
+                           "",
+                           "",
+                           "XBOX360 Systems and Accessories",
+                           "pad",
+                           "wheel"}
+            << false;
+        QTest::newRow("XboxOne: games without final line break, editor with one")
+            << ConsoleId::XboxOne << "c game\nB game"
+            << "pad\n"
+            << QStringList{"XBOX ONE Games Collection",        "c game", "B game", "",
+                           "XBOX ONE Systems and Accessories", "pad",    ""}
+            << false;
+        QTest::newRow("Xbox: empty lines inside both")
+            << ConsoleId::Xbox << "\n\u2022 Fable\n\nz\n"
+            << "\npad\n\n"
+            << QStringList{"XBOX Games Collection",        "", "\u2022 Fable", "", "z", "", "",
+                           "XBOX Systems and Accessories", "", "pad",          "", ""}
+            << false;
+        QTest::newRow("Xbox: a note outside Windows-1252 in the view")
+            << ConsoleId::Xbox << QStringLiteral("\u2022 Fable | \u03A9mega edition\n") << QString()
+            << QStringList{"XBOX Games Collection",
+                           QStringLiteral("\u2022 Fable | \u03A9mega edition"),
+                           "",
+                           "",
+                           "XBOX Systems and Accessories",
+                           ""}
+            << true;
+        QTest::newRow("XboxOne: the editor outside Windows-1252")
+            << ConsoleId::XboxOne << QString() << QStringLiteral("\u65E5\u672C pad")
+            << QStringList{"XBOX ONE Games Collection"} + FixtureFileOrder +
+                   QStringList{"", "", "XBOX ONE Systems and Accessories",
+                               QStringLiteral("\u65E5\u672C pad")}
+            << true;
+        QTest::newRow("Xbox360: Windows-1252 text stays one byte a character")
+            << ConsoleId::Xbox360 << QStringLiteral("\u00E9t\u00E9 \u20AC5\n")
+            << QStringLiteral("caf\u00E9")
+            << QStringList{"XBOX360 Games Collection",
+                           QStringLiteral("\u00E9t\u00E9 \u20AC5"),
+                           "",
+                           "",
+                           "XBOX360 Systems and Accessories",
+                           QStringLiteral("caf\u00E9")}
+            << false;
+    }
+
+    void exportedBytes()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, games);
+        QFETCH(QString, accessories);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, utf8);
+
+        openPage(id);
+        if (QTest::currentTestFailed())
+            return;
+        if (!games.isNull())
+            editGames(games);
+        if (!accessories.isEmpty())
+            typeAccessories(accessories);
+        const QMap<QString, QByteArray> folder = folderState();
+        const QString view = rtbGames->toPlainText();
+        const QString path = chosen(textsOf(id).fileName);
+        answerSave(path);
+
+        click(cmdSave);
+
+        QByteArray expected;
+        if (utf8) {
+            expected = utf8WithBom(lines);
+        } else {
+            // Windows-1252 for the few characters above Latin-1 that the rows use.
+            for (const QString& line : lines) {
+                for (QChar c : line)
+                    expected += c == QChar(0x2022)   ? '\x95'
+                                : c == QChar(0x20AC) ? '\x80'
+                                                     : char(c.unicode());
+                expected += "\r\n";
+            }
+        }
+        QCOMPARE(readBytes(path), expected);
+        QCOMPARE(elsewhereEntries(), QStringList{textsOf(id).fileName});
+        QVERIFY(messages.isEmpty());
+        // The page's own files and what the user sees stay as they were.
+        QCOMPARE(folderState(), folder);
+        QCOMPARE(rtbGames->toPlainText(), view);
+        QCOMPARE(txtAccessories->toPlainText(), accessories);
+    }
+
+    // The file is written where and as the user named it, replacing any file there whole.
+    void chosenFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("existing"); // null: no file there yet
+
+        QTest::newRow("a new file") << "XBOX.txt" << QByteArray();
+        QTest::newRow("over a longer file") << "XBOX.txt" << QByteArray(20000, 'x');
+        QTest::newRow("over a shorter file") << "XBOX.txt" << QByteArray("old\r\n");
+        QTest::newRow("a name without extension") << "my games" << QByteArray();
+        QTest::newRow("another extension") << "games.csv" << QByteArray();
+        QTest::newRow("a name without extension over a file")
+            << "my games" << QByteArray(50000, 'y');
+    }
+
+    void chosenFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, existing);
+
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        const QString path = chosen(name);
+        if (!existing.isNull())
+            QVERIFY(testsupport::writeBytes(path, existing));
+        answerSave(path);
+
+        click(cmdSave);
+
+        QCOMPARE(readBytes(path), ansi(QStringList{"XBOX Games Collection"} + FixtureFileOrder +
+                                       QStringList{"", "", "XBOX Systems and Accessories", ""}));
+        QCOMPARE(elsewhereEntries(), QStringList{name});
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A place that refuses the file: one message naming it and why; nothing else changes.
+    void failedExport_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<ExportBreak>("how");
+        QTest::addColumn<QString>("reason");
+        for (ConsoleId id : AllConsoles) {
+            const QByteArray key = ConsoleKey(id).toLatin1();
+            QTest::addRow("%s: a folder chosen", key.constData())
+                << id << ExportBreak::FolderChosen << "folder";
+            QTest::addRow("%s: missing folder", key.constData())
+                << id << ExportBreak::MissingFolder << "does not exist";
+            QTest::addRow("%s: file-size limit over an old file", key.constData())
+                << id << ExportBreak::FileSizeLimitOverOldFile << "too large";
+            QTest::addRow("%s: file-size limit, new file", key.constData())
+                << id << ExportBreak::FileSizeLimitNewFile << "too large";
+        }
+    }
+
+    void failedExport()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(ExportBreak, how);
+        QFETCH(QString, reason);
+
+        openPage(id);
+        if (QTest::currentTestFailed())
+            return;
+        typeAccessories(QStringLiteral("pad\nwheel"));
+        const QByteArray old("an older export\r\n");
+        QString path = chosen(textsOf(id).fileName);
+        switch (how) {
+        case ExportBreak::FolderChosen:
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(testsupport::writeBytes(path + "/inside.txt", old));
+            break;
+        case ExportBreak::MissingFolder:
+            path = chosen(QStringLiteral("gone/") + textsOf(id).fileName);
+            break;
+        case ExportBreak::FileSizeLimitOverOldFile:
+            QVERIFY(testsupport::writeBytes(path, old));
+            break;
+        case ExportBreak::FileSizeLimitNewFile:
+            break;
+        }
+        const QStringList before = elsewhereEntries();
+        const QMap<QString, QByteArray> folder = folderState();
+        const QString view = rtbGames->toPlainText();
+        answerSave(path);
+
+        if (how == ExportBreak::FileSizeLimitOverOldFile ||
+            how == ExportBreak::FileSizeLimitNewFile) {
+            const FileSizeLimit limit(rlim_t(old.size()));
+            QVERIFY(limit.ok());
+            click(cmdSave);
+        } else {
+            click(cmdSave);
+        }
+
+        expectOneWarningNaming(path, reason);
+        QCOMPARE(elsewhereEntries(), before);
+        switch (how) {
+        case ExportBreak::FolderChosen:
+            QVERIFY(QFileInfo(path).isDir());
+            QCOMPARE(readBytes(path + "/inside.txt"), old);
+            break;
+        case ExportBreak::MissingFolder:
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+            break;
+        case ExportBreak::FileSizeLimitOverOldFile:
+            QCOMPARE(readBytes(path), old);
+            break;
+        case ExportBreak::FileSizeLimitNewFile:
+            QVERIFY(!QFileInfo::exists(path));
+            break;
+        }
+        QCOMPARE(folderState(), folder);
+        QCOMPARE(rtbGames->toPlainText(), view);
+        QCOMPARE(txtAccessories->toPlainText(), QStringLiteral("pad\nwheel"));
+
+        // The window goes on: the next export to a good place works.
+        messages.clear();
+        answerSave(chosen(QStringLiteral("next.txt")));
+        click(cmdSave);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(readBytes(chosen(QStringLiteral("next.txt"))).endsWith("pad\r\nwheel\r\n"));
+    }
+
+    // The real save dialog, as the page sets it up, cancelled by the user.
+    void realSaveDialog()
+    {
+        openPage(ConsoleId::Xbox360);
+        if (QTest::currentTestFailed())
+            return;
+        setSaveFileHandler({});
+
+        struct Seen
+        {
+            bool found = false;
+            QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+            QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+            QString title, selectedFilter, directory, defaultSuffix;
+            QStringList filters, selectedFiles;
+            bool confirmsOverwrite = false;
+        } seen;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                // Give up on a dialog that never comes rather than hang.
+                if (++tries > 500)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            seen.found = true;
+            seen.title = dialog->windowTitle();
+            seen.acceptMode = dialog->acceptMode();
+            seen.fileMode = dialog->fileMode();
+            seen.filters = dialog->nameFilters();
+            seen.selectedFilter = dialog->selectedNameFilter();
+            seen.directory = dialog->directory().canonicalPath();
+            seen.defaultSuffix = dialog->defaultSuffix();
+            seen.selectedFiles = dialog->selectedFiles();
+            seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        poll.start();
+
+        click(cmdSave);
+        poll.stop();
+
+        QVERIFY(seen.found);
+        QCOMPARE(seen.title, QStringLiteral("Save - Browse To Phone Dir."));
+        QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
+        QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
+        QCOMPARE(seen.filters, QStringList({QStringLiteral("Text Files(*.txt)"),
+                                            QStringLiteral("All Files(*.*)")}));
+        QCOMPARE(seen.selectedFilter, QStringLiteral("Text Files(*.txt)"));
+        QCOMPARE(seen.directory, QDir::home().canonicalPath());
+        QCOMPARE(seen.defaultSuffix, QString());
+        QVERIFY(seen.confirmsOverwrite);
+        QCOMPARE(seen.selectedFiles.size(), 1);
+        QCOMPARE(QFileInfo(seen.selectedFiles.first()).fileName(), QStringLiteral("XBOX360.txt"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // The print-out: heading, the stored list, an empty line, the accessories heading and
+    // the editor's text as it stands.
+    void printOut_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("accessories");
+        QTest::addColumn<QStringList>("after"); // the lines after the entries
+        for (ConsoleId id : AllConsoles) {
+            const QByteArray key = ConsoleKey(id).toLatin1();
+            QTest::addRow("%s: two accessories", key.constData())
+                << id << "pad\nwheel" << QStringList{"", textsOf(id).accessories, "pad", "wheel"};
+        }
+        QTest::newRow("Xbox: empty editor")
+            << ConsoleId::Xbox << QString() << QStringList{"", "XBOX Systems and Accessories"};
+        QTest::newRow("XboxOne: empty lines in the editor")
+            << ConsoleId::XboxOne << "\npad\n\nwheel"
+            << QStringList{"", "XBOX ONE Systems and Accessories", "", "pad", "", "wheel"};
+    }
+
+    void printOut()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, accessories);
+        QFETCH(QStringList, after);
+
+        openPage(id);
+        if (QTest::currentTestFailed())
+            return;
+        // Unsaved edits: the view's stay off the print-out, the editor's are on it.
+        editGames(QStringLiteral("an unsaved game\n"));
+        if (!accessories.isEmpty())
+            typeAccessories(accessories);
+        const QMap<QString, QByteArray> folder = folderState();
+        const QString pdf = chosen(QStringLiteral("out.pdf"));
+        answerPrint(pdf, true);
+
+        click(cmdPrint);
+
+        QCOMPARE(printDialogs, 1);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(printedLines(pdf), QStringList{textsOf(id).printGames} + FixtureSorted + after);
+        QCOMPARE(folderState(), folder);
+        QCOMPARE(rtbGames->toPlainText(), QStringLiteral("an unsaved game\n"));
+    }
+
+    // A long list runs over several pages, in order, every entry once.
+    void longListOverSeveralPages()
+    {
+        openPage(ConsoleId::Xbox360);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList entries;
+        for (int i = 0; i < 2000; ++i)
+            entries << QStringLiteral("\u2022 Game %1 | Disc Only").arg(i, 4, 10, QChar(u'0'));
+        storeEntries(entries);
+        typeAccessories(QStringLiteral("pad"));
+        const QString pdf = chosen(QStringLiteral("long.pdf"));
+        answerPrint(pdf, true);
+
+        click(cmdPrint);
+
+        QVERIFY(messages.isEmpty());
+        QVERIFY2(pageCount(pdf) > 1, qPrintable(QString::number(pageCount(pdf))));
+        const QStringList printed = printedLines(pdf);
+        for (const QString& entry : entries)
+            QVERIFY2(printed.count(entry) == 1, qPrintable(entry));
+        QCOMPARE(printed, QStringList{"XBOX360 Games List"} + entries +
+                              QStringList{"", "XBOX360 Systems and Accessories", "pad"});
+    }
+
+    // A line longer than the page is wide wraps; nothing of it is cut off.
+    void longLineWraps()
+    {
+        openPage(ConsoleId::XboxOne);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList words;
+        for (int i = 0; i < 60; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        typeAccessories(words.join(u' '));
+        const QString pdf = chosen(QStringLiteral("wide.pdf"));
+        answerPrint(pdf, true);
+
+        click(cmdPrint);
+
+        QVERIFY(messages.isEmpty());
+        const QStringList printed = printedLines(pdf);
+        const qsizetype heading = printed.indexOf("XBOX ONE Systems and Accessories");
+        QVERIFY(heading > 0);
+        const QStringList wrapped = printed.mid(heading + 1);
+        QVERIFY2(wrapped.size() > 1, qPrintable(wrapped.join(u'|')));
+        QCOMPARE(wrapped.join(u' ').simplified(), words.join(u' '));
+    }
+
+    void cancelledPrintPrintsNothing()
+    {
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdf = chosen(QStringLiteral("out.pdf"));
+        answerPrint(pdf, false);
+
+        click(cmdPrint);
+
+        QCOMPARE(printDialogs, 1);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(elsewhereEntries(), QStringList());
+    }
+
+    // A printer that refuses the job: a message, and the window carries on.
+    void refusedPrintIsReported()
+    {
+        openPage(ConsoleId::Xbox360);
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdf = chosen(QStringLiteral("gone/out.pdf"));
+        answerPrint(pdf, true);
+
+        click(cmdPrint);
+
+        expectOneWarningNaming(pdf, QStringLiteral("refused"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(pdf).path()));
+        QVERIFY(window->isVisible());
+
+        messages.clear();
+        const QString good = chosen(QStringLiteral("out.pdf"));
+        answerPrint(good, true);
+        click(cmdPrint);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(printedLines(good).first(), QStringLiteral("XBOX360 Games List"));
+    }
+};
+
+KESTROVA_GUI_TEST_MAIN(TestExportPrint)
+#include "tst_exportprint.moc"
