@@ -57,7 +57,15 @@ FileResult PrintLines(QPrinter& printer, const QStringList& lines, QWidget* pare
         painter.save();
         const QRectF shown(0, k * page.height(), page.width(), page.height());
         painter.translate(0, -shown.top());
-        document.drawContents(&painter, shown);
+        painter.setClipRect(shown);
+        // The layout moves a line that would cross a page edge to the next page, where it
+        // starts exactly on the edge; the text layout draws every line that touches the
+        // clip, so that line would also be written, clipped away, at the foot of the
+        // previous page, and the PDF's text would hold it twice. No line is shorter than a
+        // pixel, so one pixel less at each edge keeps exactly the page's own lines.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown.adjusted(0, 1, 0, -1);
+        document.documentLayout()->draw(&painter, context);
         painter.restore();
     }
     progress.setValue(pages);

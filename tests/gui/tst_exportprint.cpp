@@ -14,6 +14,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
+
+#include <cmath>
 
 using namespace addsave;
 
@@ -61,28 +64,53 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-// The printed lines as pdftotext reads them in layout mode: page breaks and the blanks at
-// the ends of lines dropped, the page margin's indent taken off.
+// The printed lines as the PDF places them, read with pdftotext's word boxes: words on one
+// line joined by a blank, and an empty line for every line pitch left blank (layout mode's
+// text drops some of those). Empty lines at the foot of a page cannot be seen.
 QStringList printedLines(const QString& pdf)
 {
-    QString text = runTool(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", pdf, "-"});
-    text.remove(u'\f');
-    QStringList lines = text.split(u'\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    qsizetype indent = -1;
-    for (QString& line : lines) {
-        while (!line.isEmpty() && line.back().isSpace())
-            line.chop(1);
-        if (line.isEmpty())
+    struct Placed
+    {
+        int page;
+        double top;
+        QString text;
+    };
+    QList<Placed> placed;
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {"-bbox-layout", pdf, "-"}));
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        qsizetype lead = 0;
-        while (line[lead].isSpace())
-            ++lead;
-        indent = indent < 0 ? lead : std::min(indent, lead);
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("line")) {
+            placed.append({page, xml.attributes().value("yMin").toDouble(), QString()});
+        } else if (xml.name() == QLatin1String("word") && !placed.isEmpty()) {
+            QString& text = placed.last().text;
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
+        }
     }
-    for (QString& line : lines)
-        line = line.mid(indent);
+    if (xml.hasError() || placed.isEmpty())
+        return {QStringLiteral("<unreadable PDF: %1>").arg(xml.errorString())};
+
+    double pitch = 1e9;
+    for (qsizetype i = 1; i < placed.size(); ++i) {
+        const double step = placed[i].top - placed[i - 1].top;
+        if (placed[i].page == placed[i - 1].page && step > 0.5)
+            pitch = std::min(pitch, step);
+    }
+    const double firstTop = placed.first().top;
+    QStringList lines;
+    int row = 0;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        if (i > 0 && placed[i].page != placed[i - 1].page)
+            row = 0;
+        const int at = int(std::lround((placed[i].top - firstTop) / pitch));
+        for (; row < at; ++row)
+            lines << QString();
+        lines << placed[i].text;
+        row = at + 1;
+    }
     return lines;
 }
 
@@ -255,7 +283,7 @@ private Q_SLOTS:
         click(cmdSave);
 
         QCOMPARE(saveRequests.size(), 1);
-        const SaveFileRequest& asked = saveRequests.first();
+        const SaveFileRequest asked = saveRequests.first();
         QCOMPARE(asked.title, QStringLiteral("Save - Browse To Phone Dir."));
         QCOMPARE(asked.proposedName, textsOf(id).fileName);
         QCOMPARE(asked.filters, QStringList({QStringLiteral("Text Files(*.txt)"),
@@ -640,8 +668,9 @@ private Q_SLOTS:
         const QStringList printed = printedLines(pdf);
         for (const QString& entry : entries)
             QVERIFY2(printed.count(entry) == 1, qPrintable(entry));
-        QCOMPARE(printed, QStringList{"XBOX360 Games List"} + entries +
-                              QStringList{"", "XBOX360 Systems and Accessories", "pad"});
+        const QStringList expected = QStringList{"XBOX360 Games List"} + entries +
+                                     QStringList{"", "XBOX360 Systems and Accessories", "pad"};
+        QCOMPARE(printed, expected);
     }
 
     // A line longer than the page is wide wraps; nothing of it is cut off.
