@@ -177,7 +177,8 @@ private Q_SLOTS:
         messages.clear();
         answer = QMessageBox::Ok;
         setMessageHandler([this](QWidget*, const MessageRequest& request) {
-            SeenMessage m{request};
+            SeenMessage m;
+            m.request = request;
             if (cmdCreateBackup) {
                 m.accessoriesCaption = cmdSaveAccessories->text();
                 m.accessoriesBackground = ButtonBackground(cmdSaveAccessories);

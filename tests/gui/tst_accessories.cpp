@@ -31,7 +31,9 @@ private Q_SLOTS:
         const QByteArray russian = QStringLiteral("\u041F\u0443\u043B\u044C\u0442").toUtf8();
         for (ConsoleId id : AllConsoles) {
             const QByteArray key = ConsoleKey(id).toLatin1();
-            auto row = [&](const char* name) { return QTest::addRow("%s: %s", key.data(), name); };
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", key.data(), name);
+            };
             row("empty file") << id << QByteArray() << QString() << "pad" << QByteArray("pad");
             row("markup characters")
                 << id << QByteArray("A & B <wired> > C\r\n") << "A & B <wired> > C\n"

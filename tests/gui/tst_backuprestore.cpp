@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(seen[1].frontTab, profile().pageTabIndex);
         QCOMPARE(seen.size(), 2);
         QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
-        QCOMPARE(SSTab1->currentWidget()->objectName(), u"page_" + ConsoleKey(id));
+        QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + ConsoleKey(id)));
         findControls();
         expectAtRest(chkRestore, RestoreRest);
         expectAtRest(cmdCreateBackup, BackupRest);
