@@ -53,7 +53,10 @@ QString ButtonLookStyleSheet()
         "padding: 0px; }\n"
         "QPushButton[look]:pressed, QPushButton[look]:checked { border-style: inset; }\n"
         "QPushButton[look]:disabled { color: #808080; }\n"
-        "QPushButton[look]:focus { outline: none; }\n");
+        // Keyboard focus: a dotted frame inside the edge, as the designed buttons show it,
+        // leaving the face and the caption their colours.
+        "QPushButton[look]:focus { outline: 1px dotted black; outline-offset: 0px; }\n"
+        "QCheckBox:focus { outline: 1px dotted black; }\n");
     return sheet;
 }
 
