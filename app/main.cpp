@@ -96,6 +96,22 @@ void afterMainWindowShown(MainWindow& window)
             for (ConsoleId id : AllConsoles)
                 presets += ' ' + QByteArray::number(qsizetype(window.page(id)->catalogue().size()));
             out.write(presets + '\n');
+            // Where the key controls are drawn, in the screen's pixels within the window's
+            // client area, for the scaling test.
+            const qreal ratio = window.devicePixelRatioF();
+            out.write("scale: " + QByteArray::number(ratio) + '\n');
+            for (const char* name : {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp",
+                                     "cmdAdd", "cboPreset", "rtbGames", "cmdSaveChanges",
+                                     "picBoxArt", "cmdSave", "cmdPrint", "prgFeedback"}) {
+                const auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+                if (!w)
+                    continue;
+                const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+                out.write(QByteArray("control ") + name);
+                for (int v : {r.x(), r.y(), r.width(), r.height()})
+                    out.write(' ' + QByteArray::number(qRound(v * ratio)));
+                out.write("\n");
+            }
         });
     }
     // After the step that showed the window has ended (the splash's last tick), not inside it.

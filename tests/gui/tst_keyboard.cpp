@@ -26,10 +26,10 @@ using namespace kestrova;
 
 namespace {
 
-const QSet<QAccessible::Role> InputRoles{
-    QAccessible::EditableText, QAccessible::ComboBox, QAccessible::CheckBox,
-    QAccessible::PushButton,   QAccessible::Button,   QAccessible::List,
-    QAccessible::Link,         QAccessible::Graphic};
+const QSet<QAccessible::Role> InputRoles{QAccessible::EditableText, QAccessible::ComboBox,
+                                         QAccessible::CheckBox,     QAccessible::PushButton,
+                                         QAccessible::Button,       QAccessible::List,
+                                         QAccessible::Link,         QAccessible::Graphic};
 
 bool hasWords(const QString& name)
 {
@@ -149,18 +149,24 @@ private Q_SLOTS:
         for (ConsoleId id : AllConsoles) {
             const ConsoleProfile& p = ProfileOf(id);
             const QByteArray key = ConsoleKey(id).toLatin1();
-            QTest::addRow("%s game picker", key.constData()) << id << "cboPreset" << "Game";
-            QTest::addRow("%s note", key.constData()) << id << "txtNotes" << "Note";
+            QTest::addRow("%s game picker", key.constData()) << id << "cboPreset"
+                                                             << "Game";
+            QTest::addRow("%s note", key.constData()) << id << "txtNotes"
+                                                      << "Note";
             for (int k = 0; k < 5; ++k)
                 QTest::addRow("%s condition %d", key.constData(), k + 1)
                     << id << QStringLiteral("chkCondition%1").arg(k + 1)
                     << p.conditionLabels[std::size_t(k)].text;
-            QTest::addRow("%s games view", key.constData()) << id << "rtbGames" << "Your Games";
-            QTest::addRow("%s total", key.constData()) << id << "txtTotal" << "Total";
-            QTest::addRow("%s accessories", key.constData())
-                << id << "txtAccessories" << "Systems / Accessories";
-            QTest::addRow("%s legend", key.constData()) << id << "imgLegend" << "Legend";
-            QTest::addRow("%s box art", key.constData()) << id << "picBoxArt" << "Box art";
+            QTest::addRow("%s games view", key.constData()) << id << "rtbGames"
+                                                            << "Your Games";
+            QTest::addRow("%s total", key.constData()) << id << "txtTotal"
+                                                       << "Total";
+            QTest::addRow("%s accessories", key.constData()) << id << "txtAccessories"
+                                                             << "Systems / Accessories";
+            QTest::addRow("%s legend", key.constData()) << id << "imgLegend"
+                                                        << "Legend";
+            QTest::addRow("%s box art", key.constData()) << id << "picBoxArt"
+                                                         << "Box art";
             QTest::addRow("%s banner", key.constData())
                 << id << "imgBanner" << p.pageCaption + QStringLiteral(" banner");
         }
@@ -238,9 +244,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         for (ConsoleId id : AllConsoles) {
             const QByteArray key = ConsoleKey(id).toLatin1();
-            QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames" << "cmdSaveChanges";
-            QTest::addRow("%s accessories", key.constData())
-                << id << 1 << "txtAccessories" << "cmdSaveAccessories";
+            QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames"
+                                                       << "cmdSaveChanges";
+            QTest::addRow("%s accessories", key.constData()) << id << 1 << "txtAccessories"
+                                                             << "cmdSaveAccessories";
         }
     }
 
@@ -279,9 +286,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         for (ConsoleId id : AllConsoles) {
             const QByteArray key = ConsoleKey(id).toLatin1();
-            QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames" << "cmdSaveChanges";
-            QTest::addRow("%s accessories", key.constData())
-                << id << 1 << "txtAccessories" << "cmdSaveAccessories";
+            QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames"
+                                                       << "cmdSaveChanges";
+            QTest::addRow("%s accessories", key.constData()) << id << 1 << "txtAccessories"
+                                                             << "cmdSaveAccessories";
         }
     }
 
@@ -346,7 +354,8 @@ private Q_SLOTS:
         QVERIFY(before != after);
         const QRect inside = before.rect().adjusted(3, 3, -3, -3);
         const QColor face = before.pixelColor(3, before.height() / 2);
-        QCOMPARE(after.pixelColor(inside.center().x(), 3), before.pixelColor(inside.center().x(), 3));
+        QCOMPARE(after.pixelColor(inside.center().x(), 3),
+                 before.pixelColor(inside.center().x(), 3));
         if (qobject_cast<QPushButton*>(w)) {
             // A caption-free strip along the left side: no frame before, a frame after.
             const QRect strip(3, 3, 2, before.height() - 6);

@@ -16,8 +16,8 @@ namespace {
 // The asking side blocks as a second start does, so it runs beside the event loop.
 bool askWhileServing(const QString& folder)
 {
-    std::future<bool> asked = std::async(std::launch::async,
-                                         [folder] { return RunningInstance::askToRaise(folder); });
+    std::future<bool> asked =
+        std::async(std::launch::async, [folder] { return RunningInstance::askToRaise(folder); });
     while (asked.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents();
     return asked.get();

@@ -124,17 +124,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         for (const char* page : {"page_xbox", "page_xbox360", "page_xboxone"}) {
-            for (const char* button : {"cmdAdd", "cmdSaveChanges", "cmdSaveAccessories",
-                                       "cmdPrint", "cmdSave", "cmdCreateBackup", "chkRestore"})
+            for (const char* button : {"cmdAdd", "cmdSaveChanges", "cmdSaveAccessories", "cmdPrint",
+                                       "cmdSave", "cmdCreateBackup", "chkRestore"})
                 QTest::addRow("%s %s", page, button) << page << button << QString();
-            QTest::addRow("%s rtbGames", page) << page << "rtbGames" << "Halo 2 - Disc Only";
-            QTest::addRow("%s txtAccessories", page)
-                << page << "txtAccessories" << "Controller S, black";
-            QTest::addRow("%s txtNotes", page) << page << "txtNotes" << "Mint";
-            QTest::addRow("%s cboPreset", page) << page << "cboPreset" << "Halo 2";
+            QTest::addRow("%s rtbGames", page) << page << "rtbGames"
+                                               << "Halo 2 - Disc Only";
+            QTest::addRow("%s txtAccessories", page) << page << "txtAccessories"
+                                                     << "Controller S, black";
+            QTest::addRow("%s txtNotes", page) << page << "txtNotes"
+                                               << "Mint";
+            QTest::addRow("%s cboPreset", page) << page << "cboPreset"
+                                                << "Halo 2";
         }
-        QTest::addRow("home cmdHome") << "tabHome" << "cmdHome" << QString();
-        QTest::addRow("home cmdStop") << "tabHome" << "cmdStop" << QString();
+        QTest::addRow("home cmdHome") << "tabHome"
+                                      << "cmdHome" << QString();
+        QTest::addRow("home cmdStop") << "tabHome"
+                                      << "cmdStop" << QString();
     }
 
     void readableText()
@@ -161,9 +166,8 @@ private Q_SLOTS:
         const QImage image = drawn->grab().toImage();
         QColor background;
         const double ratio = textContrast(image, image.rect().adjusted(3, 3, -3, -3), &background);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1 on %2")
-                                              .arg(ratio)
-                                              .arg(background.name())));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
         // Light, as designed, not the theme's dark.
         QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
     }
@@ -177,8 +181,8 @@ private Q_SLOTS:
         QTest::newRow("cmdAdd") << "cmdAdd" << ControlFont.family.toString() << ControlFont.points;
         QTest::newRow("txtNotes") << "txtNotes" << ControlFont.family.toString()
                                   << ControlFont.points;
-        QTest::newRow("cboPreset") << "cboPreset" << ControlFont.family.toString()
-                                   << ControlFont.points;
+        QTest::newRow("cboPreset")
+            << "cboPreset" << ControlFont.family.toString() << ControlFont.points;
         QTest::newRow("txtTotal") << "txtTotal" << ReadoutFont.family.toString()
                                   << ReadoutFont.points;
     }
