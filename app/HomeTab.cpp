@@ -43,6 +43,7 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     placeByName(imgBackground);
     showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+    imgBackground->setAccessibleName(QStringLiteral("Kestrova"));
 
     chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
     chkloop->setCheckable(true);

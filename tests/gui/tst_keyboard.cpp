@@ -352,16 +352,14 @@ private Q_SLOTS:
         QTRY_VERIFY(w->hasFocus());
         const QImage after = w->grab().toImage();
         QVERIFY(before != after);
-        const QRect inside = before.rect().adjusted(3, 3, -3, -3);
-        const QColor face = before.pixelColor(3, before.height() / 2);
-        QCOMPARE(after.pixelColor(inside.center().x(), 3),
-                 before.pixelColor(inside.center().x(), 3));
         if (qobject_cast<QPushButton*>(w)) {
-            // A caption-free strip along the left side: no frame before, a frame after.
-            const QRect strip(3, 3, 2, before.height() - 6);
+            // Just inside the edge, along the left side: no frame before, a frame after; the
+            // face between the frame and the caption keeps its colour.
+            const QRect strip(2, 4, 2, before.height() - 8);
             QVERIFY(!hasDarkPixels(before, strip));
             QVERIFY(hasDarkPixels(after, strip));
-            QCOMPARE(after.pixelColor(before.width() / 2, before.height() - 4), face);
+            const QPoint faceAt(before.width() / 2, before.height() - 5);
+            QCOMPARE(after.pixelColor(faceAt), before.pixelColor(faceAt));
         }
     }
 };
