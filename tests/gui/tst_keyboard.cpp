@@ -302,6 +302,19 @@ private Q_SLOTS:
         showView(id, viewTab);
         const ConsoleProfile& p = ProfileOf(id);
         const QString file = DataFolder() + (viewTab == 0 ? p.listFile : p.accessoriesFile);
+        const auto otherFiles = [&] {
+            QList<QByteArray> bytes;
+            for (ConsoleId other : AllConsoles) {
+                QFile f(DataFolder() + ProfileOf(other).listFile);
+                QFile g(DataFolder() + ProfileOf(other).accessoriesFile);
+                bytes << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray())
+                      << (g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray());
+            }
+            const qsizetype mine = 2 * qsizetype(id) + (viewTab == 0 ? 0 : 1);
+            bytes.removeAt(mine);
+            return bytes;
+        };
+        const QList<QByteArray> othersBefore = otherFiles();
         auto* edit = m_window->page(id)->findChild<QWidget*>(editor);
         auto* save = m_window->page(id)->findChild<QPushButton*>(button);
         edit->setFocus(Qt::TabFocusReason);
@@ -314,15 +327,8 @@ private Q_SLOTS:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("Zzyzx Keyboard Test"));
-        // The other consoles' files were left alone.
-        for (ConsoleId other : AllConsoles) {
-            if (other == id)
-                continue;
-            QFile untouched(DataFolder() + (viewTab == 0 ? ProfileOf(other).listFile
-                                                         : ProfileOf(other).accessoriesFile));
-            QVERIFY(untouched.open(QIODevice::ReadOnly));
-            QVERIFY(!untouched.readAll().contains("Zzyzx Keyboard Test"));
-        }
+        // The other views and consoles were left alone.
+        QCOMPARE(otherFiles(), othersBefore);
         m_window->page(id)->restButtons();
     }
 
@@ -353,9 +359,9 @@ private Q_SLOTS:
         const QImage after = w->grab().toImage();
         QVERIFY(before != after);
         if (qobject_cast<QPushButton*>(w)) {
-            // Just inside the edge, along the left side: no frame before, a frame after; the
+            // The edge along the left side: no dark frame before, a dotted one after; the
             // face between the frame and the caption keeps its colour.
-            const QRect strip(2, 4, 2, before.height() - 8);
+            const QRect strip(0, 4, 2, before.height() - 8);
             QVERIFY(!hasDarkPixels(before, strip));
             QVERIFY(hasDarkPixels(after, strip));
             const QPoint faceAt(before.width() / 2, before.height() - 5);

@@ -110,10 +110,24 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_window.reset(); }
 
-    void drawsWithFusion()
+    // The designed palette, not the theme's, whatever the theme set for single classes.
+    void designedPalette_data()
     {
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
-        QCOMPARE(m_window->style()->name(), QStringLiteral("fusion"));
+        QTest::addColumn<int>("role");
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                          QPalette::Button, QPalette::ButtonText})
+            QTest::addRow("%d", int(role)) << int(role);
+    }
+
+    void designedPalette()
+    {
+        QFETCH(int, role);
+        const auto r = QPalette::ColorRole(role);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QColor designed = fusion->standardPalette().color(r);
+        QCOMPARE(QApplication::palette().color(r), designed);
+        auto* add = m_window->findChild<QWidget*>("page_xbox")->findChild<QWidget*>("cmdAdd");
+        QCOMPARE(QApplication::palette(add).color(r), designed);
     }
 
     // Captions and the views' text read as well as on the light palette: at least 4.5 to 1,
