@@ -2,8 +2,8 @@
 
 #include "app/Links.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeySequence>
@@ -142,6 +142,11 @@ void installAccessibleInterfaces()
 void markAsLink(QWidget* label, const QString& address)
 {
     label->setProperty(LinkProperty, address);
+    // An interface made before the label became a link (its text was set) would stay a
+    // label's; the next one is made as a link.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void leaveWithEscape(QWidget* editor, QWidget* next)

@@ -109,8 +109,11 @@ void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
         QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
         box->setToolTip(labels[k].text);
         box->setAccessibleName(labels[k].text);
-        box->setStyleSheet(u"QCheckBox#" + box->objectName() + u" { background-color: " +
-                           styleColour(labels[k].colour) + u"; }");
+        // A frame in the box's own colour, dotted black while the box has focus.
+        const QString colour = styleColour(labels[k].colour);
+        const QString selector = u"QCheckBox#" + box->objectName();
+        box->setStyleSheet(selector + u" { background-color: " + colour + u"; border: 1px solid " +
+                           colour + u"; } " + selector + u":focus { border: 1px dotted black; }");
         chkCondition[k] = box;
     }
 }

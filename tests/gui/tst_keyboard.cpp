@@ -2,6 +2,7 @@
 // shows on the buttons and boxes, the editors that take Tab as text can be left with Escape,
 // and Ctrl+S saves the view that has focus as its button does.
 #include "app/ConsolePage.h"
+#include "app/Links.h"
 #include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
@@ -230,7 +231,7 @@ private Q_SLOTS:
             QAccessibleInterface* iface = accessibleOf(w);
             QCOMPARE(iface->role(), QAccessible::Link);
             QCOMPARE(iface->text(QAccessible::Name), w->text().trimmed());
-            QVERIFY(iface->text(QAccessible::Value).startsWith(u"http"));
+            QCOMPARE(iface->text(QAccessible::Value), LinkAddress(label, id).toString());
         }
     }
 
