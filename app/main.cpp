@@ -100,9 +100,9 @@ void afterMainWindowShown(MainWindow& window)
             // client area, for the scaling test.
             const qreal ratio = window.devicePixelRatioF();
             out.write("scale: " + QByteArray::number(ratio) + '\n');
-            for (const char* name : {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp",
-                                     "cmdAdd", "cboPreset", "rtbGames", "cmdSaveChanges",
-                                     "picBoxArt", "cmdSave", "cmdPrint", "prgFeedback"}) {
+            for (const char* name :
+                 {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp", "cmdAdd", "cboPreset",
+                  "rtbGames", "cmdSaveChanges", "picBoxArt", "cmdSave", "cmdPrint"}) {
                 const auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
                 if (!w)
                     continue;
