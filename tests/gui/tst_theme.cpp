@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
                           QPalette::Button, QPalette::ButtonText})
-            QTest::addRow("%d", int(role)) << int(role);
+            QTest::newRow(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)) << int(role);
     }
 
     void designedPalette()
