@@ -77,6 +77,7 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     txtAbout->document()->setDocumentMargin(2);
     setRoleColour(txtAbout, QPalette::Base, colourOf(ControlGrey));
     txtAbout->setPlainText(fixed::widgetText(fixed::AboutText()));
+    txtAbout->setAccessibleName(QStringLiteral("About"));
     placeByName(txtAbout);
 
     fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"));
@@ -85,11 +86,13 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
     txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
     txtDonate->setFont(textFont);
+    txtDonate->setAccessibleName(QStringLiteral("Donate"));
 
     imgDonate = new QLabel(fraDonate);
     imgDonate->setObjectName(QStringLiteral("imgDonate"));
     imgDonate->setCursor(Qt::PointingHandCursor);
     imgDonate->setToolTip(QStringLiteral("Click to Donate!"));
+    imgDonate->setAccessibleName(QStringLiteral("Donate"));
     placeByName(imgDonate);
     showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
     linkControl(imgDonate, LinkAddress(imgDonate->objectName()));

@@ -1,5 +1,6 @@
 #include "app/AccessoriesPanel.h"
 
+#include "app/Accessibility.h"
 #include "app/PanelParts.h"
 #include "dashboard/Look.h"
 
@@ -22,6 +23,10 @@ AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
 
     cmdSaveAccessories =
         makeButton(systems, "cmdSaveAccessories", QStringLiteral("Save Changes"), ControlGrey, id);
+
+    txtAccessories->setAccessibleName(QStringLiteral("Systems / Accessories"));
+    leaveWithEscape(txtAccessories, cmdSaveAccessories);
+    saveWithCtrlS(systems, cmdSaveAccessories);
 }
 
 void AccessoriesPanel::resetToStart()

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Accessibility.h"
 #include "app/Version.h"
 #include "dashboard/ButtonLook.h"
 #include "dashboard/Look.h"
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <csignal>
 
@@ -37,11 +41,19 @@ void prepareApplication()
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
-    // The controls' own font. Also what a widget falls back to under a style sheet, as
-    // every button with a look is.
+    // The designed look is drawn on Fusion's light palette: a dark desktop theme would give
+    // the buttons' fixed black captions a near-black face, and another style other edges.
+    // Setting both here also drops what a desktop theme set for single classes of widget.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+        QApplication::setPalette(fusion->standardPalette());
+    }
+    // The controls' own font, whatever the desktop's font settings are. Also what a widget falls
+    // back to under a style sheet, as every button with a look is.
     QApplication::setFont(fontOf(ControlFont));
     // The looks of the buttons whose colour shows, picked by each button's "look" property.
     qApp->setStyleSheet(ButtonLookStyleSheet());
+    installAccessibleInterfaces();
 }
 
 } // namespace kestrova

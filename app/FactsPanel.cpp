@@ -20,6 +20,7 @@ FactsPanel::FactsPanel(QTabWidget* tabView, ConsoleId id)
 
     imgConsolePhoto = makePicture(facts, "imgConsolePhoto",
                                   u":/ui/photo-" + ConsoleKey(id) + u".png", Qt::AlignCenter, id);
+    imgConsolePhoto->setAccessibleName(ProfileOf(id).pageCaption);
 
     txtLaunchDate = makeControl<QLineEdit>(facts, "txtLaunchDate", id);
     txtLaunchDate->hide();

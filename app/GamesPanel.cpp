@@ -1,5 +1,6 @@
 #include "app/GamesPanel.h"
 
+#include "app/Accessibility.h"
 #include "app/CollectionViewColouring.h"
 #include "app/PanelParts.h"
 #include "core/CollectionList.h"
@@ -33,6 +34,11 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
 
     cmdSaveChanges =
         makeButton(games, "cmdSaveChanges", QStringLiteral("Save Changes"), std::nullopt, id);
+
+    rtbGames->setAccessibleName(QStringLiteral("Your Games"));
+    txtTotal->setAccessibleName(QStringLiteral("Total"));
+    leaveWithEscape(rtbGames, cmdSaveChanges);
+    saveWithCtrlS(games, cmdSaveChanges);
 }
 
 QString GamesPanel::viewText() const

@@ -7,6 +7,7 @@
 #include "dashboard/Look.h"
 #include "dashboard/MusicPlayer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     placeByName(imgBackground);
     showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+    imgBackground->setAccessibleName(QStringLiteral("Kestrova"));
 
     chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
     chkloop->setCheckable(true);
@@ -61,13 +63,17 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
     const QString strip = styleColour(StripGrey);
     cboMusic->setStyleSheet(u"QComboBox#cboMusic { background-color: " + strip +
                             u"; color: black; border: 1px solid #808080; padding: 0px 2px; }"
+                            u"QComboBox#cboMusic:focus { border: 1px dotted black; }"
                             u"QComboBox#cboMusic QAbstractItemView { background-color: " +
                             strip + u"; color: black; selection-background-color: #808080; }");
     setRoleColour(cboMusic, QPalette::PlaceholderText, Qt::black);
+    cboMusic->setAccessibleName(QStringLiteral("Music"));
+    cboMusic->view()->setAccessibleName(QStringLiteral("Music"));
     placeByName(cboMusic);
 
     cmdVolumeDown = makeStripButton(home, "cmdVolumeDown", QStringLiteral("-"), StripGrey);
     cmdVolumeDown->setFont(fontOf(VolumeDownFont));
+    cmdVolumeDown->setAccessibleName(QStringLiteral("Volume down"));
 
     cmdMute = makeStripButton(home, "cmdMute", QStringLiteral("Mute"), StripGrey);
 
@@ -75,6 +81,7 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
 
     cmdVolumeUp = makeStripButton(home, "cmdVolumeUp", QStringLiteral("+"), StripGrey);
     cmdVolumeUp->setFont(fontOf(VolumeUpFont));
+    cmdVolumeUp->setAccessibleName(QStringLiteral("Volume up"));
 
     txtTextEQ = new QLineEdit(home);
     txtTextEQ->setObjectName(QStringLiteral("txtTextEQ"));
@@ -87,6 +94,7 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
         "QLineEdit#txtTextEQ { background-color: black; color: white; border: none; }"));
     setRoleColour(txtTextEQ, QPalette::Base, Qt::black);
     setRoleColour(txtTextEQ, QPalette::Text, Qt::white);
+    txtTextEQ->setAccessibleName(QStringLiteral("Equalizer"));
     placeByName(txtTextEQ);
 
     cmdHome = makeStripButton(home, "cmdHome", QStringLiteral("Kestrova Home"), StripGrey);

@@ -1,5 +1,6 @@
 #include "app/Links.h"
 
+#include "app/Accessibility.h"
 #include "app/MessageBoxes.h"
 #include "core/WebAddresses.h"
 
@@ -81,6 +82,7 @@ void linkControl(QWidget* control, const QUrl& address)
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setCursor(Qt::PointingHandCursor);
+        markAsLink(label, address.toString());
         new LabelClick(label, address);
     }
 }

@@ -20,6 +20,7 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
         addPanelPage(tabEdit, QStringLiteral("tabEditResources"), QStringLiteral("Resources"));
 
     txtCusEdit = makeHelpText(custom, "txtCusEdit", fixed::CustomEditHelp, id);
+    txtCusEdit->setAccessibleName(tabEdit->tabText(0));
 
     lblPriceGuide =
         makeLinkLabel(resources, "lblPriceGuide", ProfileOf(id).priceGuideLink.caption, id);

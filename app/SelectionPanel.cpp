@@ -5,6 +5,7 @@
 #include "app/Twips.h"
 #include "core/DataFolder.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,7 @@ namespace kestrova {
 namespace {
 
 const QString PresetStartText = QStringLiteral("\u2022 ");
+const QString BoxArtName = QStringLiteral("Box art");
 
 } // namespace
 
@@ -30,6 +32,7 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     imgBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgBanner->setLineWidth(1);
     showPicture(imgBanner, u":/ui/logo-" + ConsoleKey(id) + u".png");
+    imgBanner->setAccessibleName(ProfileOf(id).pageCaption + QStringLiteral(" banner"));
     buildBoxArt(page, id);
 
     tabSelect = makePanelTabs(page, "tabSelect", PanelTabFont, id);
@@ -42,9 +45,17 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     // Its lines are broken by hand to fill the box; wrapping would push the last word of
     // a full line onto a line of its own.
     txtSelect->setLineWrapMode(QTextEdit::NoWrap);
+    txtSelect->setAccessibleName(fixed::SelectTabCaption.toString());
 
     imgLegend = makePicture(select, "imgLegend", QStringLiteral(":/ui/legend.png"),
                             Qt::AlignLeft | Qt::AlignTop, id);
+    imgLegend->setAccessibleName(QStringLiteral("Legend"));
+    {
+        QStringList words;
+        for (const ConditionLabel& label : ProfileOf(id).conditionLabels)
+            words << label.text;
+        imgLegend->setAccessibleDescription(words.join(QStringLiteral(", ")));
+    }
     buildConditions(select, id);
 
     cmdAdd = makeButton(select, "cmdAdd", QStringLiteral("Add To Collection"), std::nullopt, id);
@@ -58,6 +69,7 @@ void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
     picBoxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (QPixmap placeholder(AppFolder() + ProfileOf(id).boxArtPlaceholder); !placeholder.isNull())
         picBoxArt->setPixmap(placeholder);
+    picBoxArt->setAccessibleName(BoxArtName);
     m_startPicture = picBoxArt->pixmap();
 }
 
@@ -73,6 +85,9 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
 
     txtNotes = makeControl<QLineEdit>(select, "txtNotes", id);
     setRoleColour(txtNotes, QPalette::Base, colourOf(ControlGrey));
+    cboPreset->setAccessibleName(QStringLiteral("Game"));
+    cboPreset->view()->setAccessibleName(QStringLiteral("Games"));
+    txtNotes->setAccessibleName(QStringLiteral("Note"));
     txtNotes->setToolTip(QStringLiteral("You can add any info in this area you like, such as "
                                         "game condition, value, etc..."));
 
@@ -93,8 +108,12 @@ void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
         const QByteArray name = "chkCondition" + QByteArray::number(qsizetype(k) + 1);
         QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
         box->setToolTip(labels[k].text);
-        box->setStyleSheet(u"QCheckBox#" + box->objectName() + u" { background-color: " +
-                           styleColour(labels[k].colour) + u"; }");
+        box->setAccessibleName(labels[k].text);
+        // A frame in the box's own colour, dotted black while the box has focus.
+        const QString colour = styleColour(labels[k].colour);
+        const QString selector = u"QCheckBox#" + box->objectName();
+        box->setStyleSheet(selector + u" { background-color: " + colour + u"; border: 1px solid " +
+                           colour + u"; } " + selector + u":focus { border: 1px dotted black; }");
         chkCondition[k] = box;
     }
 }
@@ -139,12 +158,23 @@ void SelectionPanel::showBoxArt(const QPixmap& picture, const QString& toolTip)
 {
     picBoxArt->setPixmap(picture);
     picBoxArt->setToolTip(toolTip);
+    nameBoxArt();
 }
 
 void SelectionPanel::showNoBoxArt(const QString& description)
 {
     picBoxArt->clear();
     picBoxArt->setToolTip(description);
+    nameBoxArt();
+}
+
+void SelectionPanel::nameBoxArt()
+{
+    // The picture shows the picked row's cover; a screen reader says whose.
+    const int row = cboPreset->currentIndex();
+    const QString game = row >= 0 ? cboPreset->itemText(row).trimmed() : QString();
+    picBoxArt->setAccessibleName(game.isEmpty() ? BoxArtName : BoxArtName + u": " + game);
+    picBoxArt->setAccessibleDescription(game);
 }
 
 void SelectionPanel::resetToStart()

@@ -60,6 +60,7 @@ private:
     void buildBoxArt(QWidget* page, ConsoleId id);
     void buildPicker(QWidget* select, ConsoleId id);
     void buildConditions(QWidget* select, ConsoleId id);
+    void nameBoxArt();
 
     QPixmap m_startPicture;
 };

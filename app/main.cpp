@@ -3,6 +3,7 @@
 #include "app/ConsolePage.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxes.h"
+#include "app/RunningInstance.h"
 #include "app/SplashWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -23,9 +25,13 @@ using namespace kestrova;
 namespace {
 
 // Asks or tells the user about a lock this start does not hold. False: do not start.
-bool mayStart(InstanceLock& lock)
+bool mayStart(InstanceLock& lock, const QString& folder)
 {
-    const auto alreadyRunning = [] {
+    const auto alreadyRunning = [&folder] {
+        // The running copy brings its window to the front; the message is for when it
+        // cannot be reached.
+        if (RunningInstance::askToRaise(folder))
+            return false;
         showMessage(nullptr, {QMessageBox::Information, appTitle(),
                               QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
         return false;
@@ -61,6 +67,15 @@ bool mayStart(InstanceLock& lock)
     return true;
 }
 
+// A window brought to the front at another start's request, out of the task bar if need be.
+void bringToFront(QWidget* w)
+{
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 // Once the main window shows: the end-to-end report and what the load step could not read.
 void afterMainWindowShown(MainWindow& window)
 {
@@ -81,6 +96,22 @@ void afterMainWindowShown(MainWindow& window)
             for (ConsoleId id : AllConsoles)
                 presets += ' ' + QByteArray::number(qsizetype(window.page(id)->catalogue().size()));
             out.write(presets + '\n');
+            // Where the key controls are drawn, in the screen's pixels within the window's
+            // client area, for the scaling test.
+            const qreal ratio = window.devicePixelRatioF();
+            out.write("scale: " + QByteArray::number(ratio) + '\n');
+            for (const char* name :
+                 {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp", "cmdAdd", "cboPreset",
+                  "rtbGames", "cmdSaveChanges", "picBoxArt", "cmdSave", "cmdPrint"}) {
+                const auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+                if (!w)
+                    continue;
+                const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+                out.write(QByteArray("control ") + name);
+                for (int v : {r.x(), r.y(), r.width(), r.height()})
+                    out.write(' ' + QByteArray::number(qRound(v * ratio)));
+                out.write("\n");
+            }
         });
     }
     // After the step that showed the window has ended (the splash's last tick), not inside it.
@@ -129,7 +160,7 @@ int main(int argc, char* argv[])
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     InstanceLock lock(folder);
-    if (!mayStart(lock))
+    if (!mayStart(lock, folder))
         return 0;
     if (lock.state() == InstanceLock::State::Acquired) {
         if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
@@ -154,11 +185,23 @@ int main(int argc, char* argv[])
         afterMainWindowShown(*window);
     };
 
+    // Whichever of the splash and the main window the user sees comes to the front.
+    QPointer<SplashWindow> splash;
+    std::unique_ptr<RunningInstance> running;
+    if (lock.state() == InstanceLock::State::Acquired) {
+        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
+            if (splash && splash->isVisible())
+                bringToFront(splash);
+            else if (window && !window->isHidden())
+                bringToFront(window.get());
+        });
+    }
+
     if (!options.splash) {
         showMainWindow();
         return app.exec();
     }
-    auto* splash =
+    splash =
         new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->load();

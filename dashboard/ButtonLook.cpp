@@ -51,9 +51,12 @@ QString ButtonLookStyleSheet()
     sheet += QStringLiteral(
         "QPushButton[look] { color: black; border: 2px outset #B8B8B8; border-radius: 0px; "
         "padding: 0px; }\n"
-        "QPushButton[look]:pressed, QPushButton[look]:checked { border-style: inset; }\n"
-        "QPushButton[look]:disabled { color: #808080; }\n"
-        "QPushButton[look]:focus { outline: none; }\n");
+        // Focus: the edge turns into a dotted black frame of the same width, so the face and
+        // the caption keep their colours and places; pressed, the sunken edge shows instead.
+        "QPushButton[look]:focus { border-style: dotted; border-color: black; outline: none; }\n"
+        "QPushButton[look]:pressed, QPushButton[look]:checked { border-style: inset; "
+        "border-color: #B8B8B8; }\n"
+        "QPushButton[look]:disabled { color: #808080; }\n");
     return sheet;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual screen with a window manager, as a person would:
 # it must answer --version and --help without a screen, come up through its splash (centred,
-# 479 x 261, the main window hidden until the splash ends) with the fixture's totals, refuse a second instance with a message,
+# 479 x 261, the main window hidden until the splash ends) with the fixture's totals, bring
+# itself to the front when started a second time,
 # close cleanly from the close box without touching the list files, and show the main
 # window at once when the splash is closed early.
 # Usage: run_e2e.sh KESTROVA_BINARY FIXTURE_DIR
@@ -111,18 +112,23 @@ wait_for 10 centred || fail "window not centred: frame ${extents:-?}, at ${X:-?}
 import -window root "$work/screen.png" && [ -s "$work/screen.png" ] || fail "no screenshot"
 if [ -n "${KESTROVA_E2E_SCREENSHOT:-}" ]; then cp "$work/screen.png" "$KESTROVA_E2E_SCREENSHOT"; fi
 
-# A second start is refused with a message and opens no window of its own.
+# A second start brings the running window to the front, out of the task bar, and ends
+# without a message or a window of its own.
 unset KESTROVA_E2E_REPORT
+timeout 5 xdotool windowminimize --sync "$win" || fail "cannot minimise the window"
+wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '^Kestrova v1\.1\$'" ||
+  fail "the window stayed on screen when minimised"
 "$bin" >"$work/second.log" 2>&1 &
 second=$!
 pids+=("$second")
-wait_for 30 xdotool search --onlyvisible --pid "$second" --name '^Kestrova$' || fail "no message from the second start"
-box="$(xdotool search --onlyvisible --pid "$second" --name '^Kestrova$' | head -n 1)"
-wait_for 10 timeout 5 xdotool windowactivate --sync "$box" || fail "cannot focus the message"
-xdotool key --clearmodifiers Return
-wait_for 20 bash -c "! kill -0 $second" || fail "the second start did not end"
+wait_for 20 bash -c "! kill -0 $second" || fail "the second start did not end (a message?)"
 wait "$second" || fail "the second start failed"
+wait_for 10 xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' ||
+  fail "the running window was not brought back"
+wait_for 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $win ]" ||
+  fail "the running window is not the active one"
 [ "$(xdotool search --onlyvisible --name '^Kestrova v1\.1$' | wc -l)" -eq 1 ] || fail "two main windows"
+! xdotool search --onlyvisible --name '^Kestrova$' >/dev/null 2>&1 || fail "a message or splash shows"
 
 # The close box ends the program cleanly; nothing is written at close.
 wait_for 10 timeout 5 xdotool windowactivate --sync "$win" || fail "cannot focus the window"
