@@ -190,10 +190,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<RunningInstance> running;
     if (lock.state() == InstanceLock::State::Acquired) {
         running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
-            if (splash && splash->isVisible())
-                bringToFront(splash);
-            else if (window && !window->isHidden())
-                bringToFront(window.get());
+            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
+                bringToFront(shown);
+            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
+                bringToFront(main);
         });
     }
 
