@@ -8,33 +8,14 @@ set -euo pipefail
 bin="$1"
 seconds="${2:-60}"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() { # wait_for SECONDS COMMAND...
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
+# shellcheck source=tests/e2e/xsession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xsession.sh"
 
 export XDG_DATA_HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 export QTWEBENGINE_DISABLE_SANDBOX=1 QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 20 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 20 xdpyinfo || { echo "no display"; exit 1; }
+start_screen 1280x1024
 
 "$bin" >"$work/kestrova.log" 2>&1 &
 app=$!

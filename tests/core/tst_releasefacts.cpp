@@ -1,5 +1,6 @@
 #include "core/ConsoleProfile.h"
 #include "core/ReleaseFacts.h"
+#include "tests/support/TestSupport.h"
 
 #include <QLocale>
 #include <QTest>
@@ -17,13 +18,6 @@ QDateTime wall(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 }
 
 // The two-line fact as the user reads it.
-QString fact(ConsoleId id, const QString& days, const QString& time)
-{
-    const ConsoleProfile& p = ProfileOf(id);
-    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time +
-           QStringLiteral(" ago \r\n") + p.releasedSuffix;
-}
-
 } // namespace
 
 class TestReleaseFacts : public QObject
@@ -52,26 +46,27 @@ private Q_SLOTS:
         QTest::newRow("1 s") << xbox << xboxLaunch << wall(2001, 11, 15, 22, 0, 1) << "00:00:01";
         QTest::newRow("86,399 s: still no day")
             << xbox << xboxLaunch << wall(2001, 11, 16, 21, 59, 59) << "23:59:59";
-        QTest::newRow("86,400 s: 1 Days")
-            << xbox << xboxLaunch << wall(2001, 11, 16, 22, 0, 0) << fact(xbox, "1", "00:00:00");
-        QTest::newRow("1 day 00:00:01")
-            << xbox << xboxLaunch << wall(2001, 11, 16, 22, 0, 1) << fact(xbox, "1", "00:00:01");
+        QTest::newRow("86,400 s: 1 Days") << xbox << xboxLaunch << wall(2001, 11, 16, 22, 0, 0)
+                                          << testsupport::releasedFact(xbox, "1", "00:00:00");
+        QTest::newRow("1 day 00:00:01") << xbox << xboxLaunch << wall(2001, 11, 16, 22, 0, 1)
+                                        << testsupport::releasedFact(xbox, "1", "00:00:01");
         QTest::newRow("the design's example")
-            << xbox << xboxLaunch << example << fact(xbox, "6122", "17:04:05");
+            << xbox << xboxLaunch << example << testsupport::releasedFact(xbox, "6122", "17:04:05");
         QTest::newRow("Xbox 360 at the example moment")
             << ConsoleId::Xbox360 << x360Launch << example
-            << fact(ConsoleId::Xbox360, "4654", "17:04:05");
+            << testsupport::releasedFact(ConsoleId::Xbox360, "4654", "17:04:05");
         QTest::newRow("Xbox One at the example moment")
             << ConsoleId::XboxOne << oneLaunch << example
-            << fact(ConsoleId::XboxOne, "1732", "17:04:05");
+            << testsupport::releasedFact(ConsoleId::XboxOne, "1732", "17:04:05");
         QTest::newRow("on a leap day")
             << ConsoleId::Xbox360 << x360Launch << wall(2008, 2, 29, 12, 0, 0)
-            << fact(ConsoleId::Xbox360, "828", "14:00:00");
+            << testsupport::releasedFact(ConsoleId::Xbox360, "828", "14:00:00");
         QTest::newRow("across a leap day")
             << ConsoleId::XboxOne << oneLaunch << wall(2016, 3, 1, 21, 59, 59)
-            << fact(ConsoleId::XboxOne, "829", "23:59:59");
+            << testsupport::releasedFact(ConsoleId::XboxOne, "829", "23:59:59");
         QTest::newRow("over 10,000 days: no grouping")
-            << xbox << xboxLaunch << wall(2029, 4, 2, 23, 2, 3) << fact(xbox, "10000", "01:02:03");
+            << xbox << xboxLaunch << wall(2029, 4, 2, 23, 2, 3)
+            << testsupport::releasedFact(xbox, "10000", "01:02:03");
         QTest::newRow("parts of a second are not counted")
             << xbox << xboxLaunch << wall(2001, 11, 16, 21, 59, 59, 999) << "23:59:59";
 
@@ -79,14 +74,15 @@ private Q_SLOTS:
         const QTimeZone newYork("America/New_York");
         QTest::newRow("across the spring daylight-saving change")
             << xbox << QDateTime(QDate(2018, 3, 10), QTime(22, 0), newYork)
-            << QDateTime(QDate(2018, 3, 11), QTime(22, 0), newYork) << fact(xbox, "1", "00:00:00");
+            << QDateTime(QDate(2018, 3, 11), QTime(22, 0), newYork)
+            << testsupport::releasedFact(xbox, "1", "00:00:00");
         QTest::newRow("across the autumn daylight-saving change")
             << xbox << QDateTime(QDate(2018, 11, 3), QTime(22, 0), newYork)
             << QDateTime(QDate(2018, 11, 4), QTime(21, 59, 59), newYork) << "23:59:59";
         QTest::newRow("zones of the two moments ignored")
             << xbox << QDateTime(xboxLaunch.date(), xboxLaunch.time(), Qt::UTC)
             << QDateTime(example.date(), example.time(), QTimeZone("Asia/Tokyo"))
-            << fact(xbox, "6122", "17:04:05");
+            << testsupport::releasedFact(xbox, "6122", "17:04:05");
         QTest::newRow("invalid launch") << xbox << QDateTime() << example << "";
     }
 

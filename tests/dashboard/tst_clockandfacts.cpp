@@ -1,5 +1,6 @@
 #include "core/ReleaseFacts.h"
 #include "dashboard/ClockAndFacts.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,13 +49,6 @@ struct Rig
         clockAndFacts->setNowSource([this] { return now; });
     }
 };
-
-QString fact(ConsoleId id, const QString& days, const QString& time)
-{
-    const ConsoleProfile& p = ProfileOf(id);
-    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time +
-           QStringLiteral(" ago \r\n") + p.releasedSuffix;
-}
 
 } // namespace
 
@@ -115,9 +109,12 @@ private Q_SLOTS:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
         QCOMPARE(rig.clock->text(), QStringLiteral(" Tue.  8/21/2018  3:04:05 PM"));
-        QCOMPARE(rig.facts[0]->text(), fact(ConsoleId::Xbox, "6122", "17:04:05"));
-        QCOMPARE(rig.facts[1]->text(), fact(ConsoleId::Xbox360, "4654", "17:04:05"));
-        QCOMPARE(rig.facts[2]->text(), fact(ConsoleId::XboxOne, "1732", "17:04:05"));
+        QCOMPARE(rig.facts[0]->text(),
+                 testsupport::releasedFact(ConsoleId::Xbox, "6122", "17:04:05"));
+        QCOMPARE(rig.facts[1]->text(),
+                 testsupport::releasedFact(ConsoleId::Xbox360, "4654", "17:04:05"));
+        QCOMPARE(rig.facts[2]->text(),
+                 testsupport::releasedFact(ConsoleId::XboxOne, "1732", "17:04:05"));
         for (QLabel* label : rig.facts)
             QCOMPARE(label->size(), label->sizeHint());
 
@@ -142,7 +139,7 @@ private Q_SLOTS:
             QCOMPARE(label->size(), label->sizeHint());
         rig.now = rig.now.addSecs(1);
         rig.clockAndFacts->tick();
-        QCOMPARE(rig.facts[0]->text(), fact(ConsoleId::Xbox, "1", "00:00:00"));
+        QCOMPARE(rig.facts[0]->text(), testsupport::releasedFact(ConsoleId::Xbox, "1", "00:00:00"));
         QCOMPARE(rig.facts[0]->size(), rig.facts[0]->sizeHint());
     }
 

@@ -10,24 +10,9 @@ set -euo pipefail
 bin="$1"
 fixtures="$2"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=tests/e2e/xsession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
-
-wait_for() { # wait_for SECONDS COMMAND...: retries the command until it succeeds
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 # Command-line answers need no screen.
 [ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --version)" = "Kestrova 1.1.0" ] || fail "--version"
@@ -38,25 +23,12 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
 cp "$fixtures"/*.txt "$XDG_DATA_HOME/Kestrova/"
 
-# A screen of our own: Xvfb picks a free display itself, so parallel runs never collide.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 20 xdpyinfo || fail "no display $DISPLAY"
+start_screen 1280x1024
 # A wrong option is named and nothing starts (Qt's own options are known only with a screen).
 if "$bin" --no-such-option >/dev/null 2>"$work/err.txt"; then fail "a wrong option was taken"; fi
 grep -q "Unknown option '--no-such-option'" "$work/err.txt" || fail "wrong option: $(cat "$work/err.txt")"
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-for attempt in 1 2 3; do
-  openbox --config-file /dev/null >>"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  if wait_for 10 wm_ready; then break; fi
-  [ "$attempt" -lt 3 ] || { cat "$work/openbox.log"; fail "the window manager did not start"; }
-done
+start_window_manager
 
 export KESTROVA_E2E_REPORT="$work/report.txt"
 "$bin" >"$work/first.log" 2>&1 &

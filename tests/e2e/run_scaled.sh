@@ -5,37 +5,14 @@
 set -euo pipefail
 bin="$1"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=tests/e2e/xsession.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
-
-wait_for() { # wait_for SECONDS COMMAND...: retries the command until it succeeds
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 screen_w=2048
 screen_h=1280
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 20 xdpyinfo || fail "no display $DISPLAY"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-openbox --config-file /dev/null >>"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 wm_ready || { cat "$work/openbox.log"; fail "the window manager did not start"; }
+start_screen "${screen_w}x${screen_h}"
+start_window_manager
 
 for factor in 1.5 2; do
   export XDG_DATA_HOME="$work/home-$factor"

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,3 +22,19 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+namespace guitest {
+
+// Brings the widget's tab to the front on every tab widget above it, as a user clicking
+// through the tabs would, so that it is shown.
+inline void bringToFront(QWidget* w)
+{
+    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(a) >= 0)
+            tabs->setCurrentWidget(a);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace guitest

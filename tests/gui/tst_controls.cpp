@@ -30,19 +30,9 @@ const QStringList ConsolePages{"page_xbox", "page_xbox360", "page_xboxone"};
 
 // Brings every tab that holds the widget to the front, so that it is laid out and drawn
 // as the user would see it.
-void bringToFront(QWidget* w)
-{
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(a) >= 0)
-            tabs->setCurrentWidget(a);
-    }
-    QCoreApplication::processEvents();
-}
-
 QColor colourAt(QWidget* w, QPoint at)
 {
-    bringToFront(w);
+    guitest::bringToFront(w);
     const QImage image = w->grab().toImage();
     if (at.x() < 0)
         at.rx() += image.width();
@@ -82,7 +72,7 @@ class TestControls : public QObject
         if (!about || about->panesStarted())
             return;
         QSignalSpy shown(about, &AboutTab::panesShown);
-        bringToFront(about);
+        guitest::bringToFront(about);
         if (!QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 30000))
             qWarning("the About tab's panes did not report within 30 s");
     }
@@ -179,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(stack.indexOf(background) < stack.indexOf(loop));
         QVERIFY(stack.indexOf(background) < stack.indexOf(line));
         // The line: 2 pixels at top 625, across the whole width.
-        bringToFront(line);
+        guitest::bringToFront(line);
         auto* strip = m_window->findChild<QWidget*>("SSTab1");
         QCOMPARE(QRect(line->mapTo(strip, QPoint(0, 0)), line->size()),
                  QRect(0, twips(strip, 625), strip->width(), 2));
@@ -328,7 +318,7 @@ private Q_SLOTS:
         QWidget* ref = reference == "SSTab1" ? m_window->findChild<QWidget*>(reference)
                                              : widget(parent, reference);
         QVERIFY(ref && ref->isAncestorOf(w));
-        bringToFront(w);
+        guitest::bringToFront(w);
 
         const QRect expected = pixels(*place);
         QCOMPARE(w->mapTo(ref, QPoint(0, 0)), expected.topLeft());
@@ -522,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(font.bold(), bold);
 
         // Every caption is shown whole, without eliding or scrolling.
-        bringToFront(tabs);
+        guitest::bringToFront(tabs);
         for (int i = 0; i < tabs->count(); ++i) {
             const QRect tab = tabs->tabBar()->tabRect(i);
             QVERIFY2(tabs->tabBar()->rect().contains(tab), qPrintable(tabs->tabText(i)));

@@ -27,16 +27,6 @@ QString shipped(const QString& page)
     return QUrl::fromLocalFile(AppFolder() + "/Web/" + page).toString();
 }
 
-void bringToFront(QWidget* w)
-{
-    for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(a) >= 0)
-            tabs->setCurrentWidget(a);
-    }
-    QCoreApplication::processEvents();
-}
-
 // Restores an environment variable when the test ends.
 struct EnvironmentGuard
 {
@@ -131,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(root);
         auto* control = root->findChild<QWidget*>(name);
         QVERIFY(control);
-        bringToFront(control);
+        guitest::bringToFront(control);
         QVERIFY(control->isVisible());
         if (qobject_cast<QLabel*>(control))
             QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
@@ -146,7 +136,7 @@ private Q_SLOTS:
         QTest::mouseClick(home, Qt::LeftButton);
         for (const char* page : {"page_xbox", "page_xbox360", "page_xboxone"}) {
             auto* link = m_window->findChild<QWidget*>(page)->findChild<QLabel*>("lblHomeLink");
-            bringToFront(link);
+            guitest::bringToFront(link);
             QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         }
         QCOMPARE(m_opened.size(), 4);
@@ -158,7 +148,7 @@ private Q_SLOTS:
     void pressAndDragAwayOpensNothing()
     {
         auto* link = m_window->findChild<QWidget*>("page_xbox")->findChild<QLabel*>("lblForumLink");
-        bringToFront(link);
+        guitest::bringToFront(link);
         QTest::mousePress(link, Qt::LeftButton, {}, link->rect().center());
         QTest::mouseRelease(link, Qt::LeftButton, {}, link->rect().bottomRight() + QPoint(30, 30));
         QTest::mouseClick(link, Qt::RightButton, {}, link->rect().center());
@@ -171,7 +161,7 @@ private Q_SLOTS:
         m_browserStarts = false;
         auto* link =
             m_window->findChild<QWidget*>("page_xbox360")->findChild<QLabel*>("lblPriceGuide");
-        bringToFront(link);
+        guitest::bringToFront(link);
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(m_messages.size(), 1);

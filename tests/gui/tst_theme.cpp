@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "core/DataFolder.h"
 #include "dashboard/Look.h"
+#include "tests/gui/GuiTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,16 +89,6 @@ class TestTheme : public QObject
 
     std::unique_ptr<MainWindow> m_window;
 
-    void bringToFront(QWidget* w)
-    {
-        for (QWidget* a = w; a && a->parentWidget(); a = a->parentWidget()) {
-            auto* tabs = qobject_cast<QTabWidget*>(a->parentWidget()->parentWidget());
-            if (tabs && tabs->indexOf(a) >= 0)
-                tabs->setCurrentWidget(a);
-        }
-        QCoreApplication::processEvents();
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -164,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         auto* w = m_window->findChild<QWidget*>(page)->findChild<QWidget*>(control);
         QVERIFY(w);
-        bringToFront(w);
+        guitest::bringToFront(w);
         QWidget* drawn = w;
         if (auto* edit = qobject_cast<QTextEdit*>(w)) {
             edit->setPlainText(text);

@@ -3,6 +3,8 @@
 // What several test suites share: reading and writing file bytes, a lowered file-size limit,
 // and a list file its own user cannot read.
 
+#include "core/ConsoleProfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,14 @@
 #include <unistd.h>
 
 namespace testsupport {
+
+// The live release fact of a console as it reads days and time after the launch.
+inline QString releasedFact(kestrova::ConsoleId id, const QString& days, const QString& time)
+{
+    const kestrova::ConsoleProfile& p = kestrova::ProfileOf(id);
+    return p.releasedPrefix + days + QStringLiteral(" Days, ") + time +
+           QStringLiteral(" ago \r\n") + p.releasedSuffix;
+}
 
 // The file's bytes, or "<unreadable>".
 inline QByteArray readBytes(const QString& path)
