@@ -279,20 +279,7 @@ private Q_SLOTS:
     }
 
     // Ctrl+S in a view saves that view, with its button's caption and colour, and only it.
-    void ctrlSSavesView_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        QTest::addColumn<int>("viewTab");
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<QString>("button");
-        for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
-            QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames"
-                                                       << "cmdSaveChanges";
-            QTest::addRow("%s accessories", key.constData()) << id << 1 << "txtAccessories"
-                                                             << "cmdSaveAccessories";
-        }
-    }
+    void ctrlSSavesView_data() { escapeLeavesEditor_data(); }
 
     void ctrlSSavesView()
     {
