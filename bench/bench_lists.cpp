@@ -88,7 +88,7 @@ void BM_ExportOverWrite(benchmark::State& state)
     const QString target = DataFolder() + QStringLiteral("export.txt");
     const QString same = DataFolder() + QStringLiteral("same.txt");
     writeFileAtomically(same, {});
-    const QString whole = QString::fromUtf8(list.exportBytes(games, accessories));
+    const QString whole = textcodec::decode(list.exportBytes(games, accessories));
     bench::pairedRatio(
         state, [] {}, [&same, &whole] { WriteWholeText(same, whole); },
         [&list, &target, &games, &accessories] {

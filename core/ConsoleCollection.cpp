@@ -13,21 +13,32 @@ namespace kestrova {
 namespace {
 
 // Appends the text with every line end in it (CR LF, LF, CR) written as CR LF, in one pass.
-void appendWithCrLf(QString& out, QStringView text)
+// Works on text and on single-byte encoded bytes alike.
+template <typename Out, typename View> void appendWithCrLf(Out& out, View text)
 {
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
+        const auto c = text[i];
+        if (c != '\n' && c != '\r')
             continue;
         out += text.sliced(start, i - start);
-        out += QLatin1String("\r\n");
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        out += "\r\n";
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     out += text.sliced(start);
+}
+
+void appendWithCrLf(QString& out, const QString& text)
+{
+    appendWithCrLf(out, QStringView(text));
+}
+
+void appendWithCrLf(QByteArray& out, const QByteArray& bytes)
+{
+    appendWithCrLf(out, QByteArrayView(bytes));
 }
 
 } // namespace
@@ -230,6 +241,27 @@ QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
                                           const QString& accessoriesText) const
 {
     const ConsoleProfile& p = profile();
+    // Most lists fit Windows-1252: then each piece is encoded on its own and its line ends
+    // become CR LF on the bytes (CR and LF are single bytes there), with no whole text built.
+    QByteArray games, accessories, gamesHeading, accessoriesHeading;
+    if (textcodec::encodeWindows1252(gamesText, games) &&
+        textcodec::encodeWindows1252(accessoriesText, accessories) &&
+        textcodec::encodeWindows1252(p.exportGamesHeading, gamesHeading) &&
+        textcodec::encodeWindows1252(p.exportAccessoriesHeading, accessoriesHeading)) {
+        QByteArray out;
+        out.reserve(games.size() + accessories.size() + (games.size() + accessories.size()) / 16 +
+                    gamesHeading.size() + accessoriesHeading.size() + 16);
+        out += gamesHeading;
+        out += "\r\n";
+        appendWithCrLf(out, games);
+        out += "\r\n\r\n";
+        out += accessoriesHeading;
+        out += "\r\n";
+        appendWithCrLf(out, accessories);
+        out += "\r\n";
+        if (!textcodec::readsAsUtf8(out))
+            return out;
+    }
     const QLatin1String crLf("\r\n");
     QString text;
     text.reserve(gamesText.size() + accessoriesText.size() + 256);

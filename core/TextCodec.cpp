@@ -211,6 +211,11 @@ QString decode(QByteArrayView bytes)
     return decodeWindows1252(bytes);
 }
 
+bool readsAsUtf8(QByteArrayView bytes)
+{
+    return isMultiByteUtf8(bytes);
+}
+
 QByteArray encode(QStringView text)
 {
     QByteArray out;

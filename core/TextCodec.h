@@ -21,6 +21,10 @@ QString decodeWindows1252(QByteArrayView bytes);
 // True and the bytes when every character fits Windows-1252.
 bool encodeWindows1252(QStringView text, QByteArray& out);
 
+// True when the bytes are valid UTF-8 holding a multi-byte sequence: a reader would take
+// them for UTF-8, so Windows-1252 text that gives such bytes is written as UTF-8 instead.
+bool readsAsUtf8(QByteArrayView bytes);
+
 // Chooses the encoding for reading: a UTF-8 BOM, or valid UTF-8 that holds at least one
 // multi-byte sequence, is UTF-8; anything else is Windows-1252. After a BOM, a byte that is
 // not UTF-8 becomes the lone surrogate U+DC00 + byte and a second U+FEFF is kept as text, so
