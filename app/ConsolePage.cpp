@@ -212,6 +212,17 @@ void ConsolePage::ShowBoxArt(int position)
             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
 }
 
+void ConsolePage::choosePreset(int position)
+{
+    if (position < 0 || position >= m_selection->cboPreset->count())
+        return;
+    QComboBox* picker = m_selection->cboPreset;
+    picker->setCurrentIndex(position);
+    // The same index again leaves whatever was typed since: the row's text replaces it.
+    picker->setEditText(picker->itemText(position));
+    ShowBoxArt(position);
+}
+
 void ConsolePage::SaveAccessories()
 {
     QPushButton* button = m_accessories->cmdSaveAccessories;

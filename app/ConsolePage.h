@@ -65,6 +65,9 @@ public:
     void AddToCollection();
     void SaveChanges();
     void ShowBoxArt(int position);
+    // The catalogue row at the position chosen in the game picker, exactly as if the user
+    // had picked it from the drop-down: the field holds the row's text, its box art shows.
+    void choosePreset(int position);
     void SaveAccessories();
     void CreateBackup();
     void RestoreBackup();

@@ -1,0 +1,125 @@
+#include "core/TitleSearch.h"
+
+namespace kestrova {
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+void appendFolded(QString& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t code =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                ? QChar::surrogateToUcs4(text[i], text[++i])
+                : text[i].unicode();
+        if (!QChar::isLetterOrNumber(code))
+            continue; // blanks, punctuation, the bullet and the accents of a decomposition
+        const char32_t folded = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(folded)) {
+            out += QChar(QChar::highSurrogate(folded));
+            out += QChar(QChar::lowSurrogate(folded));
+        } else {
+            out += QChar(static_cast<char16_t>(folded));
+        }
+    }
+}
+
+} // namespace
+
+QString FoldForSearch(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    if (isAscii(text)) {
+        appendFolded(out, text);
+    } else {
+        // Compatibility decomposition splits "é" into "e" and its accent, and "ﬁ" into "fi".
+        appendFolded(out, text.toString().normalized(QString::NormalizationForm_KD));
+    }
+    return out;
+}
+
+QStringList SearchWords(QStringView query)
+{
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= query.size(); ++i) {
+        if (i == query.size() || query[i].isSpace()) {
+            if (i > start) {
+                QString word = FoldForSearch(query.sliced(start, i - start));
+                if (!word.isEmpty())
+                    words << std::move(word);
+            }
+            start = i + 1;
+        }
+    }
+    return words;
+}
+
+QStringView TitleOf(QStringView rowText)
+{
+    QStringView title = rowText;
+    if (const qsizetype bar = title.indexOf(u" | "); bar >= 0)
+        title = title.first(bar);
+    title = title.trimmed();
+    if (title.startsWith(u'\u2022'))
+        title = title.sliced(1).trimmed();
+    return title;
+}
+
+TitleIndex::TitleIndex(const QStringList& rowTexts)
+{
+    m_folded.reserve(static_cast<std::size_t>(rowTexts.size()));
+    for (const QString& row : rowTexts)
+        m_folded.push_back(FoldForSearch(TitleOf(row)));
+}
+
+std::vector<int> TitleIndex::find(QStringView query, int limit) const
+{
+    return findWords(SearchWords(query), limit);
+}
+
+std::vector<int> TitleIndex::findWords(const QStringList& words, int limit) const
+{
+    std::vector<int> first;
+    std::vector<int> rest;
+    if (words.isEmpty() || limit == 0)
+        return first;
+    const QString typed = words.join(QString());
+    const auto wanted = limit < 0 ? m_folded.size() : static_cast<std::size_t>(limit);
+    for (std::size_t row = 0; row < m_folded.size(); ++row) {
+        const QString& title = m_folded[row];
+        bool holdsAll = true;
+        for (const QString& word : words) {
+            if (!title.contains(word)) {
+                holdsAll = false;
+                break;
+            }
+        }
+        if (!holdsAll)
+            continue;
+        if (title.startsWith(typed)) {
+            first.push_back(static_cast<int>(row));
+            if (first.size() == wanted)
+                break; // nothing later can come before these
+        } else if (rest.size() < wanted) {
+            rest.push_back(static_cast<int>(row));
+        }
+    }
+    for (int row : rest) {
+        if (first.size() == wanted)
+            break;
+        first.push_back(row);
+    }
+    return first;
+}
+
+} // namespace kestrova
