@@ -277,15 +277,21 @@ void ConsolePage::RestoreBackup()
 
 void ConsolePage::SaveToPhone()
 {
-    const QString path = askSaveFileName(
+    // The third choice writes the games view as a spreadsheet table instead of the copy of
+    // both lists. As with the text copy, a name typed without an extension is used as typed.
+    const QString csvFilter = QStringLiteral("CSV Files(*.csv)");
+    const SaveFileChoice choice = askSaveFileName(
         this, {QStringLiteral("Save - Browse To Phone Dir."),
                QDir::homePath(),
                profile().exportDefaultFileName,
-               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)")}});
-    if (path.isEmpty())
+               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"), csvFilter}});
+    if (choice.path.isEmpty())
         return;
-    const FileResult written = writeFileAtomically(
-        path, m_collection->exportBytes(m_games->viewText(), m_accessories->text()));
+    const QByteArray bytes =
+        choice.filter == csvFilter
+            ? m_collection->csvBytes(m_games->viewText())
+            : m_collection->exportBytes(m_games->viewText(), m_accessories->text());
+    const FileResult written = writeFileAtomically(choice.path, bytes);
     if (!written)
         reportFailure(written.message);
 }

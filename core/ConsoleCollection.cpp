@@ -1,5 +1,6 @@
 #include "core/ConsoleCollection.h"
 
+#include "core/CollectionCsv.h"
 #include "core/CollectionEntry.h"
 #include "core/StagedCopy.h"
 #include "core/TextCodec.h"
@@ -275,6 +276,11 @@ QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
     appendWithCrLf(text, accessoriesText);
     text += crLf;
     return textcodec::encode(text);
+}
+
+QByteArray ConsoleCollection::csvBytes(const QString& gamesText) const
+{
+    return collectionCsvBytes(profile(), gamesText);
 }
 
 QStringList ConsoleCollection::printLines(const QString& accessoriesText) const

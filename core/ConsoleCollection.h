@@ -104,6 +104,11 @@ public:
     // heading and the accessories text, each line ending in CR LF.
     QByteArray exportBytes(const QString& gamesText, const QString& accessoriesText) const;
 
+    // The games text as a CSV file for a spreadsheet: a header row and one row per line of
+    // the text with the console, title, release date, note and condition (collectionCsvBytes).
+    // The accessories are not part of it.
+    QByteArray csvBytes(const QString& gamesText) const;
+
     // The print-out, line by line: the heading, every entry of the sorted list, an empty
     // line, the accessories heading and the accessories text's lines.
     QStringList printLines(const QString& accessoriesText) const;
