@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace kestrova {
 
@@ -137,6 +139,34 @@ void ConsolePage::restButtons()
     SetButtonLook(m_accessories->cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
+QStringList ConsolePage::unsavedLists() const
+{
+    // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
+    const auto captionOf = [this](const QWidget* control) {
+        for (int i = 0; i < tabView->count(); ++i) {
+            if (tabView->widget(i)->isAncestorOf(control))
+                return tabView->tabText(i);
+        }
+        return QString();
+    };
+    QStringList lists;
+    if (m_games->hasUnsavedText())
+        lists << captionOf(m_games->rtbGames);
+    if (m_accessories->hasUnsavedText())
+        lists << captionOf(m_accessories->txtAccessories);
+    return lists;
+}
+
+bool ConsolePage::saveUnsavedLists()
+{
+    // A failed save keeps the view's text, so the list stays unsaved.
+    if (m_games->hasUnsavedText())
+        SaveChanges();
+    if (m_accessories->hasUnsavedText())
+        SaveAccessories();
+    return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
+}
+
 void ConsolePage::UpdateGameTotal()
 {
     m_games->showTotal(m_collection->list().count());
@@ -220,6 +250,7 @@ void ConsolePage::SaveAccessories()
         reportFailure(saved.message);
         return;
     }
+    m_accessories->markSaved();
     SetButtonLook(button, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
 }
@@ -255,6 +286,12 @@ void ConsolePage::RestoreBackup()
                               "backups.\r\n\r\nKestrova will now restore your backups."),
                QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok) {
+        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        return;
+    }
+    // The rebuild discards what every page's views hold: the window may ask about unsaved
+    // text first, and the user may stop here.
+    if (m_collection->hasBackup() && m_mayRebuild && !m_mayRebuild()) {
         SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
         return;
     }

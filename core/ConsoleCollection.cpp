@@ -205,6 +205,15 @@ FileResult ConsoleCollection::createBackup()
     return FileResult::success();
 }
 
+bool ConsoleCollection::hasBackup() const
+{
+    if (m_dataFolder.isEmpty())
+        return false;
+    const ConsoleProfile& p = profile();
+    return QFileInfo::exists(dataFile(p.listBackupFile)) ||
+           QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+}
+
 ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
 {
     RestoreOutcome outcome;

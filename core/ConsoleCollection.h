@@ -87,6 +87,9 @@ public:
     // message says which file was backed up and which was not.
     FileResult createBackup();
 
+    // Whether either backup file exists, so that a restore would replace a live file.
+    bool hasBackup() const;
+
     // What a restore found and did.
     struct RestoreOutcome
     {
