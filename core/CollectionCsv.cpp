@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <initializer_list>
+
 namespace kestrova {
 
 namespace {
@@ -14,7 +16,7 @@ bool isLineEnd(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-bool needsQuotes(const QString& field)
+bool needsQuotes(QStringView field)
 {
     for (QChar c : field) {
         if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
@@ -23,7 +25,7 @@ bool needsQuotes(const QString& field)
     return false;
 }
 
-void appendField(QString& out, const QString& field)
+void appendField(QString& out, QStringView field)
 {
     if (!needsQuotes(field)) {
         out += field;
@@ -36,6 +38,18 @@ void appendField(QString& out, const QString& field)
         out += c;
     }
     out += u'"';
+}
+
+void appendRecord(QString& out, std::initializer_list<QStringView> fields)
+{
+    bool first = true;
+    for (QStringView field : fields) {
+        if (!first)
+            out += u',';
+        first = false;
+        appendField(out, field);
+    }
+    out += QLatin1String("\r\n");
 }
 
 } // namespace
@@ -103,9 +117,7 @@ QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& game
 {
     QString out;
     out.reserve(gamesText.size() + gamesText.size() / 2 + 64);
-    out += csvRecord({QStringLiteral("Console"), QStringLiteral("Title"),
-                      QStringLiteral("Release Date"), QStringLiteral("Note"),
-                      QStringLiteral("Condition")});
+    appendRecord(out, {u"Console", u"Title", u"Release Date", u"Note", u"Condition"});
     qsizetype start = 0;
     const qsizetype n = gamesText.size();
     for (qsizetype i = 0; i <= n; ++i) {
@@ -119,7 +131,7 @@ QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& game
         if (line.trimmed().isEmpty())
             continue;
         const GameRecord r = readGameRecord(line, profile);
-        out += csvRecord({profile.pageCaption, r.title, r.releaseDate, r.note, r.condition});
+        appendRecord(out, {profile.pageCaption, r.title, r.releaseDate, r.note, r.condition});
     }
     return out.toUtf8();
 }
