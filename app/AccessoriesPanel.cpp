@@ -33,12 +33,24 @@ void AccessoriesPanel::resetToStart()
 {
     txtAccessories->clear();
     txtAccessories->setReadOnly(false);
+    m_savedText.clear();
 }
 
 void AccessoriesPanel::showText(const QString& text, bool editable)
 {
     txtAccessories->setPlainText(text);
     txtAccessories->setReadOnly(!editable);
+    markSaved();
+}
+
+void AccessoriesPanel::markSaved()
+{
+    m_savedText = text();
+}
+
+bool AccessoriesPanel::hasUnsavedText() const
+{
+    return !txtAccessories->isReadOnly() && text() != m_savedText;
 }
 
 QString AccessoriesPanel::text() const

@@ -24,8 +24,18 @@ public:
     void showText(const QString& text, bool editable);
     QString text() const;
 
+    // The editor's text is now what its file holds.
+    void markSaved();
+    // Whether the editor's text differs from what was last loaded or saved. An editor left
+    // read-only because its file could not be read never is.
+    bool hasUnsavedText() const;
+
     QPlainTextEdit* txtAccessories = nullptr;
     QPushButton* cmdSaveAccessories = nullptr;
+
+private:
+    // Read back from the editor, which may spell the loaded text its own way.
+    QString m_savedText;
 };
 
 } // namespace kestrova

@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace kestrova {
 
@@ -137,6 +139,34 @@ void ConsolePage::restButtons()
     SetButtonLook(m_accessories->cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
+QStringList ConsolePage::unsavedLists() const
+{
+    // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
+    const auto captionOf = [this](const QWidget* control) {
+        for (int i = 0; i < tabView->count(); ++i) {
+            if (tabView->widget(i)->isAncestorOf(control))
+                return tabView->tabText(i);
+        }
+        return QString();
+    };
+    QStringList lists;
+    if (m_games->hasUnsavedText())
+        lists << captionOf(m_games->rtbGames);
+    if (m_accessories->hasUnsavedText())
+        lists << captionOf(m_accessories->txtAccessories);
+    return lists;
+}
+
+bool ConsolePage::saveUnsavedLists()
+{
+    // A failed save keeps the view's text, so the list stays unsaved.
+    if (m_games->hasUnsavedText())
+        SaveChanges();
+    if (m_accessories->hasUnsavedText())
+        SaveAccessories();
+    return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
+}
+
 void ConsolePage::UpdateGameTotal()
 {
     m_games->showTotal(m_collection->list().count());
@@ -231,6 +261,7 @@ void ConsolePage::SaveAccessories()
         reportFailure(saved.message);
         return;
     }
+    m_accessories->markSaved();
     SetButtonLook(button, QStringLiteral("Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
 }
@@ -269,6 +300,12 @@ void ConsolePage::RestoreBackup()
         SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
         return;
     }
+    // The rebuild discards what every page's views hold: the window may ask about unsaved
+    // text first, and the user may stop here.
+    if (m_collection->hasBackup() && m_mayRebuild && !m_mayRebuild()) {
+        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        return;
+    }
     const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
     if (restored.noBackup) {
         showMessage(this,
@@ -288,15 +325,21 @@ void ConsolePage::RestoreBackup()
 
 void ConsolePage::SaveToPhone()
 {
-    const QString path = askSaveFileName(
+    // The third choice writes the games view as a spreadsheet table instead of the copy of
+    // both lists. As with the text copy, a name typed without an extension is used as typed.
+    const QString csvFilter = QStringLiteral("CSV Files(*.csv)");
+    const SaveFileChoice choice = askSaveFileName(
         this, {QStringLiteral("Save - Browse To Phone Dir."),
                QDir::homePath(),
                profile().exportDefaultFileName,
-               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)")}});
-    if (path.isEmpty())
+               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"), csvFilter}});
+    if (choice.path.isEmpty())
         return;
-    const FileResult written = writeFileAtomically(
-        path, m_collection->exportBytes(m_games->viewText(), m_accessories->text()));
+    const QByteArray bytes =
+        choice.filter == csvFilter
+            ? m_collection->csvBytes(m_games->viewText())
+            : m_collection->exportBytes(m_games->viewText(), m_accessories->text());
+    const FileResult written = writeFileAtomically(choice.path, bytes);
     if (!written)
         reportFailure(written.message);
 }

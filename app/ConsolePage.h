@@ -4,8 +4,10 @@
 #include "core/ConsoleCollection.h"
 #include "core/ConsoleProfile.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QProgressBar;
@@ -61,6 +63,15 @@ public:
     // The rest look of this page's add and save buttons, when a feedback run ends.
     void restButtons();
 
+    // The captions of this page's lists whose view holds text not yet saved, in tab order.
+    QStringList unsavedLists() const;
+    // Saves each list with unsaved text as its Save Changes button does, messages included;
+    // true when none is left unsaved.
+    bool saveUnsavedLists();
+    // Asked before a restore rebuilds the window, once the user has confirmed it and a
+    // backup is there to restore: false stops the restore with nothing changed.
+    void setRebuildCheck(std::function<bool()> mayRebuild) { m_mayRebuild = std::move(mayRebuild); }
+
     // User actions.
     void AddToCollection();
     void SaveChanges();
@@ -99,6 +110,7 @@ private:
     std::unique_ptr<AccessoriesPanel> m_accessories;
     std::unique_ptr<FactsPanel> m_facts;
     std::unique_ptr<PageFoot> m_foot;
+    std::function<bool()> m_mayRebuild;
 };
 
 } // namespace kestrova

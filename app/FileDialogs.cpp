@@ -27,7 +27,7 @@ void setSaveFileHandler(SaveFileHandler handler)
     saveHandler() = std::move(handler);
 }
 
-QString askSaveFileName(QWidget* parent, const SaveFileRequest& request)
+SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request)
 {
     if (saveHandler())
         return saveHandler()(parent, request);
@@ -41,7 +41,7 @@ QString askSaveFileName(QWidget* parent, const SaveFileRequest& request)
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
 void setPrintDialogHandler(PrintDialogHandler handler)

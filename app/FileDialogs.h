@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -20,11 +21,26 @@ struct SaveFileRequest
     QStringList filters;  // the first is selected
 };
 
-// The chosen path, or an empty text when the user cancelled. The real dialog asks before
-// replacing an existing file, refuses a folder that does not exist and adds no extension.
-using SaveFileHandler = std::function<QString(QWidget* parent, const SaveFileRequest&)>;
+// What the user chose: the path (empty when the user cancelled) and the filter selected
+// when the dialog closed. An empty filter stands for the first of the request's filters, so
+// that an answer may be just a path.
+struct SaveFileChoice
+{
+    SaveFileChoice() = default;
+    // Implicit: a path alone is an answer with the first filter selected.
+    SaveFileChoice(QString chosenPath, QString chosenFilter = {})
+        : path(std::move(chosenPath)), filter(std::move(chosenFilter))
+    {}
+
+    QString path;
+    QString filter;
+};
+
+// The real dialog asks before replacing an existing file, refuses a folder that does not
+// exist and adds no extension.
+using SaveFileHandler = std::function<SaveFileChoice(QWidget* parent, const SaveFileRequest&)>;
 void setSaveFileHandler(SaveFileHandler handler);
-QString askSaveFileName(QWidget* parent, const SaveFileRequest& request);
+SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request);
 
 // True when the user chose to print; the printer is then set up as chosen.
 using PrintDialogHandler = std::function<bool(QWidget* parent, QPrinter& printer)>;

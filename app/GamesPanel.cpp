@@ -54,11 +54,18 @@ QString GamesPanel::viewText() const
 void GamesPanel::showPlainText(const QString& text)
 {
     rtbGames->setPlainText(text);
+    m_shownText = viewText();
 }
 
 void GamesPanel::showList(const QString& text)
 {
     SetColouredText(rtbGames, text);
+    m_shownText = viewText();
+}
+
+bool GamesPanel::hasUnsavedText() const
+{
+    return viewText() != m_shownText;
 }
 
 void GamesPanel::colour()
@@ -75,6 +82,7 @@ void GamesPanel::resetToStart()
 {
     rtbGames->clear();
     txtTotal->clear();
+    m_shownText.clear();
 }
 
 } // namespace kestrova

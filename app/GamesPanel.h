@@ -33,9 +33,18 @@ public:
 
     void resetToStart();
 
+    // Whether the view's text differs from what the last load, add or save showed in it.
+    // The colouring and the caret do not count; an edit undone does.
+    bool hasUnsavedText() const;
+
     QTextEdit* rtbGames = nullptr;
     QLineEdit* txtTotal = nullptr;
     QPushButton* cmdSaveChanges = nullptr;
+
+private:
+    // The text as shown, read back from the view, so that the comparison sees the view's own
+    // spelling of the text (line breaks, no-break spaces) on both sides.
+    QString m_shownText;
 };
 
 } // namespace kestrova

@@ -6,6 +6,7 @@
 #include "app/Links.h"
 #include "app/MessageBoxes.h"
 #include "app/Twips.h"
+#include "app/UnsavedLists.h"
 #include "app/Version.h"
 #include "core/DataFolder.h"
 #include "dashboard/ClockAndFacts.h"
@@ -83,6 +84,9 @@ void MainWindow::buildWindow()
         connect(p, &ConsolePage::feedbackRequested, m_feedback, &FeedbackAnimation::start);
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
         connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
+        // The rebuild throws away every page's views: unsaved text is asked about first.
+        p->setRebuildCheck(
+            [this] { return settleUnsavedLists(this, m_pages, ViewsDiscarded::RestoreRebuilds); });
     }
 
     std::array<ClockAndFacts::Fact, 3> facts;
@@ -200,6 +204,11 @@ void MainWindow::centreOnceFramed(int triesLeft)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Text typed into a view and not yet saved is not thrown away without a word.
+    if (!settleUnsavedLists(this, m_pages, ViewsDiscarded::WindowCloses)) {
+        event->ignore();
+        return;
+    }
     // The user's close takes every other window of the program with it; a close the
     // program starts itself (the rebuild after a restore) leaves them alone.
     if (event->spontaneous()) {

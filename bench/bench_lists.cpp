@@ -96,11 +96,29 @@ void BM_ExportOverWrite(benchmark::State& state)
         });
 }
 
+// The CSV table of a 32,767-entry list, notes in a third of the lines, against one atomic
+// write of the bytes it gives.
+void BM_CsvExportOverWrite(benchmark::State& state)
+{
+    QStringList entries = bench::randomEntries(32767);
+    for (qsizetype i = 0; i < entries.size(); i += 3)
+        entries[i] += QStringLiteral(" | \"signed\", boxed, 2 discs");
+    const QString games = entries.join(u'\n') + u'\n';
+    ConsoleCollection list(ConsoleId::XboxOne, DataFolder());
+    const QString target = DataFolder() + QStringLiteral("export.csv");
+    const QString same = DataFolder() + QStringLiteral("same.csv");
+    const QByteArray bytes = list.csvBytes(games);
+    bench::pairedRatio(
+        state, [] {}, [&same, &bytes] { writeFileAtomically(same, bytes); },
+        [&list, &target, &games] { writeFileAtomically(target, list.csvBytes(games)); });
+}
+
 } // namespace
 
 BENCHMARK(BM_AccessoriesLoadOverSetPlainText)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_AccessoriesSaveOverWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ExportOverWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CsvExportOverWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

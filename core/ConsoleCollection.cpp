@@ -1,5 +1,6 @@
 #include "core/ConsoleCollection.h"
 
+#include "core/CollectionCsv.h"
 #include "core/CollectionEntry.h"
 #include "core/StagedCopy.h"
 #include "core/TextCodec.h"
@@ -204,6 +205,15 @@ FileResult ConsoleCollection::createBackup()
     return FileResult::success();
 }
 
+bool ConsoleCollection::hasBackup() const
+{
+    if (m_dataFolder.isEmpty())
+        return false;
+    const ConsoleProfile& p = profile();
+    return QFileInfo::exists(dataFile(p.listBackupFile)) ||
+           QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+}
+
 ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
 {
     RestoreOutcome outcome;
@@ -275,6 +285,11 @@ QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
     appendWithCrLf(text, accessoriesText);
     text += crLf;
     return textcodec::encode(text);
+}
+
+QByteArray ConsoleCollection::csvBytes(const QString& gamesText) const
+{
+    return collectionCsvBytes(profile(), gamesText);
 }
 
 QStringList ConsoleCollection::printLines(const QString& accessoriesText) const

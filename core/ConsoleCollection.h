@@ -87,6 +87,9 @@ public:
     // message says which file was backed up and which was not.
     FileResult createBackup();
 
+    // Whether either backup file exists, so that a restore would replace a live file.
+    bool hasBackup() const;
+
     // What a restore found and did.
     struct RestoreOutcome
     {
@@ -103,6 +106,11 @@ public:
     // The exported file: the games heading, the games text, an empty line, the accessories
     // heading and the accessories text, each line ending in CR LF.
     QByteArray exportBytes(const QString& gamesText, const QString& accessoriesText) const;
+
+    // The games text as a CSV file for a spreadsheet: a header row and one row per line of
+    // the text with the console, title, release date, note and condition (collectionCsvBytes).
+    // The accessories are not part of it.
+    QByteArray csvBytes(const QString& gamesText) const;
 
     // The print-out, line by line: the heading, every entry of the sorted list, an empty
     // line, the accessories heading and the accessories text's lines.

@@ -18,6 +18,9 @@ packages=(
   xvfb xauth x11-utils xdotool openbox imagemagick libbenchmark-dev
   # the install and package checks, and reading printed PDF files back
   desktop-file-utils appstream dpkg-dev poppler-utils
+  # reading exported CSV files back with Python's csv module; the window-manager close of
+  # the end-to-end tests
+  python3
 )
 
 missing=()

@@ -27,6 +27,22 @@ inline const QString RestoreQuestion =
 inline const QString BackupQuestion = QStringLiteral("Are you sure you want to create a backup?");
 inline const QString BackupsCreated = QStringLiteral("Your backups have been created!");
 inline const QString NoBackup = QStringLiteral("You have no backup, create one first!");
+inline const QString GamesList = QStringLiteral("Your Games");
+inline const QString AccessoriesList = QStringLiteral("*Systems / Accessories");
+inline const QMessageBox::StandardButtons UnsavedButtons =
+    QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel;
+
+// The question asked before unsaved lists would be thrown away, naming each page's lists
+// ("XBOX 360: Your Games, *Systems / Accessories"), when the window closes or a restore is
+// about to rebuild it.
+inline QString unsavedQuestion(const QStringList& pages, bool restore)
+{
+    return QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+           pages.join(u'\n') + QStringLiteral("\n\n") +
+           (restore ? QStringLiteral("The restore reloads every list from its file, so these "
+                                     "changes would be lost. Save them before the restore?")
+                    : QStringLiteral("Save them before Kestrova closes?"));
+}
 
 // A message box and the page's controls as they were while it was up.
 struct SeenMessage
@@ -58,6 +74,8 @@ protected:
     QList<SeenMessage> seen;
     // The answer to every question (a box with Cancel); reports get OK.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // The answer to the question about unsaved lists (Save All, Discard or Cancel).
+    QMessageBox::StandardButton unsavedAnswer = QMessageBox::Discard;
 
     QString dataFile(const QString& name) const { return DataFolder() + name; }
     const ConsoleProfile& profile() const { return ProfileOf(console); }
@@ -176,6 +194,7 @@ private Q_SLOTS:
         seen.clear();
         messages.clear();
         answer = QMessageBox::Ok;
+        unsavedAnswer = QMessageBox::Discard;
         setMessageHandler([this](QWidget*, const MessageRequest& request) {
             SeenMessage m;
             m.request = request;
@@ -191,6 +210,8 @@ private Q_SLOTS:
             m.frontTab = SSTab1 ? SSTab1->currentIndex() : -1;
             seen.append(m);
             messages.append({request, {}, std::nullopt, false});
+            if (request.buttons.testFlag(QMessageBox::Discard))
+                return unsavedAnswer;
             return request.buttons.testFlag(QMessageBox::Cancel) ? answer : QMessageBox::Ok;
         });
     }
@@ -205,6 +226,8 @@ private Q_SLOTS:
         cmdSaveAccessories = nullptr;
         cmdCreateBackup = nullptr;
         chkRestore = nullptr;
+        cboPreset = nullptr;
+        cmdAdd = nullptr;
         setMessageHandler({});
     }
 };

@@ -73,6 +73,15 @@ class TestBackupRestore : public ListsHarness
         return {otherGames->toPlainText(), otherStuff->toPlainText()};
     }
 
+    // The pages and lists editTwoPages leaves unsaved, as the question names them.
+    QStringList editedLists() const
+    {
+        const QString here = profile().pageCaption + QStringLiteral(": ") + AccessoriesList;
+        const QString other = ProfileOf(otherConsole()).pageCaption + QStringLiteral(": ") +
+                              GamesList + QStringLiteral(", ") + AccessoriesList;
+        return otherConsole() < console ? QStringList{other, here} : QStringList{here, other};
+    }
+
     // The edits of editTwoPages are there (kept) or gone (rebuilt from the files).
     void expectEdits(const Edits& edits, bool kept)
     {
@@ -187,10 +196,13 @@ private Q_SLOTS:
             return;
         }
 
+        // Before the rebuild throws the unsaved edits away, the user is asked (and discards).
+        expectMessage(1, QMessageBox::Warning, unsavedQuestion(editedLists(), true),
+                      UnsavedButtons);
         // Rebuilt: the restoring page in front when the report shows, and after it.
-        expectMessage(1, QMessageBox::Information, profile().restoredMessage, QMessageBox::Ok);
-        QCOMPARE(seen[1].frontTab, profile().pageTabIndex);
-        QCOMPARE(seen.size(), 2);
+        expectMessage(2, QMessageBox::Information, profile().restoredMessage, QMessageBox::Ok);
+        QCOMPARE(seen[2].frontTab, profile().pageTabIndex);
+        QCOMPARE(seen.size(), 3);
         QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
         QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + ConsoleKey(id)));
         findControls();
@@ -366,8 +378,12 @@ private Q_SLOTS:
             after[p.listBackupFile] = readBytes(listPath()); // the first copy landed whole
         QCOMPARE(folderState(), after);
 
-        QCOMPARE(seen.size(), 2);
-        const MessageRequest& report = seen[1].request;
+        // A restore with a backup there asks about the unsaved edits first (discarded here).
+        QCOMPARE(seen.size(), backup ? 2 : 3);
+        if (!backup)
+            expectMessage(1, QMessageBox::Warning, unsavedQuestion(editedLists(), true),
+                          UnsavedButtons);
+        const MessageRequest& report = seen.last().request;
         QVERIFY2(report.text.contains(named), qPrintable(report.text));
         QCOMPARE(report.icon, QMessageBox::Warning);
         QCOMPARE(report.title, QStringLiteral("Kestrova"));

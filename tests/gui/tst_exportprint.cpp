@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,6 +65,34 @@ QString runTool(const QString& program, const QStringList& arguments)
         return QStringLiteral("<%1 failed: %2>")
             .arg(program, QString::fromLocal8Bit(tool.readAllStandardError()));
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+const QString CsvFilter = QStringLiteral("CSV Files(*.csv)");
+const QStringList SaveFilters{QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"),
+                              CsvFilter};
+const QStringList CsvHeader{"Console", "Title", "Release Date", "Note", "Condition"};
+
+// The records of a CSV file as Python's csv module reads them (UTF-8, strict quoting), or
+// one record that says why it could not.
+QList<QStringList> csvRecords(const QString& python, const QString& path)
+{
+    const QString script =
+        QStringLiteral("import csv, json, sys\n"
+                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                       "    json.dump(list(csv.reader(f, strict=True)), sys.stdout)\n");
+    const QString out = runTool(python, {QStringLiteral("-c"), script, path});
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !json.isArray())
+        return {{QStringLiteral("<not read: %1>").arg(out)}};
+    QList<QStringList> records;
+    for (const QJsonValue& record : json.array()) {
+        QStringList fields;
+        for (const QJsonValue& field : record.toArray())
+            fields << field.toString();
+        records << fields;
+    }
+    return records;
 }
 
 // The printed lines as the PDF places them, read with pdftotext's word boxes: words on one
@@ -162,6 +193,15 @@ class TestExportPrint : public Harness
         setSaveFileHandler([this, path](QWidget*, const SaveFileRequest& request) {
             saveRequests << request;
             return path;
+        });
+    }
+
+    // The same, with the user's pick of the filter.
+    void answerSave(const QString& path, const QString& filter)
+    {
+        setSaveFileHandler([this, path, filter](QWidget*, const SaveFileRequest& request) {
+            saveRequests << request;
+            return SaveFileChoice(path, filter);
         });
     }
 
@@ -286,8 +326,7 @@ private Q_SLOTS:
         const SaveFileRequest asked = saveRequests.first();
         QCOMPARE(asked.title, QStringLiteral("Save - Browse To Phone Dir."));
         QCOMPARE(asked.proposedName, textsOf(id).fileName);
-        QCOMPARE(asked.filters, QStringList({QStringLiteral("Text Files(*.txt)"),
-                                             QStringLiteral("All Files(*.*)")}));
+        QCOMPARE(asked.filters, SaveFilters);
         QCOMPARE(QDir(asked.folder).canonicalPath(), QDir::home().canonicalPath());
         QVERIFY(messages.isEmpty());
         QCOMPARE(folderState(), folder);
@@ -590,8 +629,7 @@ private Q_SLOTS:
         QCOMPARE(seen.title, QStringLiteral("Save - Browse To Phone Dir."));
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
-        QCOMPARE(seen.filters, QStringList({QStringLiteral("Text Files(*.txt)"),
-                                            QStringLiteral("All Files(*.*)")}));
+        QCOMPARE(seen.filters, SaveFilters);
         QCOMPARE(seen.selectedFilter, QStringLiteral("Text Files(*.txt)"));
         QCOMPARE(seen.directory, QDir::home().canonicalPath());
         QCOMPARE(seen.defaultSuffix, QString());
@@ -599,6 +637,139 @@ private Q_SLOTS:
         QCOMPARE(seen.selectedFiles.size(), 1);
         QCOMPARE(QFileInfo(seen.selectedFiles.first()).fileName(), QStringLiteral("XBOX360.txt"));
         QVERIFY(messages.isEmpty());
+    }
+
+    // With the CSV filter picked, the file is the games view as a table, read back with
+    // Python's csv module: one record per line of the view, the accessories left out.
+    void csvExport_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("games"); // the view's text after an edit; null: as loaded
+        QTest::addColumn<QList<QStringList>>("records"); // after the header
+
+        for (ConsoleId id : AllConsoles) {
+            const QString caption = ProfileOf(id).pageCaption;
+            QTest::addRow("%s: as loaded", qPrintable(ConsoleKey(id)))
+                << id << QStringLiteral("games.csv") << QString()
+                << QList<QStringList>{{caption, "Halo 2", "November 9, 2004", "", "* Complete *"},
+                                      {caption, "zeta custom game | Disc Only", "", "", ""},
+                                      {caption, "Fable", "September 14, 2004", "", ""}};
+        }
+        QTest::newRow("Xbox360: unsaved edits in every shape")
+            << ConsoleId::Xbox360 << QStringLiteral("XBOX360.csv")
+            << QStringLiteral("\u2022 Gears of War | November 7, 2006\n"
+                              "\n"
+                              "\u2022 Halo 3 | September 25, 2007 | \"Legendary\", boxed, "
+                              "2 discs | * Sealed *\n"
+                              "\u2022 Fable II | October 21, 2008 | my copy\n"
+                              "\u2022 Viva Pi\u00F1ata | November 9, 2006 | Disc & Case\n"
+                              "\u2022 11eyes CrossOver - (Not released | import, JP\n"
+                              "wanted: \"Rez HD\", cheap\n")
+            << QList<QStringList>{
+                   {"XBOX 360", "Gears of War", "November 7, 2006", "", ""},
+                   {"XBOX 360", "Halo 3", "September 25, 2007", "\"Legendary\", boxed, 2 discs",
+                    "* Sealed *"},
+                   {"XBOX 360", "Fable II", "October 21, 2008", "my copy", ""},
+                   {"XBOX 360", QStringLiteral("Viva Pi\u00F1ata"), "November 9, 2006", "",
+                    "Disc & Case"},
+                   {"XBOX 360", "11eyes CrossOver - (Not released", "", "import, JP", ""},
+                   {"XBOX 360", "wanted: \"Rez HD\", cheap", "", "", ""}};
+        QTest::newRow("XboxOne: launch title with its TAB, other scripts, no extension")
+            << ConsoleId::XboxOne << QStringLiteral("my games")
+            << QStringLiteral("\u2022 Battlefield 4 | November 19, 2013 - LAUNCH TITLE\t | "
+                              "\u65E5\u672C \u20AC5 | Disc Only\n"
+                              "\u2022 Forza Motorsport 5 | November 22, 2013 - LAUNCH TITLE\t")
+            << QList<QStringList>{
+                   {"XBOX ONE", "Battlefield 4", "November 19, 2013 - LAUNCH TITLE",
+                    QStringLiteral("\u65E5\u672C \u20AC5"), "Disc Only"},
+                   {"XBOX ONE", "Forza Motorsport 5", "November 22, 2013 - LAUNCH TITLE", "", ""}};
+        QTest::newRow("Xbox: empty view")
+            << ConsoleId::Xbox << QStringLiteral("XBOX.csv") << "" << QList<QStringList>{};
+    }
+
+    void csvExport()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, name);
+        QFETCH(QString, games);
+        QFETCH(QList<QStringList>, records);
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed, so the CSV file cannot be read back with Python's "
+                  "csv module (tools/setup.sh installs it)");
+
+        openPage(id);
+        if (QTest::currentTestFailed())
+            return;
+        if (!games.isNull())
+            editGames(games);
+        typeAccessories(QStringLiteral("unsaved pad, wheel"));
+        const QMap<QString, QByteArray> folder = folderState();
+        const QString view = rtbGames->toPlainText();
+        const QString path = chosen(name);
+        answerSave(path, CsvFilter);
+
+        click(cmdSave);
+
+        QCOMPARE(saveRequests.size(), 1);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(elsewhereEntries(), QStringList{name});
+        const QByteArray bytes = readBytes(path);
+        // UTF-8 without a byte-order mark, every record ended by CR LF.
+        QVERIFY2(bytes.startsWith("Console,Title,Release Date,Note,Condition\r\n"),
+                 bytes.constData());
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), qsizetype(records.size() + 1));
+        QVERIFY(!bytes.contains("pad"));
+        QCOMPARE(csvRecords(python, path), QList<QStringList>{CsvHeader} + records);
+        // The page's own files and what the user sees stay as they were.
+        QCOMPARE(folderState(), folder);
+        QCOMPARE(rtbGames->toPlainText(), view);
+        QCOMPARE(txtAccessories->toPlainText(), QStringLiteral("unsaved pad, wheel"));
+    }
+
+    // The real dialog hands back the filter the user picked: CSV gives the table.
+    void realSaveDialogCsv()
+    {
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        setSaveFileHandler({});
+        const QString path = chosen(QStringLiteral("picked.csv"));
+        QString proposedForCsv;
+        bool found = false;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (++tries > 500)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            found = true;
+            dialog->selectNameFilter(CsvFilter);
+            proposedForCsv = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(path);
+            // As the dialog's Save button does.
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        poll.start();
+
+        click(cmdSave);
+        poll.stop();
+
+        QVERIFY(found);
+        // Picking the filter turns the proposed name's extension to .csv.
+        QCOMPARE(proposedForCsv, QStringLiteral("XBOX.csv"));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(readBytes(path), QByteArray("Console,Title,Release Date,Note,Condition\r\n"
+                                             "XBOX,Halo 2,\"November 9, 2004\",,* Complete *\r\n"
+                                             "XBOX,zeta custom game | Disc Only,,,\r\n"
+                                             "XBOX,Fable,\"September 14, 2004\",,\r\n"));
     }
 
     // The print-out: heading, the stored list, an empty line, the accessories heading and
