@@ -16,10 +16,11 @@ bool isAscii(QStringView text)
 void appendFolded(QString& out, QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char32_t code =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
-                ? QChar::surrogateToUcs4(text[i], text[++i])
-                : text[i].unicode();
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         if (!QChar::isLetterOrNumber(code))
             continue; // blanks, punctuation, the bullet and the accents of a decomposition
         const char32_t folded = QChar::toCaseFolded(code);
