@@ -117,7 +117,11 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     lstNotOwned->setAccessibleName(QStringLiteral("Catalogue games not owned"));
     lstNotOwned->setToolTip(
         QStringLiteral("Double-click a game or press Enter to pick it for adding"));
+    // Every row one line high, cut short at the list's edge (the tooltip has it whole): the
+    // list then lays out a thousand rows without measuring each.
     lstNotOwned->setUniformItemSizes(true);
+    lstNotOwned->setTextElideMode(Qt::ElideRight);
+    lstNotOwned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstNotOwned->setSelectionMode(QAbstractItemView::SingleSelection);
     setRoleColour(lstNotOwned, QPalette::Base, colourOf(ControlGrey));
     lblNotOwned->setBuddy(txtStatsFilter);
@@ -208,7 +212,6 @@ void StatsPanel::showNotOwned()
         texts << shownText(m_rowTexts[row]);
     lstNotOwned->clear();
     lstNotOwned->addItems(texts);
-    // A long row is cut short at the list's edge; its tooltip has it whole.
     for (int i = 0; i < lstNotOwned->count(); ++i)
         lstNotOwned->item(i)->setToolTip(texts[i]);
 

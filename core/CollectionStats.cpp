@@ -48,7 +48,9 @@ std::optional<int> ConditionSlotOf(QStringView line, const std::array<ConditionL
     const QStringView kept = line.first(end);
     for (std::size_t slot = 0; slot < labels.size(); ++slot) {
         const QString& label = labels[slot].text;
-        if (label.isEmpty() || !kept.endsWith(label))
+        // The last character first: most lines end in a date or a note and are done here.
+        if (label.isEmpty() || kept.size() < label.size() + Separator.size() ||
+            kept.back() != label.back() || !kept.endsWith(label))
             continue;
         if (kept.chopped(label.size()).endsWith(Separator))
             return static_cast<int>(slot);

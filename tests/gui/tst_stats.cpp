@@ -107,11 +107,18 @@ class TestStats : public ListsHarness
 
     // The console's page on its fixture list, with the controls of the stats tab and of the
     // selection panel found.
-    void openStats(ConsoleId id)
+    void openStats(ConsoleId id, Files more = {})
     {
-        openWith(id, {{ProfileOf(id).listFile, ansi(fixtureOf(id).lines)}});
+        more[ProfileOf(id).listFile] = ansi(fixtureOf(id).lines);
+        openWith(id, more);
         if (QTest::currentTestFailed())
             return;
+        findStatsControls();
+    }
+
+    // The controls again, also after a restore has rebuilt the window.
+    void findStatsControls()
+    {
         tabView = page->findChild<QTabWidget*>(QStringLiteral("tabView"));
         lblStatsOwned = page->findChild<QLabel*>(QStringLiteral("lblStatsOwned"));
         lblNotOwned = page->findChild<QLabel*>(QStringLiteral("lblNotOwned"));
@@ -353,6 +360,28 @@ private Q_SLOTS:
         QCOMPARE(yearBars(), years);
         QVERIFY(listRowOf(removed) >= 0);
         QCOMPARE(listRowOf(typed), -1);
+    }
+
+    // A restore rebuilds the window from the backup list: the figures are the backup's.
+    void restoreChangesFigures()
+    {
+        const QString sealed = notOwnedRow(ConsoleId::Xbox360) + QStringLiteral(" | * Sealed *");
+        openStats(ConsoleId::Xbox360, {{ProfileOf(ConsoleId::Xbox360).listBackupFile,
+                                        ansi({sealed, QStringLiteral("my own game")})}});
+        showStats();
+        QCOMPARE(lblStatsOwned->text(), ownedText(fixtureOf(console).owned));
+
+        click(chkRestore);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].request.text, profile().restoredMessage);
+        findControls();
+        findStatsControls();
+        showStats();
+        QCOMPARE(lblStatsOwned->text(), ownedText(1));
+        QCOMPARE(conditionCounts(), (QList<qsizetype>{0, 0, 0, 0, 1, 1}));
+        QCOMPARE(yearBars(), (QList<QPair<QString, qsizetype>>{{"2009", 1}}));
+        QCOMPARE(listRowOf(notOwnedRow(console)), -1);
+        QVERIFY(listRowOf(QStringLiteral("\u2022 Halo 3 | September 25, 2007")) >= 0);
     }
 
     // The filter narrows the list with the title search: words in any order, any case.
