@@ -115,8 +115,10 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     lstNotOwned = new QListWidget(body);
     lstNotOwned->setObjectName(QStringLiteral("lstNotOwned"));
     lstNotOwned->setAccessibleName(QStringLiteral("Catalogue games not owned"));
-    lstNotOwned->setToolTip(
-        QStringLiteral("Double-click a game or press Enter to pick it for adding"));
+    const QString pickHint =
+        QStringLiteral("Double-click a game or press Enter to pick it for adding");
+    lstNotOwned->setToolTip(pickHint);
+    lstNotOwned->setAccessibleDescription(pickHint);
     // Every row one line high, cut short at the list's edge (the tooltip has it whole): the
     // list then lays out a thousand rows without measuring each.
     lstNotOwned->setUniformItemSizes(true);
