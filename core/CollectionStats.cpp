@@ -1,5 +1,7 @@
 #include "core/CollectionStats.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 
@@ -14,12 +16,12 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The owned flag of every row. The lines are sorted once by their UTF-16 code units; in
+// The owned flag of every row, by sorting the lines once by their UTF-16 code units. In
 // that order every line that begins with a text sorts at or after the text, and before any
 // line that does not begin with it but sorts after it. So the first line not below a row's
 // text begins with it exactly when some line does: one binary search per row instead of a
 // comparison with every line.
-std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& lines)
+std::vector<bool> ownedRowsBySorting(const QStringList& rowTexts, const QStringList& lines)
 {
     std::vector<QStringView> sorted(lines.cbegin(), lines.cend());
     std::sort(sorted.begin(), sorted.end());
@@ -28,6 +30,44 @@ std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& line
         const QStringView text = rowTexts[row];
         const auto first = std::lower_bound(sorted.cbegin(), sorted.cend(), text);
         owned[static_cast<std::size_t>(row)] = first != sorted.cend() && first->startsWith(text);
+    }
+    return owned;
+}
+
+// The owned flag of every row. A line can only begin with the rows that begin with its own
+// first few code units; with the rows grouped by those, each line is looked up once and
+// compared with the handful of rows of its group ("• Tom Clancy's ..." is the largest on
+// the shipped catalogues), which is quicker than sorting thousands of lines. Rows that
+// are short or share long beginnings make large groups; then the sort does the work.
+std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& lines)
+{
+    constexpr qsizetype LongestKey = 16;
+    constexpr qsizetype LargestGroup = 64;
+    qsizetype key = LongestKey;
+    for (qsizetype row = 1; row < rowTexts.size(); ++row)
+        key = std::min(key, rowTexts[row].size());
+    if (key < 2)
+        return ownedRowsBySorting(rowTexts, lines);
+    QHash<QStringView, std::vector<int>> groups;
+    groups.reserve(rowTexts.size());
+    for (qsizetype row = 1; row < rowTexts.size(); ++row) {
+        std::vector<int>& group = groups[QStringView(rowTexts[row]).first(key)];
+        group.push_back(static_cast<int>(row));
+        if (qsizetype(group.size()) > LargestGroup)
+            return ownedRowsBySorting(rowTexts, lines);
+    }
+
+    std::vector<bool> owned(static_cast<std::size_t>(rowTexts.size()), false);
+    for (const QString& line : lines) {
+        if (line.size() < key)
+            continue;
+        const auto group = groups.constFind(QStringView(line).first(key));
+        if (group == groups.cend())
+            continue;
+        for (int row : *group) {
+            if (!owned[static_cast<std::size_t>(row)] && line.startsWith(rowTexts[row]))
+                owned[static_cast<std::size_t>(row)] = true;
+        }
     }
     return owned;
 }

@@ -49,6 +49,7 @@ class TestCollectionStats : public QObject
 private Q_SLOTS:
     void owned_data();
     void owned();
+    void ownedAsEveryLineWouldSay_data();
     void ownedAsEveryLineWouldSay();
     void conditionOfALine_data();
     void conditionOfALine();
@@ -130,25 +131,45 @@ void TestCollectionStats::owned()
     QCOMPARE(stats.lines, lines.size());
 }
 
-// Many rows and lines that share long beginnings, against the definition itself.
+// Many rows and lines that share beginnings, against the definition itself: rows that fall
+// into small groups by their first characters, rows that all begin alike (one large group),
+// and a row of one character.
+void TestCollectionStats::ownedAsEveryLineWouldSay_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("extraRow");
+
+    QTest::newRow("small groups") << QStringLiteral("\u2022 ") << 200 << QString();
+    QTest::newRow("one large group")
+        << QStringLiteral("\u2022 Tom Clancy's Ghost Recon ") << 300 << QString();
+    QTest::newRow("a row of one character") << QStringLiteral("\u2022 ") << 200 << "H";
+}
+
 void TestCollectionStats::ownedAsEveryLineWouldSay()
 {
+    QFETCH(QString, prefix);
+    QFETCH(int, rows);
+    QFETCH(QString, extraRow);
+
     QRandomGenerator gen(11);
     const QStringList words{"Halo", "Halo 2", "halo",      "Fable",  "Fable II", "\u00c9t\u00e9",
                             "A",    "a",      "Zoo",       "\u2022", "\t",       " ",
                             "|",    "2004",   "\U0001F3AE"};
     const auto text = [&] {
-        QString t = QStringLiteral("\u2022 ");
+        QString t = prefix;
         for (int i = 0, n = 1 + gen.bounded(4); i < n; ++i)
             t += words[gen.bounded(int(words.size()))];
         return t;
     };
-    QStringList rows{Custom};
-    for (int i = 0; i < 300; ++i)
-        rows << text();
+    QStringList catalogue{Custom};
+    for (int i = 0; i < rows; ++i)
+        catalogue << text();
+    if (!extraRow.isEmpty())
+        catalogue << extraRow;
     QStringList lines;
-    for (int i = 0; i < 400; ++i) {
-        const QString& row = rows[gen.bounded(int(rows.size()))];
+    for (int i = 0; i < 2 * rows; ++i) {
+        const QString& row = catalogue[gen.bounded(int(catalogue.size()))];
         switch (gen.bounded(4)) {
         case 0:
             lines << row;
@@ -163,14 +184,14 @@ void TestCollectionStats::ownedAsEveryLineWouldSay()
             lines << text();
         }
     }
-    const CollectionStats stats = ComputeCollectionStats(rows, lines, labels());
-    const std::vector<int> expected = ownedByEveryLine(rows, lines);
+    const CollectionStats stats = ComputeCollectionStats(catalogue, lines, labels());
+    const std::vector<int> expected = ownedByEveryLine(catalogue, lines);
     QCOMPARE(stats.ownedGames, int(expected.size()));
-    QVERIFY(stats.ownedGames > 50 && stats.ownedGames < 250);
+    QVERIFY(stats.ownedGames > rows / 5 && stats.ownedGames < rows * 4 / 5);
     std::vector<int> all = expected;
     all.insert(all.end(), stats.notOwnedRows.begin(), stats.notOwnedRows.end());
     std::sort(all.begin(), all.end());
-    QCOMPARE(all.size(), std::size_t(rows.size() - 1));
+    QCOMPARE(all.size(), std::size_t(catalogue.size() - 1));
     for (std::size_t i = 0; i < all.size(); ++i)
         QCOMPARE(all[i], int(i) + 1);
 }
