@@ -10,6 +10,7 @@
 #include "app/PrintOut.h"
 #include "app/ResourcesPanel.h"
 #include "app/SelectionPanel.h"
+#include "app/StatsPanel.h"
 #include "app/Twips.h"
 #include "catalogue/BoxArt.h"
 #include "catalogue/PictureLoader.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
@@ -54,6 +56,7 @@ void ConsolePage::buildPanels()
     m_games = std::make_unique<GamesPanel>(tabView, m_id);
     m_accessories = std::make_unique<AccessoriesPanel>(tabView, m_id);
     m_facts = std::make_unique<FactsPanel>(tabView, m_id);
+    m_stats = std::make_unique<StatsPanel>(tabView, m_id);
     tabView->setCurrentIndex(0);
     m_foot = std::make_unique<PageFoot>(page, m_id);
 }
@@ -74,6 +77,11 @@ void ConsolePage::connectActions()
     });
     connect(m_foot->cmdSave, &QPushButton::clicked, this, &ConsolePage::SaveToPhone);
     connect(m_foot->cmdPrint, &QPushButton::clicked, this, &ConsolePage::PrintLists);
+    // A game picked on the stats tab goes to the picker, ready for a note and a condition.
+    connect(m_stats.get(), &StatsPanel::presetChosen, this, [this](int position) {
+        choosePreset(position);
+        m_selection->txtNotes->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QProgressBar* ConsolePage::feedbackBar() const
@@ -127,6 +135,7 @@ void ConsolePage::resetToStart()
     m_games->resetToStart();
     m_accessories->resetToStart();
     m_facts->resetToStart();
+    m_stats->resetToStart();
     m_resources->resetToStart();
     m_foot->resetToStart();
     restButtons();
@@ -170,6 +179,8 @@ bool ConsolePage::saveUnsavedLists()
 void ConsolePage::UpdateGameTotal()
 {
     m_games->showTotal(m_collection->list().count());
+    // Every load, add and save ends here: the stats follow the list.
+    m_stats->showFigures(m_catalogue, m_collection->list());
 }
 
 void ConsolePage::reportFailure(const QString& message)

@@ -21,6 +21,7 @@ class GamesPanel;
 class PageFoot;
 class ResourcesPanel;
 class SelectionPanel;
+class StatsPanel;
 
 // One console page; the three pages are three instances built from their profiles. The
 // page is cut along the panels it shows; it keeps the use cases, each of which reads its
@@ -105,10 +106,11 @@ private:
     // The panels, in the order they are built (which is also the focus order).
     std::unique_ptr<SelectionPanel> m_selection;
     std::unique_ptr<ResourcesPanel> m_resources;
-    QTabWidget* tabView = nullptr; // holds the games, accessories and facts tabs
+    QTabWidget* tabView = nullptr; // holds the games, accessories, facts and stats tabs
     std::unique_ptr<GamesPanel> m_games;
     std::unique_ptr<AccessoriesPanel> m_accessories;
     std::unique_ptr<FactsPanel> m_facts;
+    std::unique_ptr<StatsPanel> m_stats;
     std::unique_ptr<PageFoot> m_foot;
     std::function<bool()> m_mayRebuild;
 };

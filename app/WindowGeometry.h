@@ -83,6 +83,9 @@ inline constexpr ControlPlace ControlPlaces[] = {
      {{{1320, 3360, 3840, 2235}, {1320, 3360, 3840, 1560}, {1200, 3240, 3840, 1455}}}},
     detail::everywhere(u"txtLaunchDate", {5400, 480, 855, 285}),
     detail::everywhere(u"txtNow", {5400, 840, 855, 285}),
+    // Beyond the designed controls: the body of the "My Stats" tab, inside which its own
+    // controls are laid out.
+    detail::everywhere(u"fraStats", {75, 360, 6315, 5800}),
 
     // The About tab's frames, and inside them.
     detail::everywhere(u"fraAbout", {120, 480, 5055, 5415}),

@@ -485,8 +485,8 @@ private Q_SLOTS:
                 << "Arial Narrow" << true;
             QTest::addRow("%s/tabView", qPrintable(page))
                 << page << "tabView"
-                << QStringList{"Your Games", "*Systems / Accessories", "Fun Facts"} << "Arial"
-                << false;
+                << QStringList{"Your Games", "*Systems / Accessories", "Fun Facts", "My Stats"}
+                << "Arial" << false;
         }
     }
 
