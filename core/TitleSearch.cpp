@@ -4,6 +4,9 @@ namespace kestrova {
 
 namespace {
 
+// How a catalogue row of a game that never came out ends, in place of " | " and a date.
+constexpr QStringView NotReleasedMark = u" - (Not released";
+
 bool isAscii(QStringView text)
 {
     for (QChar c : text) {
@@ -16,10 +19,11 @@ bool isAscii(QStringView text)
 void appendFolded(QString& out, QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char32_t code =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
-                ? QChar::surrogateToUcs4(text[i], text[++i])
-                : text[i].unicode();
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         if (!QChar::isLetterOrNumber(code))
             continue; // blanks, punctuation, the bullet and the accents of a decomposition
         const char32_t folded = QChar::toCaseFolded(code);
@@ -69,6 +73,8 @@ QStringView TitleOf(QStringView rowText)
     QStringView title = rowText;
     if (const qsizetype bar = title.indexOf(u" | "); bar >= 0)
         title = title.first(bar);
+    else if (title.endsWith(NotReleasedMark))
+        title.chop(NotReleasedMark.size());
     title = title.trimmed();
     if (title.startsWith(u'\u2022'))
         title = title.sliced(1).trimmed();
