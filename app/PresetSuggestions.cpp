@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -100,13 +101,22 @@ bool PresetSuggestions::eventFilter(QObject* watched, QEvent* event)
     if (!m_list->isVisible())
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         if (watched != m_picker)
             return false;
+        // F4 and Alt+arrow open the picker's own drop-down, in place of the list.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) ||
+            ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+             key->modifiers() == Qt::AltModifier)) {
+            hide();
+            return false;
+        }
         // The field keeps the keyboard; the picker would take the arrows to step through its
         // own rows and rewrite the field, so the list gets the keys while it is open.
         QCoreApplication::sendEvent(m_list, event);
         return true;
+    }
     case QEvent::FocusOut:
         if (watched == m_picker)
             hide();

@@ -563,6 +563,43 @@ private Q_SLOTS:
         QCOMPARE(field()->text(), onNote ? QStringLiteral("halo") : QStringLiteral("halo mint"));
     }
 
+    // With the list open, Tab still moves on to the next control and F4 still opens the
+    // drop-down, the list closing and the typed text left alone.
+    void fieldKeysStillWork()
+    {
+        OPEN_SEARCH_PAGE(ConsoleId::Xbox);
+        clickAt(field());
+        press(Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != cboPreset);
+
+        typeIntoField(QStringLiteral("halo"));
+        QVERIFY(suggestions()->isVisible());
+        press(Qt::Key_Tab);
+        QVERIFY(!suggestions()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(field()->text(), QStringLiteral("halo"));
+
+        typeIntoField(QStringLiteral("halo"));
+        QVERIFY(suggestions()->isVisible());
+        press(Qt::Key_F4);
+        QVERIFY(!suggestions()->isVisible());
+        QTRY_VERIFY(cboPreset->view()->isVisible());
+        QCOMPARE(field()->text(), QStringLiteral("halo"));
+        cboPreset->hidePopup();
+    }
+
+    // The list does not stay behind where the window was.
+    void movingTheWindowClosesTheList()
+    {
+        OPEN_SEARCH_PAGE(ConsoleId::XboxOne);
+        typeIntoField(QStringLiteral("halo"));
+        QVERIFY(suggestions()->isVisible());
+        window->move(window->pos() + QPoint(10, 10));
+        QTRY_VERIFY(!suggestions()->isVisible());
+        QCOMPARE(field()->text(), QStringLiteral("halo"));
+    }
+
     // The list searches the catalogue the page holds now.
     void followsTheLoadedCatalogue()
     {
