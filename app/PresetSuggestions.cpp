@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QStringListModel>
 
+#include <algorithm>
+
 namespace kestrova {
 
 PresetSuggestions::PresetSuggestions(QComboBox* picker)
