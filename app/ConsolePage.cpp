@@ -7,6 +7,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PageFoot.h"
 #include "app/PanelParts.h"
+#include "app/PresetSuggestions.h"
 #include "app/PrintOut.h"
 #include "app/ResourcesPanel.h"
 #include "app/SelectionPanel.h"
@@ -67,6 +68,8 @@ void ConsolePage::connectActions()
     connect(m_games->cmdSaveChanges, &QPushButton::clicked, this, &ConsolePage::SaveChanges);
     // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
     connect(m_selection->cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
+    connect(m_selection->presetSuggestions, &PresetSuggestions::chosen, this,
+            &ConsolePage::choosePreset);
     connect(m_accessories->cmdSaveAccessories, &QPushButton::clicked, this,
             &ConsolePage::SaveAccessories);
     connect(m_resources->cmdCreateBackup, &QPushButton::clicked, this, &ConsolePage::CreateBackup);

@@ -2,6 +2,7 @@
 
 #include "app/FixedTexts.h"
 #include "app/PanelParts.h"
+#include "app/PresetSuggestions.h"
 #include "app/Twips.h"
 #include "core/DataFolder.h"
 
@@ -99,6 +100,8 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
     // a pick with the mouse or the arrow keys selects.
     cboPreset->setCompleter(nullptr);
     QObject::disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    // Typed words list the rows whose titles hold them; only a choice there selects a row.
+    presetSuggestions = new PresetSuggestions(cboPreset);
 }
 
 void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
@@ -150,6 +153,7 @@ void SelectionPanel::fillPresetList(const Catalogue& rows)
         items.append(row.text);
     cboPreset->clear();
     cboPreset->addItems(items);
+    presetSuggestions->setRows(items);
     cboPreset->setCurrentIndex(-1);
     cboPreset->setEditText(PresetStartText);
 }
@@ -180,6 +184,7 @@ void SelectionPanel::nameBoxArt()
 void SelectionPanel::resetToStart()
 {
     cboPreset->clear();
+    presetSuggestions->clear();
     cboPreset->setEditText(PresetStartText);
     txtNotes->clear();
     clearConditions();

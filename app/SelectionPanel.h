@@ -20,6 +20,8 @@ class QWidget;
 
 namespace kestrova {
 
+class PresetSuggestions;
+
 // The upper left of a console page: the logo, the box art of the picked catalogue row, and
 // the tabSelect panel where a game is picked, noted, given a condition and added. The
 // controls are built on the page and owned by it; like a form's generated class, the panel
@@ -50,6 +52,8 @@ public:
     QLabel* picBoxArt = nullptr;
     QTabWidget* tabSelect = nullptr;
     QComboBox* cboPreset = nullptr;
+    // Owned by cboPreset: the catalogue rows that match the words typed into it.
+    PresetSuggestions* presetSuggestions = nullptr;
     QLineEdit* txtNotes = nullptr;
     QTextEdit* txtSelect = nullptr;
     QLabel* imgLegend = nullptr;

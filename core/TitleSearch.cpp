@@ -4,6 +4,9 @@ namespace kestrova {
 
 namespace {
 
+// How a catalogue row of a game that never came out ends, in place of " | " and a date.
+constexpr QStringView NotReleasedMark = u" - (Not released";
+
 bool isAscii(QStringView text)
 {
     for (QChar c : text) {
@@ -70,6 +73,8 @@ QStringView TitleOf(QStringView rowText)
     QStringView title = rowText;
     if (const qsizetype bar = title.indexOf(u" | "); bar >= 0)
         title = title.first(bar);
+    else if (title.endsWith(NotReleasedMark))
+        title.chop(NotReleasedMark.size());
     title = title.trimmed();
     if (title.startsWith(u'\u2022'))
         title = title.sliced(1).trimmed();

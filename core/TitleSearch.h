@@ -21,7 +21,8 @@ QString FoldForSearch(QStringView text);
 QStringList SearchWords(QStringView query);
 
 // The title of a catalogue row or list line: the text before the first " | ", without a
-// leading bullet. A text without " | " is its own title.
+// leading bullet. A text without " | " is its own title, less the " - (Not released" that
+// ends the rows of games that never came out.
 QStringView TitleOf(QStringView rowText);
 
 // The folded titles of a list of rows, ready to be searched keystroke by keystroke.

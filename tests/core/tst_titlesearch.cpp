@@ -68,6 +68,7 @@ void TestTitleSearch::finds_data()
     QTest::newRow("date is not title") << "november" << QList<int>{};
     QTest::newRow("launch is not title") << "launch" << QList<int>{};
     QTest::newRow("row without date") << "crossover" << QList<int>{10};
+    QTest::newRow("not released is not title") << "released" << QList<int>{};
     QTest::newRow("custom row") << "custom" << QList<int>{0};
     // Nothing to look for, or nothing there.
     QTest::newRow("empty") << "" << QList<int>{};
