@@ -45,7 +45,8 @@ QToolButton* makeToolButton(QWidget* bar, const char* name, const QString& what,
     button->setAccessibleName(what);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(what, keys));
     button->setAutoRaise(true);
-    // The keys do the same from the field: Tab goes from the field back to the page.
+    // For the mouse: the field has keys for each, and Tab from the field goes on through
+    // the page.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -100,6 +101,9 @@ FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* pla
     row->addWidget(cmdFindPrevious);
     row->addWidget(cmdFindNext);
     row->addWidget(cmdFindClose);
+    // A click anywhere on the bar leaves the focus in the field, not in the view beneath.
+    setFocusProxy(txtFind);
+    setFocusPolicy(Qt::ClickFocus);
 
     // A pale background keeps the condition colours of the text readable.
     m_matchLook.setBackground(QColor(0xBF, 0xE3, 0xFF));
@@ -111,7 +115,7 @@ FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* pla
     connect(txtFind, &QLineEdit::textChanged, this, &FindBar::search);
     connect(cmdFindPrevious, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(cmdFindNext, &QToolButton::clicked, this, &FindBar::findNext);
-    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::close);
+    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeBar);
     for (QScrollBar* bar : {m_view->verticalScrollBar(), m_view->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (!m_moving)
@@ -147,7 +151,7 @@ void FindBar::open()
     txtFind->selectAll();
 }
 
-void FindBar::close()
+void FindBar::closeBar()
 {
     if (isHidden())
         return;
@@ -212,7 +216,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         if (event->type() == QEvent::KeyPress) {
             if (escape)
-                close();
+                closeBar();
             else if (previous || (enter && key->modifiers().testFlag(Qt::ShiftModifier)))
                 findPrevious();
             else

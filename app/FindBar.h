@@ -44,7 +44,7 @@ public:
     // focus in the field and selects the field's text.
     void open();
     // Hides the bar, removes the marks and puts the focus back in the view.
-    void close();
+    void closeBar();
     // Selects the next or previous match after or before the view's selection, wrapping
     // round, and scrolls it into view.
     void findNext();

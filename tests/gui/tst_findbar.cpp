@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QSet>
+#include <QToolButton>
 
 using namespace lists;
 
@@ -354,6 +355,11 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(field()->hasFocus());
+        // F3 and Shift+F3 do the same.
+        QTest::keyClick(field(), Qt::Key_F3);
+        QCOMPARE(count(), u'2' + of);
+        QTest::keyClick(field(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(count(), u'1' + of);
 
         // From the middle: the match under the view's caret is the next one.
         for (int k = 0; k < 20; ++k)
@@ -365,6 +371,18 @@ private Q_SLOTS:
         expectMarks(query, starts[20]);
         if (QTest::currentTestFailed())
             return;
+
+        // The bar's buttons, for the mouse.
+        click(bar()->findChild<QToolButton*>(QStringLiteral("cmdFindNext")));
+        QCOMPARE(count(), QStringLiteral("22") + of);
+        click(bar()->findChild<QToolButton*>(QStringLiteral("cmdFindPrevious")));
+        QCOMPARE(count(), QStringLiteral("21") + of);
+        QVERIFY(field()->hasFocus());
+        click(bar()->findChild<QToolButton*>(QStringLiteral("cmdFindClose")));
+        QVERIFY(!bar()->isVisible());
+        QVERIFY(marks().isEmpty());
+        QTRY_VERIFY(view()->hasFocus());
+        QCOMPARE(caret().selectionStart(), starts[20]);
 
         QCOMPARE(text(), textBefore);
         QCOMPARE(looksOfText(), looksBefore);
