@@ -142,6 +142,9 @@ void FindBar::open()
         place();
         show();
         raise();
+        // The text is made ready for searching now, so that the first letter typed finds
+        // at once.
+        refreshText();
     }
     if (!picked.isEmpty() && CaseFolded(picked) != CaseFolded(txtFind->text()))
         txtFind->setText(picked); // searches
@@ -328,12 +331,22 @@ void FindBar::followEdit()
 void FindBar::refreshMatches()
 {
     m_followTimer.stop();
-    if (m_textChanged) {
-        // The plain text counts positions as the document does: one for each line break.
-        m_folded = CaseFolded(document()->toPlainText());
-        m_textChanged = false;
+    if (m_needle.isEmpty()) {
+        // Nothing to find: the copy of the text can wait until there is.
+        m_starts.clear();
+        return;
     }
+    refreshText();
     FindAllFolded(m_folded, m_needle, m_starts);
+}
+
+void FindBar::refreshText()
+{
+    if (!m_textChanged)
+        return;
+    // The plain text counts positions as the document does: one for each line break.
+    m_folded = CaseFolded(document()->toPlainText());
+    m_textChanged = false;
 }
 
 qsizetype FindBar::firstMatchFrom(qsizetype position) const

@@ -80,6 +80,7 @@ private:
     void textChanged();
     void followEdit();
     void refreshMatches();
+    void refreshText();
     qsizetype firstMatchFrom(qsizetype position) const;
     void showCurrent();
     void keepClearOfBar(const QTextCursor& match);

@@ -1,7 +1,8 @@
-// Cost of finding in a coloured games view of 32,767 lines: one keystroke in the find field
-// (the count and the marks brought up to date, the current match scrolled into view and
-// the view repainted), for a rare word, a common word and a single letter; and the first
-// Enter after an edit of the view, which searches the changed text again.
+// Cost of finding in a coloured games view of 32,767 lines: Ctrl+F, which readies the text
+// for searching; one keystroke in the find field (the count and the marks brought up to
+// date, the current match scrolled into view and the view repainted) for a rare word, a
+// common word and a single letter; and the first Enter after an edit of the view, which
+// searches the changed text again.
 
 #include "app/Application.h"
 #include "app/ConsolePage.h"
@@ -120,8 +121,23 @@ void BM_EnterAfterEdit(benchmark::State& state, const char* query)
     state.counters["matches"] = double(find.bar->matchCount());
 }
 
+// Ctrl+F on a closed bar: the bar shown and the view's text made ready for searching.
+void BM_OpenBar(benchmark::State& state)
+{
+    OpenFind find;
+    for (auto _ : state) {
+        state.PauseTiming();
+        find.bar->closeBar();
+        find.settle();
+        state.ResumeTiming();
+        find.bar->open();
+        find.view->viewport()->repaint();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenBar)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, rare_word, "zanzibar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, common_word, "november")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Keystroke, one_letter, "a")->Unit(benchmark::kMillisecond);
