@@ -137,7 +137,6 @@ void FindBar::open()
         picked = textCursor().selectedText();
         if (picked.contains(QChar::ParagraphSeparator) || picked.contains(QChar::LineSeparator))
             picked.clear();
-        picked.replace(QChar::Nbsp, u' ');
         m_atTop = false;
         place();
         show();
@@ -146,7 +145,7 @@ void FindBar::open()
         // at once.
         refreshText();
     }
-    if (!picked.isEmpty() && CaseFolded(picked) != CaseFolded(txtFind->text()))
+    if (!picked.isEmpty() && SearchFolded(picked) != SearchFolded(txtFind->text()))
         txtFind->setText(picked); // searches
     else if (opening)
         search();
@@ -298,7 +297,7 @@ void FindBar::setExtraSelections(const QList<QTextEdit::ExtraSelection>& selecti
 
 void FindBar::search()
 {
-    m_needle = CaseFolded(txtFind->text());
+    m_needle = SearchFolded(txtFind->text());
     if (isHidden())
         return;
     refreshMatches();
@@ -344,8 +343,9 @@ void FindBar::refreshText()
 {
     if (!m_textChanged)
         return;
-    // The plain text counts positions as the document does: one for each line break.
-    m_folded = CaseFolded(document()->toPlainText());
+    // The raw text counts positions as the document does, one for each line break; the
+    // folding reads its separators as line breaks, as the plain text has them.
+    m_folded = SearchFolded(document()->toRawText());
     m_textChanged = false;
 }
 

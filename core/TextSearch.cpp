@@ -4,60 +4,78 @@
 
 namespace kestrova {
 
-QString CaseFolded(QStringView text)
+QString SearchFolded(QString text)
 {
-    QString folded(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    const char16_t* in = text.utf16();
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = in[i];
+        const char16_t c = units[i];
         if (c < 0x80) {
             // Most of a list is ASCII: no table look-up for it.
-            out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t code = QChar::surrogateToUcs4(c, in[i + 1]);
-            const char32_t fold = QChar::toCaseFolded(code);
-            const bool fits = QChar::requiresSurrogates(fold);
-            out[i] = fits ? QChar::highSurrogate(fold) : c;
-            out[i + 1] = fits ? QChar::lowSurrogate(fold) : in[i + 1];
+            if (c >= u'A' && c <= u'Z')
+                units[i] = char16_t(c + (u'a' - u'A'));
+            continue;
+        }
+        switch (c) {
+        case QChar::Nbsp:
+            units[i] = u' ';
+            continue;
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:
+        case 0xFDD1:
+            units[i] = u'\n';
+            continue;
+        default:
+            break;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t fold = QChar::toCaseFolded(QChar::surrogateToUcs4(c, units[i + 1]));
+            if (QChar::requiresSurrogates(fold)) {
+                units[i] = QChar::highSurrogate(fold);
+                units[i + 1] = QChar::lowSurrogate(fold);
+            }
             ++i;
         } else {
             // A lone surrogate folds to itself.
             const char32_t fold = QChar::toCaseFolded(char32_t(c));
-            out[i] = QChar::requiresSurrogates(fold) ? c : char16_t(fold);
+            if (!QChar::requiresSurrogates(fold))
+                units[i] = char16_t(fold);
         }
     }
-    return folded;
+    return text;
 }
 
 void FindAllFolded(QStringView foldedText, QStringView foldedNeedle, std::vector<qsizetype>& starts)
 {
     starts.clear();
-    if (foldedNeedle.isEmpty())
+    if (foldedNeedle.isEmpty() || foldedNeedle.size() > foldedText.size())
         return;
-    // Looking for the first character alone is a vectorised scan; a whole-needle search
-    // would set up its tables again for every occurrence, and a one-letter needle can
-    // occur a hundred thousand times.
-    const QChar first = foldedNeedle.front();
-    const QStringView rest = foldedNeedle.sliced(1);
-    const qsizetype lastStart = foldedText.size() - foldedNeedle.size();
-    qsizetype at = foldedText.indexOf(first);
-    while (at >= 0 && at <= lastStart) {
-        if (foldedText.sliced(at + 1, rest.size()) == rest) {
+    // One pass over the units that compares the first unit and only then the rest: a
+    // one-letter needle can occur a hundred thousand times, and a library search called
+    // once per occurrence would cost more in its calls than in its scanning.
+    const char16_t* text = foldedText.utf16();
+    const char16_t* needle = foldedNeedle.utf16();
+    const char16_t first = needle[0];
+    const qsizetype length = foldedNeedle.size();
+    const qsizetype lastStart = foldedText.size() - length;
+    for (qsizetype at = 0; at <= lastStart; ++at) {
+        if (text[at] != first)
+            continue;
+        qsizetype k = 1;
+        while (k < length && text[at + k] == needle[k])
+            ++k;
+        if (k == length) {
             starts.push_back(at);
-            at += foldedNeedle.size();
-        } else {
-            ++at;
+            at += length - 1;
         }
-        at = foldedText.indexOf(first, at);
     }
 }
 
 std::vector<qsizetype> FindAllMatches(QStringView text, QStringView needle)
 {
     std::vector<qsizetype> starts;
-    FindAllFolded(CaseFolded(text), CaseFolded(needle), starts);
+    FindAllFolded(SearchFolded(text.toString()), SearchFolded(needle.toString()), starts);
     return starts;
 }
 

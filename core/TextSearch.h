@@ -2,7 +2,7 @@
 
 // Finding a typed word in a view's text, ignoring case. Works on plain text only, so the
 // rules can be tested without widgets; positions count UTF-16 units, which are the
-// positions of a QTextDocument whose plain text it is.
+// positions of the QTextDocument the text comes from.
 
 #include <QString>
 #include <QStringView>
@@ -11,14 +11,19 @@
 
 namespace kestrova {
 
-// The text with every character replaced by its simple case folding ("Halo" → "halo",
-// "ÆON" → "æon", "Σ" → "σ"), unit for unit: the result has the text's length, so a
-// position in it is the same position in the text. A character whose folding would take
-// another number of UTF-16 units than the character itself is kept as it is.
-QString CaseFolded(QStringView text);
+// The text as the search compares it, unit for unit (the result has the text's length, so
+// a position in it is the same position in the text):
+// - every character replaced by its simple case folding ("Halo" → "halo", "ÆON" → "æon",
+//   "ẞ" → "ß"); a character whose folding would take another number of UTF-16 units is
+//   kept as it is;
+// - a no-break space read as a space;
+// - the separators a document's raw text holds between lines (U+2028, U+2029, U+FDD0,
+//   U+FDD1) read as line breaks, as QTextDocument::toPlainText() gives them.
+// The text is folded where it lies when the caller hands it over (std::move).
+QString SearchFolded(QString text);
 
 // The start of every occurrence of the needle in the text, left to right, both already
-// case-folded (CaseFolded). The search goes on after the end of each occurrence, so
+// folded (SearchFolded). The search goes on after the end of each occurrence, so
 // occurrences never overlap: "aa" occurs once in "aaa", at 0. Any previous content of
 // `starts` is replaced; an empty needle occurs nowhere.
 void FindAllFolded(QStringView foldedText, QStringView foldedNeedle,

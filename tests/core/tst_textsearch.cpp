@@ -91,8 +91,14 @@ private Q_SLOTS:
         QTest::newRow("emoji, two units, found whole")
             << "a\U0001F3AEb\U0001F3AE"
             << "\U0001F3AE" << QStringList{"1:\U0001F3AE", "4:\U0001F3AE"};
-        QTest::newRow("no-break space is not a space") << "Halo\u00a02"
-                                                       << "halo 2" << QStringList();
+        QTest::newRow("a no-break space is a space")
+            << "Halo\u00a02 Halo 2"
+            << "halo\u00a02" << QStringList{"0:Halo\u00a02", "7:Halo 2"};
+        QTest::newRow("separators between lines are line breaks")
+            << "a\u2029b a\u2028b a\nb"
+            << "A\nB" << QStringList{"0:a\u2029b", "4:a\u2028b", "8:a\nb"};
+        QTest::newRow("needle ends at the text's end") << "xhalo"
+                                                       << "HALO" << QStringList{"1:halo"};
     }
 
     void findAllMatches()
@@ -119,16 +125,17 @@ private Q_SLOTS:
             << u"a" + QString(high) + u"B" + low << u"a" + QString(high) + u"b" + low;
         QTest::newRow("pair outside the basic plane") << "\U00010400A"
                                                       << "\U00010428a";
-        QTest::newRow("line breaks") << "A\nB\u2029C"
-                                     << "a\nb\u2029c";
+        QTest::newRow("line breaks and no-break spaces")
+            << "A\nB\u2029C\u2028D\ufdd0E\ufdd1F\u00a0G"
+            << "a\nb\nc\nd\ne\nf g";
     }
 
     void foldingKeepsPositions()
     {
         QFETCH(QString, text);
         QFETCH(QString, folded);
-        QCOMPARE(CaseFolded(text), folded);
-        QCOMPARE(CaseFolded(text).size(), text.size());
+        QCOMPARE(SearchFolded(text), folded);
+        QCOMPARE(SearchFolded(text).size(), text.size());
     }
 
     // The result replaces what the list held before.
