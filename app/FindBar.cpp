@@ -410,6 +410,10 @@ void FindBar::markVisible(bool force)
         m_markedTo = -1;
         return;
     }
+    // The matches found may lie elsewhere in an edited text: until the search follows the
+    // edit, the marks there are moved with their text by the document itself.
+    if (m_textChanged)
+        return;
     const qsizetype length = m_needle.size();
     const auto [shownFrom, last] = shownRange();
     // A match that starts before the first visible character can still reach into view.

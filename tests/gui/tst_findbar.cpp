@@ -5,6 +5,7 @@
 #include "tests/gui/ListsHarness.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 
@@ -396,6 +397,7 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
         QFETCH(View, which);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
         openView(id, which);
         if (QTest::currentTestFailed())
             return;
@@ -422,6 +424,22 @@ private Q_SLOTS:
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(startsOf(text(), query).size(), HaloCount);
         QTRY_COMPARE(count(), QStringLiteral("1 of %1").arg(HaloCount));
+        starts = startsOf(text(), query);
+        expectMarks(query, starts.first());
+        if (QTest::currentTestFailed())
+            return;
+
+        // The first half deleted and the view scrolled to the end before the count has
+        // followed: no mark is put on text that is gone.
+        QTest::keyClick(view(), Qt::Key_Home, Qt::ControlModifier);
+        for (int k = 0; k < 100; ++k)
+            QTest::keyClick(view(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(view(), Qt::Key_Delete);
+        QScrollBar* scroll = view()->verticalScrollBar();
+        scroll->setValue(scroll->minimum());
+        scroll->setValue(scroll->maximum());
+        QCOMPARE(startsOf(text(), query).size(), HaloCount / 2 + 1);
+        QTRY_COMPARE(count(), QStringLiteral("1 of %1").arg(HaloCount / 2 + 1));
         starts = startsOf(text(), query);
         expectMarks(query, starts.first());
         if (QTest::currentTestFailed())
