@@ -24,14 +24,14 @@ namespace kestrova {
 // Every match is marked with the view's extra selections, never by formatting the text:
 // the text, its colours and the undo history stay as they are. The current match is also
 // selected in the view, so that closing the bar leaves the user at it. The search ignores
-// case; it runs on a case-folded copy of the view's text, made again once the text changed.
-// A short text can hold a hundred thousand matches of one letter: all of them are counted,
-// but only those in and near the visible part of the view are marked, and the marks follow
-// scrolling and resizing.
+// case; it runs on a folded copy of the view's text (SearchFolded), made when the bar opens
+// and again once the text changed. A list of a few thousand lines can hold a hundred thousand
+// matches of one letter: all of them are counted, but only those in and near the visible part of
+// the view are marked, and the marks follow scrolling and resizing.
 //
-// Keys in the field: Enter the next match, Shift+Enter the previous one (both wrap round),
-// Escape closes the bar and gives the focus back to the view. When the view's text changes
-// while the bar is open, the count and marks follow once the typing pauses.
+// Keys in the field: Enter (or F3) the next match, Shift+Enter (or Shift+F3) the previous
+// one, both wrapping round; Escape closes the bar and gives the focus back to the view. When the
+// view's text changes while the bar is open, the count and marks follow once the typing pauses.
 class FindBar : public QFrame
 {
     Q_OBJECT
@@ -43,7 +43,8 @@ public:
     // Shows the bar (a one-line selection in the view becomes the text to find), puts the
     // focus in the field and selects the field's text.
     void open();
-    // Hides the bar, removes the marks and puts the focus back in the view.
+    // Hides the bar, removes the marks and puts the focus back in the view. (Not QWidget's
+    // close(), which would only hide the bar.)
     void closeBar();
     // Selects the next or previous match after or before the view's selection, wrapping
     // round, and scrolls it into view.

@@ -243,7 +243,13 @@ private Q_SLOTS:
         pressCtrlF(view());
         QTRY_VERIFY(bar()->isVisible());
         QVERIFY(field()->hasFocus());
-        QVERIFY(!bar()->accessibleName().isEmpty() && !field()->accessibleName().isEmpty());
+        // Every part of the bar has a name for a screen reader.
+        QCOMPARE(bar()->accessibleName(), QStringLiteral("Find"));
+        QCOMPARE(field()->accessibleName(), QStringLiteral("Find"));
+        const QList<QWidget*> parts = bar()->findChildren<QWidget*>();
+        QVERIFY(parts.size() >= 5);
+        for (QWidget* part : parts)
+            QVERIFY2(!part->accessibleName().isEmpty(), qPrintable(part->objectName()));
         // Over the lower edge of the text area, inside the view.
         QCOMPARE(bar()->parentWidget(), view());
         const QRect textArea = view()->viewport()->geometry();
