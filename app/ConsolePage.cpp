@@ -3,6 +3,7 @@
 #include "app/AccessoriesPanel.h"
 #include "app/FactsPanel.h"
 #include "app/FileDialogs.h"
+#include "app/FindBar.h"
 #include "app/GamesPanel.h"
 #include "app/MessageBoxes.h"
 #include "app/PageFoot.h"
@@ -59,6 +60,10 @@ void ConsolePage::buildPanels()
     m_facts = std::make_unique<FactsPanel>(tabView, m_id);
     m_stats = std::make_unique<StatsPanel>(tabView, m_id);
     tabView->setCurrentIndex(0);
+    // Ctrl+F finds in the view in front; each view owns its find bar.
+    new FindBar(m_games->rtbGames);
+    new FindBar(m_accessories->txtAccessories);
+    findWithCtrlF(this, tabView);
     m_foot = std::make_unique<PageFoot>(page, m_id);
 }
 
