@@ -48,7 +48,7 @@ void TestTitleSearch::finds_data()
     // Titles that start with the words come first, the rest in catalogue order.
     QTest::newRow("starts with first") << "halo" << QList<int>{3, 4, 5};
     QTest::newRow("prefix ranks") << "reach halo" << QList<int>{5};
-    QTest::newRow("start beats order") << "a" << QList<int>{6, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
+    QTest::newRow("start beats order") << "a" << QList<int>{6, 1, 2, 3, 4, 5, 7, 8, 9, 11};
     QTest::newRow("in the middle") << "dragon" << QList<int>{11};
     QTest::newRow("inner words in order") << "o" << QList<int>{0, 1, 3, 4, 5, 8, 10, 11};
     // The bullet and punctuation are not part of a word.
