@@ -55,7 +55,8 @@ bool AccessoriesPanel::hasUnsavedText() const
 
 QString AccessoriesPanel::text() const
 {
-    return txtAccessories->toPlainText();
+    // A no-break space read from the file is written back as one.
+    return editorText(txtAccessories->document());
 }
 
 } // namespace kestrova

@@ -146,6 +146,11 @@ void ConsolePage::resetToStart()
     m_stats->resetToStart();
     m_resources->resetToStart();
     m_foot->resetToStart();
+    for (FindBar* bar : findChildren<FindBar*>()) {
+        bar->closeBar();
+        bar->txtFind->clear();
+    }
+    tabView->setCurrentIndex(0);
     restButtons();
 }
 

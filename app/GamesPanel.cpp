@@ -43,12 +43,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
 
 QString GamesPanel::viewText() const
 {
-    // The raw text keeps what the user typed (no-break spaces included); paragraph and
-    // line separators are the view's line breaks.
-    QString text = rtbGames->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
+    return editorText(rtbGames->document());
 }
 
 void GamesPanel::showPlainText(const QString& text)

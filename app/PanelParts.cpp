@@ -79,4 +79,12 @@ QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QStrin
     return tabOriginPanel(page);
 }
 
+QString editorText(const QTextDocument* document)
+{
+    QString text = document->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
 } // namespace kestrova

@@ -16,6 +16,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -52,6 +53,11 @@ QTextEdit* makeHelpText(QWidget* parent, const char* name, QStringView keptText,
 // A panel of tabs with its captions in the given font, every caption shown whole.
 QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& captionFont,
                           ConsoleId id);
+
+// What an editor holds as the user left it, lines separated by LF: the raw text keeps what
+// was typed or read (no-break spaces included), and paragraph and line separators are the
+// editor's line breaks.
+QString editorText(const QTextDocument* document);
 
 // A page of a panel, with the panel's origin for placing its controls.
 QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QString& caption);

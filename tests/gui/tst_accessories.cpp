@@ -51,6 +51,14 @@ private Q_SLOTS:
                 << id << QByteArray("\x80 \x85 \x95 \x99 \x9F\r\n")
                 << QStringLiteral("\u20AC \u2026 \u2022 \u2122 \u0178\n")
                 << QStringLiteral("\u00E9") << QByteArray("\x80 \x85 \x95 \x99 \x9F\r\n\xE9");
+            // The editor shows a no-break space as a blank; the file keeps it.
+            row("no-break space") << id
+                                  << QByteArray("Elite\xA0"
+                                                "Controller\r\n")
+                                  << "Elite Controller\n"
+                                  << "!"
+                                  << QByteArray("Elite\xA0"
+                                                "Controller\r\n!");
             row("UTF-8 with BOM, a non-Latin note")
                 << id << QByteArray("\xEF\xBB\xBF") + russian + "\r\n"
                 << QStringLiteral("\u041F\u0443\u043B\u044C\u0442\n") << "ok"

@@ -749,12 +749,21 @@ private Q_SLOTS:
                     poll.stop();
                 return;
             }
+            if (!found) {
+                found = true;
+                dialog->selectNameFilter(CsvFilter);
+                proposedForCsv = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->selectFile(path);
+            }
+            // The dialog goes on reading its folder: it is accepted once it holds the path,
+            // as the dialog's Save button would accept it.
+            if (dialog->selectedFiles() != QStringList{path}) {
+                if (++tries > 500)
+                    poll.stop();
+                dialog->selectFile(path);
+                return;
+            }
             poll.stop();
-            found = true;
-            dialog->selectNameFilter(CsvFilter);
-            proposedForCsv = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->selectFile(path);
-            // As the dialog's Save button does.
             QMetaObject::invokeMethod(dialog, "accept");
         });
         poll.start();

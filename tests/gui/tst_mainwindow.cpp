@@ -139,6 +139,18 @@ private Q_SLOTS:
         notes->setText("typed");
         preset->setCurrentIndex(3);
         xbox->findChild<QCheckBox*>("chkCondition2")->setChecked(true);
+        auto* views = xbox->findChild<QTabWidget*>("tabView");
+        views->setCurrentIndex(0);
+        auto* games = xbox->findChild<QTextEdit*>("rtbGames");
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        games->setFocus();
+        QTest::keyClick(games, Qt::Key_F, Qt::ControlModifier);
+        auto* findBar = games->findChild<QWidget*>("findBar");
+        QVERIFY(findBar && findBar->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), "e");
+        QVERIFY(!games->extraSelections().isEmpty());
+        views->setCurrentIndex(1);
         const int presetCount = preset->count();
 
         QFile::remove(DataFilePath("XBOX360.txt"));
@@ -152,6 +164,10 @@ private Q_SLOTS:
         QCOMPARE(preset->currentText(), QStringLiteral("\u2022 "));
         QCOMPARE(preset->count(), presetCount);
         QVERIFY(!xbox->findChild<QCheckBox*>("chkCondition2")->isChecked());
+        QCOMPARE(views->currentIndex(), 0);
+        QVERIFY(findBar->isHidden());
+        QCOMPARE(findBar->findChild<QLineEdit*>("txtFind")->text(), QString());
+        QVERIFY(games->extraSelections().isEmpty());
         QCOMPARE(w.page(ConsoleId::Xbox360)->collection().entries(),
                  w.page(ConsoleId::Xbox)->collection().entries());
         QCOMPARE(pageOf(w, ConsoleId::Xbox360)->findChild<QLineEdit*>("txtTotal")->text(),
