@@ -172,31 +172,34 @@ void FindBar::closeBar()
 
 void FindBar::findNext()
 {
-    if (isHidden())
-        return;
-    if (m_textChanged)
-        refreshMatches();
-    if (m_starts.empty())
+    if (!matchesReady())
         return;
     const auto next =
         std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionEnd());
-    m_current = next == m_starts.end() ? 0 : next - m_starts.begin();
-    showCurrent();
-    markVisible(true);
-    showCount();
+    moveTo(next == m_starts.end() ? 0 : next - m_starts.begin());
 }
 
 void FindBar::findPrevious()
 {
-    if (isHidden())
-        return;
-    if (m_textChanged)
-        refreshMatches();
-    if (m_starts.empty())
+    if (!matchesReady())
         return;
     const auto here =
         std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionStart());
-    m_current = (here == m_starts.begin() ? m_starts.end() : here) - m_starts.begin() - 1;
+    moveTo((here == m_starts.begin() ? m_starts.end() : here) - m_starts.begin() - 1);
+}
+
+bool FindBar::matchesReady()
+{
+    if (isHidden())
+        return false;
+    if (m_textChanged)
+        refreshMatches();
+    return !m_starts.empty();
+}
+
+void FindBar::moveTo(qsizetype index)
+{
+    m_current = index;
     showCurrent();
     markVisible(true);
     showCount();

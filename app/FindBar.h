@@ -88,6 +88,10 @@ private:
     void scrollDown(int pixels, int lineHeight);
     void markVisible(bool force);
     void showCount();
+    // Whether the bar is open and the text has matches, counted afresh after an edit.
+    bool matchesReady();
+    // Makes the match at the index the current one and shows it.
+    void moveTo(qsizetype index);
     void place();
 
     QAbstractScrollArea* m_view;

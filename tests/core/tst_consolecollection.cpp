@@ -1,6 +1,7 @@
 // The games-list use cases without any widget: what lands on disk and in the list.
 
 #include "core/ConsoleCollection.h"
+#include "tests/support/ConsoleRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -14,8 +15,6 @@
 
 using namespace kestrova;
 using namespace testsupport;
-
-Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
 namespace {
 
@@ -281,12 +280,7 @@ private Q_SLOTS:
     }
 
     // Backups are byte copies of the live pair; a second backup replaces the first.
-    void createBackupCopiesBothFiles_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void createBackupCopiesBothFiles_data() { testsupport::addConsoleRows(); }
 
     void createBackupCopiesBothFiles()
     {

@@ -13,6 +13,7 @@
 #include "dashboard/FeedbackAnimation.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"
+#include "tests/support/ConsoleRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -34,8 +35,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
 // Opens the console's page in a new window on the fixture folder (Harness::open) and ends
 // the test function when that failed.

@@ -165,12 +165,7 @@ private Q_SLOTS:
 
     // A file that exists but cannot be read: an empty, read-only editor, one problem naming
     // the file, and no save ever writes over it in this run.
-    void unreadableFileIsNeverOverwritten_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void unreadableFileIsNeverOverwritten_data() { testsupport::addConsoleRows(); }
 
     void unreadableFileIsNeverOverwritten()
     {
@@ -206,12 +201,7 @@ private Q_SLOTS:
     }
 
     // Lines that look like games in the accessories count for nothing in the games list.
-    void gamesListIgnoresTheAccessories_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void gamesListIgnoresTheAccessories_data() { testsupport::addConsoleRows(); }
 
     void gamesListIgnoresTheAccessories()
     {

@@ -361,12 +361,7 @@ private Q_SLOTS:
         QCOMPARE(colouringMismatch(rtbGames), QString());
     }
 
-    void sameGameTwiceGivesTwoLines_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void sameGameTwiceGivesTwoLines_data() { testsupport::addConsoleRows(); }
 
     void sameGameTwiceGivesTwoLines()
     {

@@ -171,12 +171,7 @@ private Q_SLOTS:
     }
 
     // Ten thousand pasted lines save sorted; an add then still starts the view at the top.
-    void tenThousandPastedLines_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void tenThousandPastedLines_data() { testsupport::addConsoleRows(); }
 
     void tenThousandPastedLines()
     {

@@ -253,12 +253,7 @@ private Q_SLOTS:
     }
 
     // A restore right after a backup changes no byte; a second backup replaces the first.
-    void backupRestoreBackup_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void backupRestoreBackup_data() { testsupport::addConsoleRows(); }
 
     void backupRestoreBackup()
     {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 #include <cmath>
 
@@ -181,6 +184,36 @@ class TestExportPrint : public Harness
 
     QString chosen(const QString& name) const { return elsewhere->filePath(name); }
 
+    // Clicks Save To Phone / PC with the real dialog and, once the dialog is up, hands it to
+    // answer every 20 ms until answer says it is done with it. False when no dialog came; a
+    // dialog that never takes its answer is cancelled rather than left to hang the test.
+    bool saveThroughRealDialog(const std::function<bool(QFileDialog*)>& answer)
+    {
+        setSaveFileHandler({});
+        bool found = false;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (++tries > 500) {
+                poll.stop();
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            if (!dialog)
+                return;
+            found = true;
+            if (answer(dialog))
+                poll.stop();
+        });
+        poll.start();
+        click(cmdSave);
+        poll.stop();
+        return found;
+    }
+
     QStringList elsewhereEntries() const
     {
         return QDir(elsewhere->path())
@@ -304,12 +337,7 @@ private Q_SLOTS:
     }
 
     // What the save dialog is asked on each page; Cancel writes nothing and says nothing.
-    void saveDialogRequestAndCancel_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void saveDialogRequestAndCancel_data() { testsupport::addConsoleRows(); }
 
     void saveDialogRequestAndCancel()
     {
@@ -585,30 +613,15 @@ private Q_SLOTS:
         openPage(ConsoleId::Xbox360);
         if (QTest::currentTestFailed())
             return;
-        setSaveFileHandler({});
-
         struct Seen
         {
-            bool found = false;
             QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
             QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
             QString title, selectedFilter, directory, defaultSuffix;
             QStringList filters, selectedFiles;
             bool confirmsOverwrite = false;
         } seen;
-        int tries = 0;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                // Give up on a dialog that never comes rather than hang.
-                if (++tries > 500)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen.found = true;
+        const bool found = saveThroughRealDialog([&seen](QFileDialog* dialog) {
             seen.title = dialog->windowTitle();
             seen.acceptMode = dialog->acceptMode();
             seen.fileMode = dialog->fileMode();
@@ -619,13 +632,10 @@ private Q_SLOTS:
             seen.selectedFiles = dialog->selectedFiles();
             seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             dialog->reject();
+            return true;
         });
-        poll.start();
 
-        click(cmdSave);
-        poll.stop();
-
-        QVERIFY(seen.found);
+        QVERIFY(found);
         QCOMPARE(seen.title, QStringLiteral("Save - Browse To Phone Dir."));
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
@@ -735,41 +745,27 @@ private Q_SLOTS:
         openPage(ConsoleId::Xbox);
         if (QTest::currentTestFailed())
             return;
-        setSaveFileHandler({});
         const QString path = chosen(QStringLiteral("picked.csv"));
         QString proposedForCsv;
-        bool found = false;
-        int tries = 0;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (++tries > 500)
-                    poll.stop();
-                return;
-            }
-            if (!found) {
-                found = true;
+        bool filterPicked = false;
+        const bool found = saveThroughRealDialog([&](QFileDialog* dialog) {
+            if (!filterPicked) {
+                filterPicked = true;
                 dialog->selectNameFilter(CsvFilter);
                 proposedForCsv = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-                dialog->selectFile(path);
             }
-            // The dialog goes on reading its folder: it is accepted once it holds the path,
-            // as the dialog's Save button would accept it.
+            // The dialog goes on reading its folder, and while its name field has the focus
+            // selectFile leaves the name alone: the name is typed, as a user would, and the
+            // dialog accepted once it holds the path, as its Save button would accept it.
             if (dialog->selectedFiles() != QStringList{path}) {
-                if (++tries > 500)
-                    poll.stop();
                 dialog->selectFile(path);
-                return;
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(QFileInfo(path).fileName());
+                return false;
             }
-            poll.stop();
             QMetaObject::invokeMethod(dialog, "accept");
+            return true;
         });
-        poll.start();
-
-        click(cmdSave);
-        poll.stop();
 
         QVERIFY(found);
         // Picking the filter turns the proposed name's extension to .csv.

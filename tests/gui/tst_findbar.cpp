@@ -452,12 +452,7 @@ private Q_SLOTS:
             return;
     }
 
-    void followsSaveChanges_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void followsSaveChanges_data() { testsupport::addConsoleRows(); }
 
     // Save Changes loads the sorted list into the view: the marks go with the new text.
     void followsSaveChanges()
@@ -562,12 +557,7 @@ private Q_SLOTS:
         QVERIFY(count().endsWith(QStringLiteral(" of %1").arg(startsOf(text(), "fable 1").size())));
     }
 
-    void ctrlFElsewhereOnPage_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void ctrlFElsewhereOnPage_data() { testsupport::addConsoleRows(); }
 
     // Ctrl+F from another control of the page finds in the view in front; with a tab in
     // front that holds no view, it does nothing.

@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ConsoleRows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,8 +15,6 @@
 #include <QTabWidget>
 
 using namespace kestrova;
-
-Q_DECLARE_METATYPE(kestrova::ConsoleId)
 
 namespace {
 
@@ -69,12 +68,7 @@ private Q_SLOTS:
     }
     void cleanup() { m_window.reset(); }
 
-    void dropDownsHoldTheCatalogue_data()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
+    void dropDownsHoldTheCatalogue_data() { testsupport::addConsoleRows(); }
 
     void dropDownsHoldTheCatalogue()
     {

@@ -190,15 +190,8 @@ class TestStats : public ListsHarness
         return int(listed().indexOf(withoutTrailingBlanks(row)));
     }
 
-    static void addConsoleRows()
-    {
-        QTest::addColumn<ConsoleId>("id");
-        for (ConsoleId id : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(id))) << id;
-    }
-
 private Q_SLOTS:
-    void tabAfterFunFacts_data() { addConsoleRows(); }
+    void tabAfterFunFacts_data() { testsupport::addConsoleRows(); }
 
     void tabAfterFunFacts()
     {
@@ -225,7 +218,7 @@ private Q_SLOTS:
     }
 
     // The figures of the fixture list, worked out when the tab first shows.
-    void figures_data() { addConsoleRows(); }
+    void figures_data() { testsupport::addConsoleRows(); }
 
     void figures()
     {
