@@ -1,5 +1,7 @@
 #include "core/CollectionCsv.h"
 
+#include "core/CollectionEntry.h"
+
 #include <QRegularExpression>
 
 #include <initializer_list>
@@ -8,7 +10,6 @@ namespace kestrova {
 
 namespace {
 
-const QString Separator = QStringLiteral(" | ");
 const QChar Bullet(0x2022);
 
 bool isLineEnd(QChar c)
@@ -82,22 +83,17 @@ GameRecord readGameRecord(const QString& line, const ConsoleProfile& profile)
         return {trimmed, {}, {}, {}};
 
     // Split before trimming: a note of blanks still ends in " | ".
-    QStringList parts = line.sliced(line.indexOf(Bullet) + 1).split(Separator);
+    QStringList parts = line.sliced(line.indexOf(Bullet) + 1).split(EntrySeparator.toString());
     GameRecord record;
     record.title = parts.takeFirst().trimmed();
-    if (!parts.isEmpty()) {
-        const QString last = parts.last().trimmed();
-        for (const ConditionLabel& label : profile.conditionLabels) {
-            if (last == label.text) {
-                record.condition = last;
-                parts.removeLast();
-                break;
-            }
-        }
+    if (const std::optional<int> slot = ConditionSlotOf(line, profile.conditionLabels);
+        slot && !parts.isEmpty()) {
+        record.condition = profile.conditionLabels[static_cast<std::size_t>(*slot)].text;
+        parts.removeLast();
     }
     if (!parts.isEmpty() && looksLikeReleaseDate(parts.first()))
         record.releaseDate = parts.takeFirst().trimmed();
-    record.note = parts.join(Separator).trimmed();
+    record.note = parts.join(EntrySeparator).trimmed();
     return record;
 }
 

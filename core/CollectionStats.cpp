@@ -9,8 +9,6 @@ namespace kestrova {
 
 namespace {
 
-const QString Separator = QStringLiteral(" | ");
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -74,39 +72,15 @@ std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& line
 
 } // namespace
 
-// A line's condition is the label it ends with, as an add composes it: "text | label" or
-// "text | note | label". Blanks and TABs after the label are left aside (a hand edit may
-// leave them); before the label stands " | ", and the label is written exactly as the
-// condition box adds it. So a label inside a note ("text | Disc Only missing"), a label
-// without its separator ("text Disc Only") or in other letters ("text | disc only") is no
-// condition: nothing is guessed from free text.
-std::optional<int> ConditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels)
-{
-    qsizetype end = line.size();
-    while (end > 0 && line[end - 1].isSpace())
-        --end;
-    const QStringView kept = line.first(end);
-    for (std::size_t slot = 0; slot < labels.size(); ++slot) {
-        const QString& label = labels[slot].text;
-        // The last character first: most lines end in a date or a note and are done here.
-        if (label.isEmpty() || kept.size() < label.size() + Separator.size() ||
-            kept.back() != label.back() || !kept.endsWith(label))
-            continue;
-        if (kept.chopped(label.size()).endsWith(Separator))
-            return static_cast<int>(slot);
-    }
-    return std::nullopt;
-}
-
 // The date is what follows the first " | " of the row; its year is the first run of exactly
 // four digits there ("November 19, 2013 - LAUNCH TITLE" gives 2013). A row without " | ", or
 // whose date holds no such run, has no year.
 std::optional<int> ReleaseYearOf(QStringView rowText)
 {
-    const qsizetype bar = rowText.indexOf(Separator);
+    const qsizetype bar = rowText.indexOf(EntrySeparator);
     if (bar < 0)
         return std::nullopt;
-    const QStringView date = rowText.sliced(bar + Separator.size());
+    const QStringView date = rowText.sliced(bar + EntrySeparator.size());
     qsizetype i = 0;
     while (i < date.size()) {
         if (!isAsciiDigit(date[i])) {

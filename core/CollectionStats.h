@@ -3,6 +3,7 @@
 // The figures of a console's "My Stats" tab, worked out from the catalogue and the
 // collection list alone, without any widget.
 
+#include "core/CollectionEntry.h"
 #include "core/ConsoleProfile.h"
 
 #include <QString>
@@ -52,10 +53,6 @@ struct CollectionStats
 // catalogue or list gives zeros.
 CollectionStats ComputeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
                                        const std::array<ConditionLabel, 5>& labels);
-
-// The slot (0 to 4) of the condition a line ends with, or none. See the rule beside the
-// definition.
-std::optional<int> ConditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels);
 
 // The year of a catalogue row's release date ("• Halo 2 | November 9, 2004" gives 2004), or
 // none for a row without a date ("• 11eyes CrossOver - (Not released").
