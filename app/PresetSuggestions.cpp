@@ -1,5 +1,7 @@
 #include "app/PresetSuggestions.h"
 
+#include "catalogue/Catalogue.h"
+
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -78,12 +80,8 @@ void PresetSuggestions::suggest(const QString& typed)
     }
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(m_positions.size()));
-    for (int position : m_positions) {
-        QStringView text = m_rowTexts.at(position);
-        while (text.endsWith(u'\t')) // a launch title's trailing TAB
-            text.chop(1);
-        shown.append(text.toString());
-    }
+    for (int position : m_positions)
+        shown.append(ShownRowText(m_rowTexts.at(position)));
     m_model->setStringList(shown);
 
     // Under the whole picker, and wide enough for the longest row shown.

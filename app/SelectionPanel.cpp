@@ -147,10 +147,7 @@ void SelectionPanel::clearConditions()
 
 void SelectionPanel::fillPresetList(const Catalogue& rows)
 {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const CatalogueRow& row : rows)
-        items.append(row.text);
+    const QStringList items = RowTexts(rows);
     cboPreset->clear();
     cboPreset->addItems(items);
     presetSuggestions->setRows(items);

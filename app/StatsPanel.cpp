@@ -37,15 +37,6 @@ BarChart* makeChart(QWidget* parent, const char* name, const QString& accessible
     return chart;
 }
 
-// A row as the list shows it: a launch title's trailing TAB would show as a gap.
-QString shownText(const QString& row)
-{
-    qsizetype end = row.size();
-    while (end > 0 && row[end - 1].isSpace())
-        --end;
-    return row.first(end);
-}
-
 } // namespace
 
 StatsPanel::StatsPanel(QTabWidget* tabView, ConsoleId id) : m_id(id)
@@ -145,10 +136,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
 
 void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)
 {
-    QStringList rows;
-    rows.reserve(qsizetype(catalogue.size()));
-    for (const CatalogueRow& row : catalogue)
-        rows << row.text;
+    QStringList rows = RowTexts(catalogue);
     if (rows != m_rowTexts) {
         m_rowTexts = std::move(rows);
         m_indexStale = true;
@@ -211,7 +199,7 @@ void StatsPanel::showNotOwned()
     QStringList texts;
     texts.reserve(qsizetype(m_shownRows.size()));
     for (int row : m_shownRows)
-        texts << shownText(m_rowTexts[row]);
+        texts << ShownRowText(m_rowTexts[row]);
     lstNotOwned->clear();
     lstNotOwned->addItems(texts);
     for (int i = 0; i < lstNotOwned->count(); ++i)

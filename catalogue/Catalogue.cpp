@@ -163,4 +163,21 @@ std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int posit
     return catalogue[size_t(position)];
 }
 
+QStringList RowTexts(const Catalogue& catalogue)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(catalogue.size()));
+    for (const CatalogueRow& row : catalogue)
+        texts.append(row.text);
+    return texts;
+}
+
+QString ShownRowText(QStringView rowText)
+{
+    qsizetype end = rowText.size();
+    while (end > 0 && rowText[end - 1].isSpace())
+        --end;
+    return rowText.first(end).toString();
+}
+
 } // namespace kestrova

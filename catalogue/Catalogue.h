@@ -3,6 +3,8 @@
 #include "core/ConsoleProfile.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -51,6 +53,13 @@ CatalogueLoad LoadCatalogue(const QString& path);
 // keeps the rows: row k is drop-down item k.
 CatalogueLoad LoadCatalogue(ConsoleId id);
 CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder);
+
+// The rows' texts in catalogue order, as the drop-down and the searches take them.
+QStringList RowTexts(const Catalogue& catalogue);
+
+// A row's text as a list shows it: without a launch title's trailing TAB (nor any other
+// trailing blank).
+QString ShownRowText(QStringView rowText);
 
 // The row at the position, or none when the position is below 0 or not below the count.
 std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int position);
