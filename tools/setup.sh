@@ -17,7 +17,7 @@ packages=(
   # tests and benchmarks: a virtual screen, input and screenshots, Google Benchmark
   xvfb xauth x11-utils xdotool openbox imagemagick libbenchmark-dev
   # the install and package checks, and reading printed PDF files back
-  desktop-file-utils appstream dpkg-dev poppler-utils
+  desktop-file-utils appstream dpkg-dev poppler-utils lintian man-db
   # reading exported CSV files back with Python's csv module; the window-manager close of
   # the end-to-end tests
   python3
