@@ -27,6 +27,8 @@ if [ "${1:-}" != "--program" ]; then
     # reading exported CSV files back with Python's csv module; the window-manager close of
     # the end-to-end tests
     python3
+    # reading the window through the accessibility bus, as a screen reader does
+    dbus-daemon at-spi2-core python3-pyatspi
   )
 fi
 
