@@ -103,6 +103,15 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     linkControl(imgDonate, LinkAddress(imgDonate->objectName()));
 }
 
+AboutTab::~AboutTab()
+{
+    // The notes go with the frames, after this object: nothing is reported then.
+    for (Pane& pane : m_panes) {
+        if (pane.loading)
+            disconnect(pane.loading, nullptr, this, nullptr);
+    }
+}
+
 void AboutTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -124,6 +133,12 @@ void AboutTab::showLoadingNotes()
         const QRect place = placeOf(QString::fromLatin1(pane.name)).value_or(QRect());
         placeTw(pane.loading, place.x(), place.y(), place.width(), place.height());
         pane.loading->show();
+        // The note goes when the pane's first page is there (or the note that replaces
+        // the pane): only that first page counts.
+        connect(pane.loading, &QObject::destroyed, this, [this, p = &pane] {
+            p->loading = nullptr;
+            paneDone();
+        });
     }
 }
 
@@ -154,31 +169,13 @@ void AboutTab::makePane(Pane& pane)
         // The engine loads only what shows: the pane shows at once, with a note of its own
         // over the view until the first page is there.
         pane.shown->show();
-        connect(pane.shown, SIGNAL(loadFinished(bool)), this, SLOT(firstPageDone()));
+        connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
     } else {
         pane.shown = makePaneNote(pane.frame, pane.name, why, start);
         placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
-        paneReady(pane);
-        QTimer::singleShot(0, this, [this] { paneDone(); });
+        pane.shown->show();
+        pane.loading->deleteLater();
     }
-}
-
-void AboutTab::paneReady(Pane& pane)
-{
-    pane.shown->show();
-    delete pane.loading;
-    pane.loading = nullptr;
-}
-
-void AboutTab::firstPageDone()
-{
-    // Only a pane's first page counts.
-    disconnect(sender(), SIGNAL(loadFinished(bool)), this, SLOT(firstPageDone()));
-    for (Pane& pane : m_panes) {
-        if (pane.shown == sender())
-            paneReady(pane);
-    }
-    paneDone();
 }
 
 void AboutTab::paneDone()

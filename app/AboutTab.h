@@ -15,6 +15,7 @@ class AboutTab : public QWidget
     Q_OBJECT
 public:
     explicit AboutTab(QWidget* parent = nullptr);
+    ~AboutTab() override;
 
     // Makes the two web panes, opening their start pages, unless they exist. Runs by itself
     // when the tab first shows: the engine is too costly to start with every start. Where
@@ -37,9 +38,6 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private Q_SLOTS:
-    void firstPageDone();
-
 private:
     // One of the two panes: its frame, what stands in it, and the note shown until the
     // page (or the note that replaces it) is there.
@@ -53,7 +51,6 @@ private:
 
     void showLoadingNotes();
     void makePane(Pane& pane);
-    void paneReady(Pane& pane);
     void paneDone();
 
     QGroupBox* fraAbout = nullptr;
