@@ -38,7 +38,7 @@ void AccessoriesPanel::resetToStart()
 
 void AccessoriesPanel::showText(const QString& text, bool editable)
 {
-    txtAccessories->setPlainText(text);
+    kestrova::showText(txtAccessories, text);
     txtAccessories->setReadOnly(!editable);
     markSaved();
 }

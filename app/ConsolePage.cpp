@@ -314,32 +314,46 @@ void ConsolePage::RestoreBackup()
     QPushButton* toggle = m_resources->chkRestore;
     // At rest the toggle is never pressed.
     toggle->setChecked(false);
-    SetButtonLook(toggle, QStringLiteral("Caution!!"), CautionRed);
-    const QMessageBox::StandardButton answer = showMessage(
-        this, {QMessageBox::Warning, appTitle(),
-               QStringLiteral("You're about to delete your lists and replace them with your "
-                              "backups.\r\n\r\nKestrova will now restore your backups."),
-               QMessageBox::Ok | QMessageBox::Cancel});
-    if (answer != QMessageBox::Ok) {
+    const auto rest = [toggle] {
         SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+    };
+    // Without a backup there is nothing to warn about: that is said first.
+    if (!m_collection->hasBackup()) {
+        showMessage(this,
+                    {QMessageBox::Information, appTitle(),
+                     QStringLiteral("You have no backup, create one first!"), QMessageBox::Ok});
+        rest();
+        return;
+    }
+    SetButtonLook(toggle, QStringLiteral("Caution!!"), CautionRed);
+    QString warning = QStringLiteral("You're about to delete your lists and replace them with "
+                                     "your backups.\r\n\r\nKestrova will now restore your "
+                                     "backups.");
+    if (const QString kept = m_collection->keptWithoutBackup(); !kept.isEmpty())
+        warning += QStringLiteral("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
+    const QMessageBox::StandardButton answer = showMessage(
+        this, {QMessageBox::Warning, appTitle(), warning, QMessageBox::Ok | QMessageBox::Cancel});
+    if (answer != QMessageBox::Ok) {
+        rest();
         return;
     }
     // The rebuild discards what every page's views hold: the window may ask about unsaved
     // text first, and the user may stop here.
-    if (m_collection->hasBackup() && m_mayRebuild && !m_mayRebuild()) {
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+    if (m_mayRebuild && !m_mayRebuild()) {
+        rest();
         return;
     }
     const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
     if (restored.noBackup) {
+        // Removed while the question was open.
         showMessage(this,
                     {QMessageBox::Information, appTitle(),
                      QStringLiteral("You have no backup, create one first!"), QMessageBox::Ok});
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        rest();
         return;
     }
     if (!restored.status) {
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        rest();
         reportFailure(restored.status.message);
         return;
     }

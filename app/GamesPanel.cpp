@@ -48,13 +48,15 @@ QString GamesPanel::viewText() const
 
 void GamesPanel::showPlainText(const QString& text)
 {
-    rtbGames->setPlainText(text);
+    showText(rtbGames, text);
     m_shownText = viewText();
 }
 
 void GamesPanel::showList(const QString& text)
 {
-    SetColouredText(rtbGames, text);
+    const ShownText shownText = shown::shownForm(text);
+    SetColouredText(rtbGames, shownText.text);
+    keepAside(rtbGames->document(), shownText.kept);
     m_shownText = viewText();
 }
 

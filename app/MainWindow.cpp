@@ -85,8 +85,9 @@ void MainWindow::buildWindow()
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
         connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
         // The rebuild throws away every page's views: unsaved text is asked about first.
-        p->setRebuildCheck(
-            [this] { return settleUnsavedLists(this, m_pages, ViewsDiscarded::RestoreRebuilds); });
+        p->setRebuildCheck([this, p] {
+            return settleUnsavedLists(this, m_pages, ViewsDiscarded::RestoreRebuilds, p);
+        });
     }
 
     std::array<ClockAndFacts::Fact, 3> facts;

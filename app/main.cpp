@@ -7,6 +7,7 @@
 #include "app/SplashWindow.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
+#include "core/StagedCopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,8 +30,9 @@ bool mayStart(InstanceLock& lock, const QString& folder)
 {
     const auto alreadyRunning = [&folder] {
         // The running copy brings its window to the front; the message is for when it
-        // cannot be reached.
-        if (RunningInstance::askToRaise(folder))
+        // cannot be reached. A copy started at the same moment may not listen yet: it is
+        // given a few seconds.
+        if (RunningInstance::askToRaise(folder, 3000, 8000))
             return false;
         showMessage(nullptr, {QMessageBox::Information, appTitle(),
                               QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
@@ -57,6 +59,9 @@ bool mayStart(InstanceLock& lock, const QString& folder)
         lock.state() == InstanceLock::State::Unproven)
         return alreadyRunning();
     if (lock.state() == InstanceLock::State::Failed) {
+        // Without a lock the local socket still keeps a second copy from starting.
+        if (RunningInstance::askToRaise(folder, 1000))
+            return false;
         showMessage(
             nullptr,
             {QMessageBox::Warning, appTitle(),
@@ -162,15 +167,39 @@ int main(int argc, char* argv[])
     InstanceLock lock(folder);
     if (!mayStart(lock, folder))
         return 0;
-    if (lock.state() == InstanceLock::State::Acquired) {
-        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
-            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
-                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
-    }
 
     // The main window outlives the splash, so it is held here. "Hide" creates and loads it
     // the first time, as the splash's load step asks.
     std::unique_ptr<MainWindow> window;
+    // Whichever of the splash and the main window the user sees comes to the front. The
+    // socket listens at once, so that a copy started a moment later finds it.
+    QPointer<SplashWindow> splash;
+    std::unique_ptr<RunningInstance> running;
+    if (lock.state() != InstanceLock::State::HeldElsewhere) {
+        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
+            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
+                bringToFront(shown);
+            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
+                bringToFront(main);
+        });
+    }
+
+    if (lock.state() == InstanceLock::State::Acquired) {
+        // A backup or restore cut short between its renames is finished first: its staged
+        // files are among the left-overs.
+        const QStringList finished = finishInterruptedCopies(interruptedCopiesRecord(folder));
+        if (!finished.isEmpty())
+            showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                                  finished.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        const DataFolderReport left = removeLeftoverTemporaries(folder);
+        if (!left.problems.isEmpty())
+            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
+                                  left.problems.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        if (!left.notes.isEmpty())
+            showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                                  left.notes.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+    }
+
     const auto hideMainWindow = [&window] {
         if (!window) {
             window = std::make_unique<MainWindow>();
@@ -184,18 +213,6 @@ int main(int argc, char* argv[])
         window->show();
         afterMainWindowShown(*window);
     };
-
-    // Whichever of the splash and the main window the user sees comes to the front.
-    QPointer<SplashWindow> splash;
-    std::unique_ptr<RunningInstance> running;
-    if (lock.state() == InstanceLock::State::Acquired) {
-        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
-            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
-                bringToFront(shown);
-            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
-                bringToFront(main);
-        });
-    }
 
     if (!options.splash) {
         showMainWindow();

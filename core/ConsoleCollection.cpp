@@ -2,6 +2,7 @@
 
 #include "core/CollectionCsv.h"
 #include "core/CollectionEntry.h"
+#include "core/DataFolder.h"
 #include "core/StagedCopy.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
@@ -193,16 +194,20 @@ FileResult ConsoleCollection::createBackup()
     if (m_dataFolder.isEmpty())
         return refusalToWrite({}, false);
     const ConsoleProfile& p = profile();
-    if (FileResult list = CopyFile(dataFile(p.listFile), dataFile(p.listBackupFile)); !list)
-        return FileResult::failure(list.message + QStringLiteral("\n\nNo backup was made."));
-    if (FileResult accessories =
-            CopyFile(dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile));
-        !accessories)
-        return FileResult::failure(
-            accessories.message +
-            QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
-                .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
-    return FileResult::success();
+    // Both backups from the same moment, or neither replaced.
+    const StagedCopyResult made = ReplaceWithCopies(
+        {{dataFile(p.listFile), dataFile(p.listBackupFile)},
+         {dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile)}},
+        interruptedCopiesRecord(m_dataFolder),
+        QStringLiteral("creating the backup of your %1 lists").arg(p.pageCaption));
+    if (made.status)
+        return FileResult::success();
+    if (made.replaced == 0)
+        return FileResult::failure(made.status.message + QStringLiteral("\n\nNo backup was made."));
+    return FileResult::failure(
+        made.status.message +
+        QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
+            .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
 }
 
 bool ConsoleCollection::hasBackup() const
@@ -212,6 +217,18 @@ bool ConsoleCollection::hasBackup() const
     const ConsoleProfile& p = profile();
     return QFileInfo::exists(dataFile(p.listBackupFile)) ||
            QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+}
+
+QString ConsoleCollection::keptWithoutBackup() const
+{
+    if (m_dataFolder.isEmpty())
+        return {};
+    const ConsoleProfile& p = profile();
+    const bool list = QFileInfo::exists(dataFile(p.listBackupFile));
+    const bool accessories = QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+    if (list == accessories)
+        return {};
+    return list ? p.accessoriesFile : p.listFile;
 }
 
 ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
@@ -233,7 +250,9 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         copies.push_back({dataFile(p.listBackupFile), dataFile(p.listFile)});
     if (accessoriesBackup)
         copies.push_back({dataFile(p.accessoriesBackupFile), dataFile(p.accessoriesFile)});
-    const StagedCopyResult replaced = ReplaceWithCopies(copies);
+    const StagedCopyResult replaced = ReplaceWithCopies(
+        copies, interruptedCopiesRecord(m_dataFolder),
+        QStringLiteral("restoring your %1 lists from their backups").arg(p.pageCaption));
     outcome.listRestored = listBackup && replaced.replaced >= 1;
     outcome.accessoriesRestored = accessoriesBackup && replaced.replaced == int(copies.size());
     outcome.status = replaced.status;

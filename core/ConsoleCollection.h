@@ -83,12 +83,17 @@ public:
     // line end added; the file stays as it was on failure.
     FileResult saveAccessories(const QString& editorText);
 
-    // Copies the list file, then the accessories file, over their backups. On failure the
-    // message says which file was backed up and which was not.
+    // Copies the list file and the accessories file over their backups as a pair: both
+    // copies are made beside their backups first and take their places only when both are
+    // complete, so the two backups are always from the same moment. On failure the message
+    // says which file was backed up and which was not.
     FileResult createBackup();
 
     // Whether either backup file exists, so that a restore would replace a live file.
     bool hasBackup() const;
+    // The live file a restore leaves as it is because its backup is missing while the other
+    // one exists; empty when both backups exist or neither does.
+    QString keptWithoutBackup() const;
 
     // What a restore found and did.
     struct RestoreOutcome

@@ -1,6 +1,9 @@
 // The games-list use cases without any widget: what lands on disk and in the list.
 
 #include "core/ConsoleCollection.h"
+#include "core/DataFolder.h"
+#include "core/StagedCopy.h"
+#include "core/StagedFile.h"
 #include "tests/support/ConsoleRows.h"
 #include "tests/support/TestSupport.h"
 
@@ -10,6 +13,8 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -303,21 +308,20 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path).entryList(QDir::Files).size(), 4);
     }
 
-    // A copy that fails leaves the previous backup whole and says what was backed up.
+    // A copy that fails leaves both previous backups whole: the two backups are always from
+    // the same moment.
     void createBackupFailures_data()
     {
         QTest::addColumn<QString>("broken"); // the file made unusable
-        QTest::addColumn<bool>("listBackedUp");
-        QTest::newRow("live list missing") << "XBOX.txt" << false;
-        QTest::newRow("folder where the list backup goes") << "XBOXbackup.txt" << false;
-        QTest::newRow("live accessories missing") << "XBOXstuff.txt" << true;
-        QTest::newRow("folder where the accessories backup goes") << "XBOXstuffbackup.txt" << true;
+        QTest::newRow("live list missing") << "XBOX.txt";
+        QTest::newRow("folder where the list backup goes") << "XBOXbackup.txt";
+        QTest::newRow("live accessories missing") << "XBOXstuff.txt";
+        QTest::newRow("folder where the accessories backup goes") << "XBOXstuffbackup.txt";
     }
 
     void createBackupFailures()
     {
         QFETCH(QString, broken);
-        QFETCH(bool, listBackedUp);
         Folder folder;
         for (const char* name :
              {"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt", "XBOXstuffbackup.txt"})
@@ -331,15 +335,19 @@ private Q_SLOTS:
         const FileResult made = c.createBackup();
         QVERIFY(!made);
         QVERIFY2(made.message.contains(broken), qPrintable(made.message));
-        QCOMPARE(made.message.contains("was backed up to XBOXbackup.txt"), listBackedUp);
-        QCOMPARE(readBytes(folder.file("XBOXbackup.txt")),
-                 broken == "XBOXbackup.txt" ? QByteArray("<unreadable>")
-                 : listBackedUp             ? ThreeEntries
-                                            : QByteArray("old XBOXbackup.txt"));
-        if (broken != "XBOXstuffbackup.txt")
-            QCOMPARE(readBytes(folder.file("XBOXstuffbackup.txt")),
-                     QByteArray("old XBOXstuffbackup.txt"));
-        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+        QVERIFY2(made.message.contains("No backup was made."), qPrintable(made.message));
+        for (const QString name : {"XBOXbackup.txt", "XBOXstuffbackup.txt"}) {
+            if (name != broken)
+                QCOMPARE(readBytes(folder.file(name)), "old " + name.toLatin1());
+        }
+        QStringList left =
+            QDir(folder.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList expected{"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt", "XBOXstuffbackup.txt"};
+        if (!broken.contains("backup"))
+            expected.removeOne(broken);
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     // Which backups exist decides what is restored; nothing else is touched.
@@ -424,7 +432,169 @@ private Q_SLOTS:
             QCOMPARE(readBytes(folder.file("XBOX360.txt")), QByteArray("live list\r\n"));
         if (how != 1)
             QCOMPARE(readBytes(folder.file("XBOX360stuff.txt")), QByteArray("live stuff"));
-        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A restore gives each live file its backup's content and keeps what the user set up:
+    // its permissions and owner, and a link to a synced copy stays a link.
+    void restoreKeepsModeOwnerAndLinks_data()
+    {
+        QTest::addColumn<int>("listMode");
+        QTest::addColumn<int>("stuffMode");
+        QTest::addColumn<bool>("otherOwner"); // the list belongs to another user (as root)
+        QTest::addColumn<bool>("linked");     // the live list is a link to a synced copy
+        QTest::newRow("shared with the group") << 0664 << 0644 << false << false;
+        QTest::newRow("readable by all") << 0644 << 0604 << false << false;
+        QTest::newRow("private") << 0600 << 0640 << false << false;
+        QTest::newRow("owned by another user") << 0640 << 0644 << true << false;
+        QTest::newRow("list is a link") << 0644 << 0644 << false << true;
+    }
+
+    void restoreKeepsModeOwnerAndLinks()
+    {
+        QFETCH(int, listMode);
+        QFETCH(int, stuffMode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, linked);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        Folder folder;
+        QTemporaryDir synced;
+        const ConsoleProfile& p = ProfileOf(ConsoleId::XboxOne);
+        const QString list = linked ? synced.filePath(p.listFile) : folder.file(p.listFile);
+        QVERIFY(writeBytes(list, "live list\r\n"));
+        if (linked)
+            QVERIFY(QFile::link(list, folder.file(p.listFile)));
+        QVERIFY(writeBytes(folder.file(p.accessoriesFile), "live stuff"));
+        QVERIFY(writeBytes(folder.file(p.listBackupFile), ThreeEntries));
+        QVERIFY(writeBytes(folder.file(p.accessoriesBackupFile), "saved stuff"));
+        QCOMPARE(::chmod(QFile::encodeName(list).constData(), mode_t(listMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder.file(p.accessoriesFile)).constData(),
+                         mode_t(stuffMode)),
+                 0);
+        if (otherOwner)
+            QCOMPARE(::chown(QFile::encodeName(list).constData(), 65534, 65534), 0);
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(list).constData(), &before), 0);
+
+        ConsoleCollection c(ConsoleId::XboxOne, folder.path);
+        const ConsoleCollection::RestoreOutcome restored = c.restoreBackup();
+        QVERIFY2(restored.status, qPrintable(restored.status.message));
+
+        QCOMPARE(readBytes(list), ThreeEntries);
+        QCOMPARE(readBytes(folder.file(p.accessoriesFile)), QByteArray("saved stuff"));
+        QCOMPARE(QFileInfo(folder.file(p.listFile)).isSymLink(), linked);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(list).constData(), &after), 0);
+        QCOMPARE(int(after.st_mode & 07777), listMode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(::stat(QFile::encodeName(folder.file(p.accessoriesFile)).constData(), &after), 0);
+        QCOMPARE(int(after.st_mode & 07777), stuffMode);
+    }
+
+    // A list file its user may not write is refused by a restore as by an add, with the same
+    // reason, and neither live file changes.
+    void restoreRefusesReadOnlyLists_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::newRow("list") << "XBOX.txt";
+        QTest::newRow("accessories") << "XBOXstuff.txt";
+    }
+
+    void restoreRefusesReadOnlyLists()
+    {
+        QFETCH(QString, readOnly);
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("XBOX.txt"), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        QVERIFY(writeBytes(folder.file("XBOXbackup.txt"), ThreeEntries));
+        QVERIFY(writeBytes(folder.file("XBOXstuffbackup.txt"), "saved stuff"));
+        QCOMPARE(::chmod(QFile::encodeName(folder.file(readOnly)).constData(), 0444), 0);
+        ConsoleCollection::RestoreOutcome restored;
+        FileResult added;
+        {
+            // Root writes any file: the test takes an ordinary user's identity.
+            OrdinaryUser user(folder.home.path());
+            QVERIFY(user.ok());
+            ConsoleCollection c(ConsoleId::Xbox, folder.path);
+            restored = c.restoreBackup();
+            if (readOnly == "XBOX.txt") {
+                QVERIFY(c.loadList().isEmpty());
+                added = c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {})
+                            .change.status;
+            }
+        }
+        QVERIFY(!restored.status);
+        QVERIFY(!restored.listRestored && !restored.accessoriesRestored);
+        const QString reason = QStringLiteral("Existing file %1 is not writable")
+                                   .arg(QDir::toNativeSeparators(folder.file(readOnly)));
+        QVERIFY2(restored.status.message.contains(reason), qPrintable(restored.status.message));
+        if (readOnly == "XBOX.txt") {
+            QVERIFY(!added);
+            QVERIFY2(added.message.contains(reason), qPrintable(added.message));
+        }
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), QByteArray("live list\r\n"));
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("live stuff"));
+    }
+
+    // A replacement stopped between its renames is finished at the next start, which says
+    // so by name; the record and the staged files are gone afterwards.
+    void interruptedReplacementIsFinished()
+    {
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("XBOX.txt"), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        QVERIFY(writeBytes(folder.file("XBOXbackup.txt"), ThreeEntries));
+        QVERIFY(writeBytes(folder.file("XBOXstuffbackup.txt"), "saved stuff"));
+        const QString record = interruptedCopiesRecord(folder.path);
+        // What a kill at that moment leaves on disk: the record and the staged files not yet
+        // renamed, kept aside here and put back once the call has tidied up.
+        const QString aside = folder.home.filePath("aside");
+        QVERIFY(QDir().mkpath(aside));
+        QStringList stagedNames;
+        const auto keepAside = [&] {
+            QVERIFY(QFile::copy(record, aside + "/record"));
+            for (const QString& name :
+                 QDir(folder.path).entryList({".*.kestrova-*"}, QDir::Files | QDir::Hidden)) {
+                stagedNames << name;
+                QVERIFY(QFile::copy(folder.file(name), aside + u'/' + name));
+            }
+        };
+        const auto copies = std::vector<StagedCopy>{
+            {folder.file("XBOXbackup.txt"), folder.file("XBOX.txt")},
+            {folder.file("XBOXstuffbackup.txt"), folder.file("XBOXstuff.txt")}};
+        QVERIFY(ReplaceWithCopies(copies, record, QStringLiteral("restoring your XBOX lists"),
+                                  [&](int done) {
+                                      if (done == 1)
+                                          keepAside();
+                                  })
+                    .status);
+        QVERIFY(!QFile::exists(record));
+        QVERIFY(QFile::copy(aside + "/record", record));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        for (const QString& name : stagedNames)
+            QVERIFY(QFile::copy(aside + u'/' + name, folder.file(name)));
+        QCOMPARE(stagedNames.size(), 1);
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), ThreeEntries);
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("live stuff"));
+
+        const QStringList said = finishInterruptedCopies(record);
+
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("restoring your XBOX lists"), qPrintable(said[0]));
+        for (const char* name : {"XBOX.txt", "XBOXstuff.txt"})
+            QVERIFY2(said[0].contains(QDir::toNativeSeparators(folder.file(name))),
+                     qPrintable(said[0]));
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), ThreeEntries);
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("saved stuff"));
+        QVERIFY(!QFile::exists(record));
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(finishInterruptedCopies(record), QStringList());
     }
 
     // The exported file, byte for byte.

@@ -1,8 +1,11 @@
 // "Add To Collection" on each console page, through the real widgets.
 
+#include "core/ShownText.h"
 #include "tests/gui/AddSaveHarness.h"
 
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace addsave;
 
@@ -519,8 +522,16 @@ private Q_SLOTS:
 
         const QString entry = (intoTitle ? text : "\u2022  | " + text) + " | Disc Only";
         const int at = intoTitle ? 2 : 0;
-        expectCollection(inserted(FixtureSorted, at, entry));
-        QCOMPARE(looksOnLine(rtbGames, at, "Disc Only"), run(u'R', 9));
+        // The file and the list hold the entry whole; the view shows so long a line cut
+        // with a mark, and keeps the rest for the next save.
+        const QStringList sorted = inserted(FixtureSorted, at, entry);
+        QCOMPARE(readBytes(listPath()), ansi(sorted));
+        QCOMPARE(page->collection().entries(), sorted);
+        QCOMPARE(rtbGames->toPlainText(), shown::shownForm(viewOf(sorted)).text);
+        QVERIFY(rtbGames->document()->findBlockByNumber(at).text().endsWith(QChar(shown::CutMark)));
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games %1").arg(sorted.size()));
+        click(cmdSaveChanges);
+        QCOMPARE(readBytes(listPath()), ansi(sorted));
     }
 
     // Ctrl+Z right after an add has nothing of the add to take back.

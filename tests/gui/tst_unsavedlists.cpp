@@ -334,10 +334,11 @@ private Q_SLOTS:
 
         expectMessage(0, QMessageBox::Warning, RestoreQuestion,
                       QMessageBox::Ok | QMessageBox::Cancel);
+        // The restoring page's own edits go with the restore even when saved: it says so.
         expectMessage(1, QMessageBox::Warning,
                       unsavedQuestion({named(ConsoleId::Xbox, AccessoriesList),
                                        named(ConsoleId::Xbox360, GamesList)},
-                                      true),
+                                      true, ProfileOf(ConsoleId::Xbox360).pageCaption),
                       UnsavedButtons);
         // Still the restore's warning look while the question is up.
         QCOMPARE(seen[1].restoreCaption, Caution);
@@ -388,7 +389,8 @@ private Q_SLOTS:
         click(chkRestore);
 
         QCOMPARE(seen.size(), 3);
-        QCOMPARE(seen[0].request.text, RestoreQuestion);
+        QCOMPARE(seen[0].request.text,
+                 lists::restoreQuestion(ProfileOf(ConsoleId::XboxOne).accessoriesFile));
         QVERIFY(askedAboutUnsaved());
         QVERIFY2(seen[2].request.text.contains(QDir::toNativeSeparators(listPath())),
                  qPrintable(seen[2].request.text));

@@ -6,6 +6,7 @@
 #include "core/ConsoleProfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -120,6 +121,51 @@ private:
 
     QString m_folder;
     QString m_path;
+    bool m_wasRoot = false;
+    bool m_ok = false;
+};
+
+// For as long as it lives, the process acts as an ordinary user, so that file modes count:
+// root writes any file. When the tests run as root, the folder and everything in it is handed
+// to the user "nobody" and the process takes that identity; otherwise nothing changes.
+class OrdinaryUser
+{
+public:
+    explicit OrdinaryUser(const QString& folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            m_ok = true;
+            return;
+        }
+        m_wasRoot = true;
+        m_ok = handOver(NobodyId) && ::seteuid(NobodyId) == 0;
+    }
+
+    ~OrdinaryUser()
+    {
+        if (m_wasRoot && ::seteuid(0) == 0)
+            handOver(0);
+    }
+
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr uid_t NobodyId = 65534;
+
+    bool handOver(uid_t owner) const
+    {
+        bool ok = ::chown(QFile::encodeName(m_folder).constData(), owner, gid_t(-1)) == 0;
+        QDirIterator it(m_folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = ::lchown(QFile::encodeName(it.next()).constData(), owner, gid_t(-1)) == 0 && ok;
+        return ok;
+    }
+
+    QString m_folder;
     bool m_wasRoot = false;
     bool m_ok = false;
 };
