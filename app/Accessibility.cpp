@@ -118,9 +118,12 @@ public:
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    // Qt asks while an object is still being built or already being destroyed, when it is
+    // not yet (or no longer) a widget whatever its flags say: qobject_cast asks the object's
+    // own meta-object, which always matches what the object is at that moment.
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
         return nullptr;
-    auto* w = static_cast<QWidget*>(object);
     if (className == u"QComboBox")
         return new NamedComboBox(w);
     if (className == u"QLabel" && w->property(LinkProperty).isValid())
