@@ -25,7 +25,8 @@ using namespace kestrova;
 namespace {
 
 // Asks or tells the user about a lock this start does not hold. False: do not start.
-bool mayStart(InstanceLock& lock, const QString& folder)
+// folderProblem: why the data folder could not be created, which is then the cause to name.
+bool mayStart(InstanceLock& lock, const QString& folder, const QString& folderProblem)
 {
     const auto alreadyRunning = [&folder] {
         // The running copy brings its window to the front; the message is for when it
@@ -60,8 +61,10 @@ bool mayStart(InstanceLock& lock, const QString& folder)
         showMessage(
             nullptr,
             {QMessageBox::Warning, appTitle(),
-             lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
-                                             "working on the same lists, and saving may fail."),
+             (folderProblem.isEmpty() ? QString() : folderProblem + QStringLiteral("\n\n")) +
+                 lock.problem() +
+                 QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
+                                "working on the same lists, and saving may fail."),
              QMessageBox::Ok});
     }
     return true;
@@ -157,10 +160,9 @@ int main(int argc, char* argv[])
     }
 
     const QString folder = DataFolder();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+    const QString folderProblem = folder.isEmpty() ? QString() : createDataFolder(folder);
     InstanceLock lock(folder);
-    if (!mayStart(lock, folder))
+    if (!mayStart(lock, folder, folderProblem))
         return 0;
     if (lock.state() == InstanceLock::State::Acquired) {
         if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
