@@ -118,16 +118,19 @@ public:
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    // Qt asks while an object is still being built or already being destroyed, when it is
-    // not yet (or no longer) a widget whatever its flags say: qobject_cast asks the object's
-    // own meta-object, which always matches what the object is at that moment.
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w)
+    // Qt asks about every object, also about objects of libraries built without type
+    // information (Qt WebEngine's) and about objects still being built or already being
+    // destroyed. Nothing is called on the object until Qt's own class name for it, which
+    // says what the object is at this moment, is one of the two looked after here.
+    if (!object)
         return nullptr;
     if (className == u"QComboBox")
-        return new NamedComboBox(w);
-    if (className == u"QLabel" && w->property(LinkProperty).isValid())
-        return new LinkLabel(w);
+        return new NamedComboBox(static_cast<QWidget*>(object));
+    if (className == u"QLabel") {
+        auto* label = static_cast<QWidget*>(object);
+        if (label->property(LinkProperty).isValid())
+            return new LinkLabel(label);
+    }
     return nullptr;
 }
 
