@@ -137,13 +137,19 @@ public:
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    // Qt asks about every object, also about objects of libraries built without type
+    // information (Qt WebEngine's) and about objects still being built or already being
+    // destroyed. Nothing is called on the object until Qt's own class name for it, which
+    // says what the object is at this moment, is one of the two looked after here.
+    if (!object)
         return nullptr;
-    auto* w = static_cast<QWidget*>(object);
     if (className == u"QComboBox")
-        return new NamedComboBox(w);
-    if (className == u"QLabel" && w->property(LinkProperty).isValid())
-        return new LinkLabel(w);
+        return new NamedComboBox(static_cast<QWidget*>(object));
+    if (className == u"QLabel") {
+        auto* label = static_cast<QWidget*>(object);
+        if (label->property(LinkProperty).isValid())
+            return new LinkLabel(label);
+    }
     return nullptr;
 }
 

@@ -21,13 +21,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace kestrova {
 
@@ -36,12 +40,24 @@ namespace {
 const QString AddCaption = QStringLiteral("Add To Collection");
 const QString SaveCaption = QStringLiteral("Save Changes");
 
+// Where the last export of this run went: the next one starts there (any page's).
+QString& lastExportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
     : QWidget(parent), m_id(id), m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
+    m_diskCheckTimer = new QTimer(this);
+    m_diskCheckTimer->setSingleShot(true);
+    // A sync client or an editor may write a file in several steps.
+    m_diskCheckTimer->setInterval(200);
+    connect(m_diskCheckTimer, &QTimer::timeout, this, &ConsolePage::checkFilesOnDisk);
     buildPanels();
     restButtons();
     connectActions();
@@ -107,6 +123,7 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         // A new start: what an earlier load could not read is tried afresh. The view shows
         // the file in file order, as plain text; the sorted list is read separately.
         m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
+        watchFiles();
         ConsoleCollection::ViewLoad read = m_collection->readViewText();
         m_games->showPlainText(read.viewText);
         return read.problem;
@@ -131,12 +148,157 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
     case LoadStep::Colours:
         m_games->colour();
         return {};
+    case LoadStep::ConflictCopies:
+        return newConflictCopies();
     }
     return {};
 }
 
+void ConsolePage::watchFiles()
+{
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_diskCheckTimer->stop();
+    const QString folder = QFileInfo(m_collection->listFilePath()).absolutePath();
+    if (m_collection->listFilePath().isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    m_watcher = new QFileSystemWatcher(this);
+    // The folder tells of files replaced by a rename (as every save here and most editors
+    // and sync clients do), which ends the watch on the old file.
+    m_watcher->addPath(folder);
+    for (const QString& file : {m_collection->listFilePath(), m_collection->accessoriesFilePath()})
+        if (QFileInfo::exists(file))
+            m_watcher->addPath(file);
+    const auto changed = [this] { m_diskCheckTimer->start(); };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
+QString ConsolePage::newConflictCopies()
+{
+    QStringList fresh;
+    for (const QString& name : m_collection->conflictCopies()) {
+        if (!m_namedConflictCopies.contains(name)) {
+            m_namedConflictCopies << name;
+            fresh << name;
+        }
+    }
+    if (fresh.isEmpty())
+        return {};
+    return QStringLiteral("A sync client left %1 beside your %2 lists:\n\n%3\n\nKestrova does not "
+                          "read or change %4. Compare %4 with your lists and copy over what you "
+                          "want to keep; then you may delete %4.")
+        .arg(fresh.size() == 1 ? QStringLiteral("a conflicting copy")
+                               : QStringLiteral("conflicting copies"),
+             profile().pageCaption, fresh.join(u'\n'),
+             fresh.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+void ConsolePage::checkFilesOnDisk()
+{
+    if (m_checkingDisk || !m_watcher)
+        return;
+    m_checkingDisk = true;
+    // A file replaced by a rename is watched afresh.
+    for (const QString& file : {m_collection->listFilePath(), m_collection->accessoriesFilePath()})
+        if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
+            m_watcher->addPath(file);
+
+    if (m_collection->listChangedOnDisk()) {
+        if (!m_games->hasUnsavedText()) {
+            reloadGamesFromDisk();
+        } else if (const QByteArray now = m_collection->listHashOnDisk(); now != m_listChangeLeft) {
+            m_listChangeLeft = now;
+            switch (askAboutDiskChange(m_games->rtbGames, m_collection->listFilePath(), false)) {
+            case DiskAnswer::KeepMine:
+                saveGames(true);
+                break;
+            case DiskAnswer::LoadFile:
+                reloadGamesFromDisk();
+                break;
+            case DiskAnswer::Cancel:
+                break;
+            }
+        }
+    }
+    if (m_collection->accessoriesChangedOnDisk()) {
+        if (!m_accessories->hasUnsavedText()) {
+            reloadAccessoriesFromDisk();
+        } else if (const QByteArray now = m_collection->accessoriesHashOnDisk();
+                   now != m_accessoriesChangeLeft) {
+            m_accessoriesChangeLeft = now;
+            switch (askAboutDiskChange(m_accessories->txtAccessories,
+                                       m_collection->accessoriesFilePath(), false)) {
+            case DiskAnswer::KeepMine:
+                saveAccessoriesText(true);
+                break;
+            case DiskAnswer::LoadFile:
+                reloadAccessoriesFromDisk();
+                break;
+            case DiskAnswer::Cancel:
+                break;
+            }
+        }
+    }
+    if (const QString named = newConflictCopies(); !named.isEmpty())
+        showMessage(this, {QMessageBox::Information, appTitle(), named, QMessageBox::Ok});
+    m_checkingDisk = false;
+}
+
+ConsolePage::DiskAnswer ConsolePage::askAboutDiskChange(const QWidget* view, const QString& path,
+                                                        bool whileSaving)
+{
+    const QString text =
+        QStringLiteral("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
+                       "changes that are not saved yet.\n\nKeep your text and overwrite the "
+                       "file, or load the file's text and drop your changes?")
+            .arg(QDir::toNativeSeparators(path),
+                 whileSaving ? QStringLiteral(" since it was loaded") : QString(), captionOf(view),
+                 profile().pageCaption);
+    MessageRequest request{QMessageBox::Warning, appTitle(), text,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Keep My Text")},
+                           {QMessageBox::No, QStringLiteral("Load The File's Text")}};
+    switch (showMessage(this, request)) {
+    case QMessageBox::Yes:
+        return DiskAnswer::KeepMine;
+    case QMessageBox::No:
+        return DiskAnswer::LoadFile;
+    default:
+        return DiskAnswer::Cancel;
+    }
+}
+
+void ConsolePage::reloadGamesFromDisk()
+{
+    QScrollBar* scroll = m_games->rtbGames->verticalScrollBar();
+    const int at = scroll->value();
+    const CollectionChange change = m_collection->reloadFromDisk();
+    if (!change.status) {
+        reportFailure(change.status.message);
+        return;
+    }
+    m_games->showList(change.viewText);
+    scroll->setValue(at);
+    UpdateGameTotal();
+}
+
+void ConsolePage::reloadAccessoriesFromDisk()
+{
+    QPlainTextEdit* editor = m_accessories->txtAccessories;
+    const int at = editor->verticalScrollBar()->value();
+    const ConsoleCollection::ViewLoad read = m_collection->readAccessories();
+    m_accessories->showText(read.viewText, read.problem.isEmpty());
+    editor->verticalScrollBar()->setValue(at);
+    if (!read.problem.isEmpty())
+        reportFailure(read.problem);
+}
+
 void ConsolePage::resetToStart()
 {
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_diskCheckTimer->stop();
     m_collection = std::make_unique<ConsoleCollection>(m_id, QString());
     m_catalogue.clear();
     m_selection->resetToStart();
@@ -161,16 +323,18 @@ void ConsolePage::restButtons()
     SetButtonLook(m_accessories->cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
-QStringList ConsolePage::unsavedLists() const
+QString ConsolePage::captionOf(const QWidget* control) const
 {
     // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
-    const auto captionOf = [this](const QWidget* control) {
-        for (int i = 0; i < tabView->count(); ++i) {
-            if (tabView->widget(i)->isAncestorOf(control))
-                return tabView->tabText(i);
-        }
-        return QString();
-    };
+    for (int i = 0; i < tabView->count(); ++i) {
+        if (tabView->widget(i)->isAncestorOf(control))
+            return tabView->tabText(i);
+    }
+    return QString();
+}
+
+QStringList ConsolePage::unsavedLists() const
+{
     QStringList lists;
     if (m_games->hasUnsavedText())
         lists << captionOf(m_games->rtbGames);
@@ -201,13 +365,36 @@ void ConsolePage::reportFailure(const QString& message)
     showMessage(this, {QMessageBox::Warning, appTitle(), message, QMessageBox::Ok});
 }
 
+bool ConsolePage::settleGamesEditsBeforeAdd()
+{
+    if (!m_games->hasUnsavedText())
+        return true;
+    const QMessageBox::StandardButton answer = showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+                   profile().pageCaption + QStringLiteral(": ") + captionOf(m_games->rtbGames) +
+                   QStringLiteral("\n\nThe add reloads this list from its file, so these "
+                                  "changes would be lost. Save them before the add?"),
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    // A save that fails (or is cancelled) keeps the text, and the add waits.
+    SaveChanges();
+    return !m_games->hasUnsavedText();
+}
+
 void ConsolePage::AddToCollection()
 {
     QPushButton* cmdAdd = m_selection->cmdAdd;
-    SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
+    const ConditionSlots ticked = m_selection->tickedConditions();
+    // A refused add changes nothing, so the edits need no question then.
+    if (!ConsoleCollection::tooManyConditions(ticked) && !settleGamesEditsBeforeAdd())
+        return;
 
-    const ConsoleCollection::AddOutcome added = m_collection->add(
-        m_selection->entryText(), m_selection->note(), m_selection->tickedConditions());
+    const ConsoleCollection::AddOutcome added =
+        m_collection->add(m_selection->entryText(), m_selection->note(), ticked);
     if (added.tooManyConditions) {
         feedbackBar()->hide();
         showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
@@ -224,6 +411,8 @@ void ConsolePage::AddToCollection()
     }
 
     m_games->showList(change.viewText);
+    // Only now is there something to celebrate.
+    SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
     Q_EMIT feedbackRequested();
     UpdateGameTotal();
     m_selection->clearConditions();
@@ -233,7 +422,26 @@ void ConsolePage::AddToCollection()
 
 void ConsolePage::SaveChanges()
 {
-    const CollectionChange change = m_collection->saveChanges(m_games->viewText());
+    saveGames(false);
+}
+
+void ConsolePage::saveGames(bool overwrite)
+{
+    const CollectionChange change = m_collection->saveChanges(m_games->viewText(), overwrite);
+    if (change.changedOnDisk) {
+        m_listChangeLeft = m_collection->listHashOnDisk();
+        switch (askAboutDiskChange(m_games->rtbGames, m_collection->listFilePath(), true)) {
+        case DiskAnswer::KeepMine:
+            saveGames(true);
+            break;
+        case DiskAnswer::LoadFile:
+            reloadGamesFromDisk();
+            break;
+        case DiskAnswer::Cancel:
+            break;
+        }
+        return;
+    }
     if (!change.status) {
         reportFailure(change.status.message);
         return;
@@ -279,8 +487,28 @@ void ConsolePage::choosePreset(int position)
 
 void ConsolePage::SaveAccessories()
 {
+    saveAccessoriesText(false);
+}
+
+void ConsolePage::saveAccessoriesText(bool overwrite)
+{
+    if (!overwrite && m_collection->accessoriesChangedOnDisk()) {
+        m_accessoriesChangeLeft = m_collection->accessoriesHashOnDisk();
+        switch (askAboutDiskChange(m_accessories->txtAccessories,
+                                   m_collection->accessoriesFilePath(), true)) {
+        case DiskAnswer::KeepMine:
+            saveAccessoriesText(true);
+            break;
+        case DiskAnswer::LoadFile:
+            reloadAccessoriesFromDisk();
+            break;
+        case DiskAnswer::Cancel:
+            break;
+        }
+        return;
+    }
     QPushButton* button = m_accessories->cmdSaveAccessories;
-    const FileResult saved = m_collection->saveAccessories(m_accessories->text());
+    const FileResult saved = m_collection->saveAccessories(m_accessories->text(), overwrite);
     if (!saved) {
         reportFailure(saved.message);
         return;
@@ -368,7 +596,7 @@ void ConsolePage::SaveToPhone()
     const QString csvFilter = QStringLiteral("CSV Files(*.csv)");
     const SaveFileChoice choice = askSaveFileName(
         this, {QStringLiteral("Save - Browse To Phone Dir."),
-               QDir::homePath(),
+               QFileInfo(lastExportFolder()).isDir() ? lastExportFolder() : QDir::homePath(),
                profile().exportDefaultFileName,
                {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"), csvFilter}});
     if (choice.path.isEmpty())
@@ -378,8 +606,11 @@ void ConsolePage::SaveToPhone()
             ? m_collection->csvBytes(m_games->viewText())
             : m_collection->exportBytes(m_games->viewText(), m_accessories->text());
     const FileResult written = writeFileAtomically(choice.path, bytes);
-    if (!written)
+    if (!written) {
         reportFailure(written.message);
+        return;
+    }
+    lastExportFolder() = QFileInfo(choice.path).absolutePath();
 }
 
 void ConsolePage::PrintLists()

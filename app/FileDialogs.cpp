@@ -1,6 +1,10 @@
 #include "app/FileDialogs.h"
 
+#include "app/MessageBoxes.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -20,6 +24,31 @@ PrintDialogHandler& printHandler()
     return h;
 }
 
+// Qt's own dialog takes a name in a folder that does not exist, and the save would only fail
+// after it closed: such a name is refused here, with the dialog still open.
+class SaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo target(files.first());
+            if (!target.isDir() && !target.absoluteDir().exists()) {
+                showMessage(this, {QMessageBox::Warning, windowTitle(),
+                                   QStringLiteral("The folder \"%1\" does not exist. Choose a "
+                                                  "folder that exists.")
+                                       .arg(QDir::toNativeSeparators(target.absolutePath())),
+                                   QMessageBox::Ok});
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 void setSaveFileHandler(SaveFileHandler handler)
@@ -32,7 +61,9 @@ SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request)
     if (saveHandler())
         return saveHandler()(parent, request);
     // Set up afresh each time: nothing is remembered between uses.
-    QFileDialog dialog(parent, request.title, request.folder);
+    SaveDialog dialog(parent, request.title, request.folder);
+    // Its own widgets, so that the check above sees every accept.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);

@@ -58,7 +58,8 @@ FindBar::FindBar(QTextEdit* view) : FindBar(view, view, nullptr) {}
 FindBar::FindBar(QPlainTextEdit* view) : FindBar(view, nullptr, view) {}
 
 FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* plain)
-    : QFrame(view), m_view(view), m_rich(rich), m_plain(plain)
+    : QFrame(view), m_view(view), m_viewObject(view), m_viewportObject(view->viewport()),
+      m_rich(rich), m_plain(plain)
 {
     setObjectName(QStringLiteral("findBar"));
     setAccessibleName(QStringLiteral("Find"));
@@ -229,8 +230,11 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if ((watched == m_view || watched == m_view->viewport()) && event->type() == QEvent::Resize &&
-        !isHidden()) {
+    // Only a view that is still whole is placed against: while it is being destroyed it is
+    // no longer a scroll area (qobject_cast asks the object itself).
+    if ((watched == m_viewObject || watched == m_viewportObject) &&
+        event->type() == QEvent::Resize && !isHidden() &&
+        qobject_cast<QAbstractScrollArea*>(m_viewObject)) {
         place();
         markVisible(false);
     }

@@ -95,6 +95,10 @@ private:
     void place();
 
     QAbstractScrollArea* m_view;
+    // The view and its viewport as the event filter compares them: an event may reach the
+    // filter while the view is being destroyed, when no member of it may be called.
+    QObject* m_viewObject;
+    QObject* m_viewportObject;
     QTextEdit* m_rich;
     QPlainTextEdit* m_plain;
 

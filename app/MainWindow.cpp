@@ -132,6 +132,8 @@ void MainWindow::load()
     loadPages(Step::GameTotal);
     // 10. Colour the views; each ends with its caret at the start.
     loadPages(Step::Colours);
+    // 11. Copies a sync client left beside the lists are named, once in a run.
+    loadPages(Step::ConflictCopies);
 }
 
 void MainWindow::loadAccessories(const std::array<ConsoleId, 3>& order)

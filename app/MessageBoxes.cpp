@@ -1,5 +1,7 @@
 #include "app/MessageBoxes.h"
 
+#include <QAbstractButton>
+
 namespace kestrova {
 
 namespace {
@@ -24,6 +26,9 @@ QMessageBox::StandardButton showMessage(QWidget* parent, const MessageRequest& r
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     if (request.textSelectable)
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (const auto& [button, caption] : request.buttonTexts)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(caption);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,8 @@ struct MessageRequest
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     // For a text the user may want to copy, such as an address.
     bool textSelectable = false;
+    // Captions that say what a button does where the standard one would not.
+    QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts = {};
 };
 
 using MessageHandler =

@@ -42,6 +42,8 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
 void ResourcesPanel::resetToStart()
 {
     chkRestore->setChecked(false);
+    // A rebuilt window starts as a new one does, on the help for hand edits.
+    tabEdit->setCurrentIndex(0);
     SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
     SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
 }

@@ -26,7 +26,8 @@ using namespace kestrova;
 namespace {
 
 // Asks or tells the user about a lock this start does not hold. False: do not start.
-bool mayStart(InstanceLock& lock, const QString& folder)
+// folderProblem: why the data folder could not be created, which is then the cause to name.
+bool mayStart(InstanceLock& lock, const QString& folder, const QString& folderProblem)
 {
     const auto alreadyRunning = [&folder] {
         // The running copy brings its window to the front; the message is for when it
@@ -65,8 +66,10 @@ bool mayStart(InstanceLock& lock, const QString& folder)
         showMessage(
             nullptr,
             {QMessageBox::Warning, appTitle(),
-             lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
-                                             "working on the same lists, and saving may fail."),
+             (folderProblem.isEmpty() ? QString() : folderProblem + QStringLiteral("\n\n")) +
+                 lock.problem() +
+                 QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
+                                "working on the same lists, and saving may fail."),
              QMessageBox::Ok});
     }
     return true;
@@ -162,10 +165,9 @@ int main(int argc, char* argv[])
     }
 
     const QString folder = DataFolder();
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+    const QString folderProblem = folder.isEmpty() ? QString() : createDataFolder(folder);
     InstanceLock lock(folder);
-    if (!mayStart(lock, folder))
+    if (!mayStart(lock, folder, folderProblem))
         return 0;
 
     // The main window outlives the splash, so it is held here. "Hide" creates and loads it

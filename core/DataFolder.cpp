@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace kestrova {
 
@@ -125,6 +127,19 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
     return report;
 }
 
+QString createDataFolder(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (!error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return QStringLiteral("Could not create the data folder \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
+}
+
 DataFolderReport PrepareDataFolder()
 {
     DataFolderReport report;
@@ -134,9 +149,8 @@ DataFolderReport PrepareDataFolder()
                                           "Kestrova cannot keep your lists.");
         return report;
     }
-    if (!QDir().mkpath(folder)) {
-        report.problems << QStringLiteral("Could not create the data folder \"%1\".")
-                               .arg(QDir::toNativeSeparators(folder));
+    if (QString problem = createDataFolder(folder); !problem.isEmpty()) {
+        report.problems << problem;
         return report;
     }
     for (ConsoleId id : AllConsoles) {

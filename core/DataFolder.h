@@ -31,6 +31,10 @@ struct DataFolderReport
     QStringList notes;
 };
 
+// Creates the data folder (which ends in '/') and its parents; an empty text when it is
+// there, otherwise the message naming the folder and the system's reason.
+QString createDataFolder(const QString& folder);
+
 // Creates the data folder and every missing list and accessories file, empty.
 DataFolderReport PrepareDataFolder();
 

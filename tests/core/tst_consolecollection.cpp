@@ -4,11 +4,13 @@
 #include "core/DataFolder.h"
 #include "core/StagedCopy.h"
 #include "core/StagedFile.h"
+#include "core/TextCodec.h"
 #include "tests/support/ConsoleRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <tuple>
 
 using namespace kestrova;
 using namespace testsupport;
@@ -661,6 +665,202 @@ private Q_SLOTS:
             QStringList{ProfileOf(id).printGamesHeading} + c.list().entries() + after;
         QCOMPARE(c.list().count(), 3);
         QCOMPARE(c.printLines(accessories), expected);
+    }
+
+private:
+    // What happens to the list file outside Kestrova between the load and the next write.
+    enum Outside
+    {
+        NothingOutside,
+        LineAppended,     // an editor added a line
+        SameSizeSameTime, // a sync client replaced it: other bytes, same size and time
+        Touched,          // the same bytes, a new time
+        Deleted
+    };
+
+    static void outsideRows()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<bool>("changed");
+        const std::array<std::tuple<Outside, const char*, bool>, 5> rows{
+            {{NothingOutside, "nothing", false},
+             {LineAppended, "line appended by an editor", true},
+             {SameSizeSameTime, "replaced, same size and time", true},
+             {Touched, "touched only", false},
+             {Deleted, "deleted", false}}};
+        for (ConsoleId id : AllConsoles)
+            for (const auto& [outside, name, changed] : rows)
+                QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), name)
+                    << id << int(outside) << changed;
+    }
+
+    // The loaded list, and the file as the outside left it (empty: deleted).
+    static QByteArray changeOutside(ConsoleCollection& c, int outside)
+    {
+        const QString path = c.listFilePath();
+        const QDateTime time = QFileInfo(path).lastModified();
+        QByteArray now = readBytes(path);
+        switch (outside) {
+        case LineAppended:
+            now += "\x95 Outrun 2 | September 28, 2004\r\n";
+            break;
+        case SameSizeSameTime:
+            now.replace("Halo 2", "Halo 3");
+            break;
+        case Deleted:
+            QFile::remove(path);
+            return {};
+        default:
+            break;
+        }
+        if (outside != NothingOutside) {
+            [&] { QVERIFY(writeBytes(path, now)); }();
+            QFile file(path);
+            const QDateTime stamp = outside == Touched ? time.addSecs(60) : time;
+            [&] {
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+            }();
+        }
+        return now;
+    }
+
+private Q_SLOTS:
+    // An add inserts into what the file holds now: a line another program wrote stays; a
+    // deleted file is written again from the list.
+    void addKeepsWhatChangedOnDisk_data() { outsideRows(); }
+    void addKeepsWhatChangedOnDisk()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, outside);
+        QFETCH(bool, changed);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QCOMPARE(c.loadList(), QString());
+        const QByteArray onDisk = changeOutside(c, outside);
+        QCOMPARE(c.listChangedOnDisk(), changed);
+
+        const ConsoleCollection::AddOutcome added =
+            c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {});
+
+        QVERIFY2(added.change.status, qPrintable(added.change.status.message));
+        QStringList lines =
+            textcodec::splitLines(textcodec::decode(outside == Deleted ? ThreeEntries : onDisk));
+        lines << QStringLiteral("\u2022 Jade Empire | April 12, 2005");
+        CollectionList expected;
+        expected.assign(lines);
+        QCOMPARE(c.list().entries(), expected.entries());
+        QCOMPARE(readBytes(c.listFilePath()),
+                 textcodec::encode(textcodec::joinLines(expected.entries())));
+        QVERIFY(!c.listChangedOnDisk());
+    }
+
+    // Save Changes writes nothing over a file changed outside Kestrova unless told to; then
+    // either the view's text is written or the file's text is loaded.
+    void saveChangesOverAChangedFile_data() { outsideRows(); }
+    void saveChangesOverAChangedFile()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, outside);
+        QFETCH(bool, changed);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QCOMPARE(c.loadList(), QString());
+        const QByteArray onDisk = changeOutside(c, outside);
+        const QString typed = QStringLiteral("typed game\n");
+
+        const CollectionChange asked = c.saveChanges(typed);
+        QCOMPARE(asked.changedOnDisk, changed);
+        if (!changed) {
+            QVERIFY(asked.status);
+            QCOMPARE(readBytes(c.listFilePath()), QByteArray("typed game\r\n"));
+            return;
+        }
+        QVERIFY(!asked.status);
+        QVERIFY2(asked.status.message.contains(QDir::toNativeSeparators(c.listFilePath())),
+                 qPrintable(asked.status.message));
+        QCOMPARE(readBytes(c.listFilePath()), onDisk);
+        QCOMPARE(c.list().count(), 3);
+
+        // Load the file's text: the list and the view follow the file, which stays as it is.
+        const CollectionChange loaded = c.reloadFromDisk();
+        QVERIFY(loaded.status);
+        QCOMPARE(loaded.viewText, textcodec::toViewText(textcodec::decode(onDisk)));
+        QCOMPARE(c.list().count(), textcodec::splitLines(textcodec::decode(onDisk)).size());
+        QCOMPARE(readBytes(c.listFilePath()), onDisk);
+        QVERIFY(!c.listChangedOnDisk());
+
+        // Keep mine: the view's text overwrites the file.
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QVERIFY(c.listChangedOnDisk());
+        QVERIFY(!c.saveChanges(typed).status);
+        const CollectionChange kept = c.saveChanges(typed, true);
+        QVERIFY(kept.status);
+        QCOMPARE(readBytes(c.listFilePath()), QByteArray("typed game\r\n"));
+        QCOMPARE(c.list().entries(), QStringList{QStringLiteral("typed game")});
+    }
+
+    // The accessories: a save over a changed file waits for the user's word; a file deleted
+    // while Kestrova runs is created again.
+    void accessoriesChangedOrDeletedOnDisk_data() { testsupport::addConsoleRows(); }
+    void accessoriesChangedOrDeletedOnDisk()
+    {
+        QFETCH(ConsoleId, id);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.accessoriesFilePath(), "pad\r\n"));
+        QCOMPARE(c.readAccessories().problem, QString());
+        QVERIFY(!c.accessoriesChangedOnDisk());
+
+        QVERIFY(writeBytes(c.accessoriesFilePath(), "pad\r\nwheel\r\n"));
+        QVERIFY(c.accessoriesChangedOnDisk());
+        QVERIFY(!c.saveAccessories(QStringLiteral("mine")));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("pad\r\nwheel\r\n"));
+        QVERIFY(c.saveAccessories(QStringLiteral("mine"), true));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("mine"));
+        QVERIFY(!c.accessoriesChangedOnDisk());
+
+        QVERIFY(QFile::remove(c.accessoriesFilePath()));
+        QVERIFY(!c.accessoriesChangedOnDisk());
+        const FileResult saved = c.saveAccessories(QStringLiteral("again\nand again"));
+        QVERIFY2(saved, qPrintable(saved.message));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("again\r\nand again"));
+    }
+
+    // A sync client's conflict copies beside the lists are found by name and left alone;
+    // the user's own copies and other consoles' files are not taken for them.
+    void conflictCopies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Syncthing") << "XBOX.sync-conflict-20261213-101500-ABCDEFG.txt" << true;
+        QTest::newRow("Syncthing, accessories")
+            << "XBOXstuff.sync-conflict-20261213-101500-ABCDEFG.txt" << true;
+        QTest::newRow("Dropbox") << "XBOX (conflicted copy 2026-12-13).txt" << true;
+        QTest::newRow("Dropbox, named") << "XBOX (Ann's conflicted copy 2026-12-13).txt" << true;
+        QTest::newRow("other console") << "XBOX360.sync-conflict-20261213-101500-ABC.txt" << false;
+        QTest::newRow("user's copy") << "XBOX copy.txt" << false;
+        QTest::newRow("backup") << "XBOXbackup.txt" << false;
+        QTest::newRow("user's bak") << "XBOX.txt.bak" << false;
+    }
+
+    void conflictCopies()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        Folder folder;
+        ConsoleCollection c(ConsoleId::Xbox, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        const QByteArray copy = "\x95 Fable | September 14, 2004\r\n";
+        QVERIFY(writeBytes(folder.file(name), copy));
+        QCOMPARE(c.loadList(), QString());
+
+        QCOMPARE(c.conflictCopies(), found ? QStringList{name} : QStringList());
+        QCOMPARE(c.list().count(), 3);
+        QCOMPARE(readBytes(folder.file(name)), copy);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -29,6 +30,39 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", (home.path() + suffix).toLocal8Bit());
         QCOMPARE(DataFolder(), home.path() + "/Kestrova/");
         QCOMPARE(DataFilePath("XBOX.txt"), home.path() + "/Kestrova/XBOX.txt");
+    }
+
+    // A data folder that cannot be made is reported with the system's reason, first.
+    void dataFolderThatCannotBeCreated_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // a file at this place under the temp folder
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder goes") << "Kestrova"
+                                                      << "Kestrova/"
+                                                      << "exists";
+        QTest::newRow("a file where a parent goes") << "share"
+                                                    << "share/Kestrova/"
+                                                    << "Not a directory";
+    }
+
+    void dataFolderThatCannotBeCreated()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        QFile file(home.filePath(inTheWay));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        const QString problem = createDataFolder(home.filePath(folder));
+        QVERIFY2(problem.startsWith(QStringLiteral("Could not create the data folder \"%1\": ")
+                                        .arg(QDir::toNativeSeparators(home.filePath(folder)))),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(reason, Qt::CaseInsensitive), qPrintable(problem));
+        QCOMPARE(createDataFolder(home.filePath(QStringLiteral("fine/Kestrova/"))), QString());
+        QVERIFY(QFileInfo(home.filePath(QStringLiteral("fine/Kestrova"))).isDir());
     }
 
     void firstStartCreatesEmptyFiles()

@@ -198,9 +198,10 @@ private Q_SLOTS:
         QCOMPARE(shown.request.title, QStringLiteral("Kestrova Alert"));
         QCOMPARE(shown.request.icon, QMessageBox::Warning);
         QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        // Green while the message is up, with the bar already hidden.
-        QCOMPARE(shown.addCaption, AddDone);
-        QCOMPARE(shown.addBackground, std::optional<Rgb>(FeedbackGreen));
+        // Nothing was added: the button stays at rest while the message is up, and the bar
+        // is hidden.
+        QCOMPARE(shown.addCaption, AddRest);
+        QCOMPARE(shown.addBackground, std::optional<Rgb>());
         QVERIFY(shown.barHidden);
 
         expectRestLook(cmdAdd, AddRest, std::nullopt);
@@ -542,11 +543,12 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
 
         OPEN_PAGE(id);
-        // An edit before the add, which the add's reload discards.
+        // An edit before the add, which the add's reload discards once the user says so.
         typeAtEndOfView("typed");
         pickPreset(halo(id));
         tick(5);
         click(cmdAdd);
+        QCOMPARE(unsavedQuestions.size(), 1);
         const QString text = rtbGames->toPlainText();
         const QString shown = looks(rtbGames, 0, int(text.size()));
         QCOMPARE(colouringMismatch(rtbGames), QString());

@@ -217,6 +217,13 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 3);
         QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
         QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + ConsoleKey(id)));
+        // The edit panel is back on its first tab, as at a start (before the test opens the
+        // tabs of the controls it looks at).
+        auto* tabEdit = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(id))
+                            ->findChild<QTabWidget*>(QStringLiteral("tabEdit"));
+        QVERIFY(tabEdit);
+        QCOMPARE(tabEdit->tabText(tabEdit->currentIndex()),
+                 QStringLiteral("Custom Edit - Add, Remove, Customize!"));
         findControls();
         expectAtRest(chkRestore, RestoreRest);
         expectAtRest(cmdCreateBackup, BackupRest);
