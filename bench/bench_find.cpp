@@ -4,9 +4,9 @@
 // common word and a single letter; and the first Enter after an edit of the view, which
 // searches the changed text again.
 
-#include "app/Application.h"
-#include "app/ConsolePage.h"
-#include "app/FindBar.h"
+#include "app/console/ConsolePage.h"
+#include "app/console/FindBar.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"

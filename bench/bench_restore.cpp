@@ -1,9 +1,9 @@
 // A restore rebuilds the whole window from the files: what it costs against the start-up
 // load step of the same data, and whether a long run of restores lets the memory creep.
 
-#include "app/Application.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/desktop/MessageBoxes.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"

@@ -5,9 +5,9 @@
 // A build without them (-DKESTROVA_MEDIA=OFF) is the baseline: run its bench_startup too,
 // or name its program in KESTROVA_BENCH_BASELINE to time both here, start for start.
 
-#include "app/AboutTab.h"
-#include "app/Application.h"
-#include "app/MainWindow.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/ConsoleCollection.h"

@@ -1,8 +1,8 @@
 // Costs of the window's own work: filling the preset lists, showing a cover, and a whole
 // add or Save Changes against the plain file write and view load they contain.
 
-#include "app/Application.h"
-#include "app/ConsolePage.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/CollectionList.h"

@@ -1,6 +1,6 @@
 #include "dashboard/BarChart.h"
 
-#include "dashboard/Look.h"
+#include "app/look/Look.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -3,13 +3,13 @@
 // The real main window on a fixture data folder, one console page in front, driven
 // through its widgets as a user drives them. Shared by the add and the save tests.
 
-#include "app/CollectionViewColouring.h"
-#include "app/ConsolePage.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/console/CollectionViewColouring.h"
+#include "app/console/ConsolePage.h"
+#include "app/desktop/MessageBoxes.h"
+#include "app/look/ButtonLook.h"
+#include "app/shell/MainWindow.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
-#include "dashboard/ButtonLook.h"
 #include "dashboard/FeedbackAnimation.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"

@@ -1,8 +1,8 @@
-#include "app/AboutTab.h"
-#include "app/FixedTexts.h"
-#include "app/MainWindow.h"
-#include "app/Twips.h"
-#include "app/WindowGeometry.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/Twips.h"
+#include "app/look/WindowGeometry.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
 

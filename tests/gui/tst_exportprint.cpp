@@ -4,7 +4,7 @@
 
 #include "tests/gui/AddSaveHarness.h"
 
-#include "app/FileDialogs.h"
+#include "app/desktop/FileDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

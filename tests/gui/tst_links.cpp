@@ -1,8 +1,8 @@
-#include "app/AboutTab.h"
-#include "app/Links.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
-#include "app/WebEngineStart.h"
+#include "app/desktop/Links.h"
+#include "app/desktop/MessageBoxes.h"
+#include "app/desktop/WebEngineStart.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
 

@@ -1,5 +1,5 @@
-#include "app/ConsolePage.h"
-#include "app/MainWindow.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/TestSupport.h"

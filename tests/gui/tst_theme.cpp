@@ -1,9 +1,9 @@
 // The designed look under a dark desktop theme with its own fonts: the theme's palette,
 // style and fonts are in place before the program prepares itself, as a desktop gives them.
-#include "app/Application.h"
-#include "app/MainWindow.h"
+#include "app/look/Look.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
-#include "dashboard/Look.h"
 #include "tests/gui/GuiTestMain.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/AboutTab.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/desktop/MessageBoxes.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
 

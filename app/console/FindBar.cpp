@@ -1,0 +1,496 @@
+#include "app/console/FindBar.h"
+
+#include "app/look/Look.h"
+#include "core/TextSearch.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova {
+
+namespace {
+
+// How long the view's text must rest before the count and marks follow an edit: typing in
+// the view never waits for a search of the whole text.
+constexpr int FollowDelayMs = 150;
+
+// Beyond what is visible, marks reach this much further on either side (at most a
+// screenful), so that a short scroll needs no new marks.
+constexpr qsizetype MarginLimit = 20000;
+
+// A safety limit for a view that shows very long lines, where the visible stretch of the
+// document holds more matches than a screen can show.
+constexpr qsizetype MarkLimit = 10000;
+
+// Gap kept between a match scrolled into view and the bar.
+constexpr int ClearancePx = 2;
+
+QToolButton* makeToolButton(QWidget* bar, const char* name, const QString& what,
+                            const QString& keys)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(what);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(what, keys));
+    button->setAutoRaise(true);
+    // For the mouse: the field has keys for each, and Tab from the field goes on through
+    // the page.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+FindBar::FindBar(QTextEdit* view) : FindBar(view, view, nullptr) {}
+
+FindBar::FindBar(QPlainTextEdit* view) : FindBar(view, nullptr, view) {}
+
+FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* plain)
+    : QFrame(view), m_view(view), m_rich(rich), m_plain(plain)
+{
+    setObjectName(QStringLiteral("findBar"));
+    setAccessibleName(QStringLiteral("Find"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setFont(fontOf(ControlFont));
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setAccessibleName(QStringLiteral("Find"));
+    txtFind->setPlaceholderText(QStringLiteral("Find"));
+    txtFind->installEventFilter(this);
+
+    lblFindCount = new QLabel(this);
+    lblFindCount->setObjectName(QStringLiteral("lblFindCount"));
+    lblFindCount->setAccessibleName(QStringLiteral("Matches"));
+    lblFindCount->setTextFormat(Qt::PlainText);
+    lblFindCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Wide enough for any count a list can reach, so the field keeps its width.
+    lblFindCount->setMinimumWidth(
+        lblFindCount->fontMetrics().horizontalAdvance(QStringLiteral("000000 of 000000")));
+
+    cmdFindPrevious = makeToolButton(this, "cmdFindPrevious", QStringLiteral("Previous match"),
+                                     QStringLiteral("Shift+Enter"));
+    cmdFindPrevious->setArrowType(Qt::UpArrow);
+    cmdFindNext =
+        makeToolButton(this, "cmdFindNext", QStringLiteral("Next match"), QStringLiteral("Enter"));
+    cmdFindNext->setArrowType(Qt::DownArrow);
+    cmdFindClose =
+        makeToolButton(this, "cmdFindClose", QStringLiteral("Close find"), QStringLiteral("Esc"));
+    cmdFindClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 1, 1, 1);
+    row->setSpacing(3);
+    row->addWidget(txtFind, 1);
+    row->addWidget(lblFindCount);
+    row->addWidget(cmdFindPrevious);
+    row->addWidget(cmdFindNext);
+    row->addWidget(cmdFindClose);
+    // A click anywhere on the bar leaves the focus in the field, not in the view beneath.
+    setFocusProxy(txtFind);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // A pale background keeps the condition colours of the text readable.
+    m_matchLook.setBackground(QColor(0xBF, 0xE3, 0xFF));
+
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(FollowDelayMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &FindBar::followEdit);
+    connect(document(), &QTextDocument::contentsChange, this, &FindBar::textChanged);
+    connect(txtFind, &QLineEdit::textChanged, this, &FindBar::search);
+    connect(cmdFindPrevious, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(cmdFindNext, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(cmdFindClose, &QToolButton::clicked, this, &FindBar::closeBar);
+    for (QScrollBar* bar : {m_view->verticalScrollBar(), m_view->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!m_moving)
+                markVisible(false);
+        });
+    }
+    m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
+    // Shift+Tab from the field goes to the view, Tab on to what follows the view.
+    QWidget::setTabOrder(m_view, txtFind);
+    hide();
+}
+
+void FindBar::open()
+{
+    const bool opening = isHidden();
+    QString picked;
+    if (opening) {
+        picked = textCursor().selectedText();
+        if (picked.contains(QChar::ParagraphSeparator) || picked.contains(QChar::LineSeparator))
+            picked.clear();
+        m_atTop = false;
+        place();
+        show();
+        raise();
+        // The text is made ready for searching now, so that the first letter typed finds
+        // at once.
+        refreshText();
+    }
+    if (!picked.isEmpty() && SearchFolded(picked) != SearchFolded(txtFind->text()))
+        txtFind->setText(picked); // searches
+    else if (opening)
+        search();
+    txtFind->setFocus(Qt::ShortcutFocusReason);
+    txtFind->selectAll();
+}
+
+void FindBar::closeBar()
+{
+    if (isHidden())
+        return;
+    m_view->setFocus(Qt::OtherFocusReason);
+    hide();
+    m_followTimer.stop();
+    setExtraSelections({});
+    m_markedFrom = 0;
+    m_markedTo = -1;
+    m_starts.clear();
+    m_current = -1;
+    // The copy is made again on the next open.
+    m_folded.clear();
+    m_textChanged = true;
+}
+
+void FindBar::findNext()
+{
+    if (!matchesReady())
+        return;
+    const auto next =
+        std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionEnd());
+    moveTo(next == m_starts.end() ? 0 : next - m_starts.begin());
+}
+
+void FindBar::findPrevious()
+{
+    if (!matchesReady())
+        return;
+    const auto here =
+        std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionStart());
+    moveTo((here == m_starts.begin() ? m_starts.end() : here) - m_starts.begin() - 1);
+}
+
+bool FindBar::matchesReady()
+{
+    if (isHidden())
+        return false;
+    if (m_textChanged)
+        refreshMatches();
+    return !m_starts.empty();
+}
+
+void FindBar::moveTo(qsizetype index)
+{
+    m_current = index;
+    showCurrent();
+    markVisible(true);
+    showCount();
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFind &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool next = key->matches(QKeySequence::FindNext);
+        const bool previous = key->matches(QKeySequence::FindPrevious);
+        if (!enter && !escape && !next && !previous)
+            return false;
+        // Claimed before any shortcut of the window can take it, and never passed on to
+        // the view beneath, where Enter would break the line.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            if (escape)
+                closeBar();
+            else if (previous || (enter && key->modifiers().testFlag(Qt::ShiftModifier)))
+                findPrevious();
+            else
+                findNext();
+        }
+        return true;
+    }
+    if ((watched == m_view || watched == m_view->viewport()) && event->type() == QEvent::Resize &&
+        !isHidden()) {
+        place();
+        markVisible(false);
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void FindBar::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Page Up/Down go on to the panel of tabs, as from the view.
+    const bool tabKeys = event->modifiers().testFlag(Qt::ControlModifier) &&
+                         (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
+                          event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+    if (tabKeys)
+        event->ignore();
+    else
+        event->accept();
+}
+
+QTextDocument* FindBar::document() const
+{
+    return m_rich ? m_rich->document() : m_plain->document();
+}
+
+QTextCursor FindBar::textCursor() const
+{
+    return m_rich ? m_rich->textCursor() : m_plain->textCursor();
+}
+
+void FindBar::setTextCursor(const QTextCursor& cursor)
+{
+    if (m_rich)
+        m_rich->setTextCursor(cursor);
+    else
+        m_plain->setTextCursor(cursor);
+}
+
+QRect FindBar::cursorRect(const QTextCursor& cursor) const
+{
+    return m_rich ? m_rich->cursorRect(cursor) : m_plain->cursorRect(cursor);
+}
+
+std::pair<qsizetype, qsizetype> FindBar::shownRange() const
+{
+    const QRect area = m_view->viewport()->rect();
+    if (m_plain) {
+        // The editor's hit test starts from its top line.
+        return {m_plain->cursorForPosition(area.topLeft()).position(),
+                m_plain->cursorForPosition(area.bottomRight()).position()};
+    }
+    // The rich view's hit test goes on through every block after a point that falls inside
+    // none, such as a point on the document's margin: the points are kept off the margins.
+    const int margin = int(std::ceil(document()->documentMargin())) + 1;
+    const int left = std::max(area.left(), margin - m_rich->horizontalScrollBar()->value());
+    const int top = std::max(area.top(), margin - m_rich->verticalScrollBar()->value());
+    const int right = std::max(left, area.right() - margin);
+    return {m_rich->cursorForPosition(QPoint(left, top)).position(),
+            m_rich->cursorForPosition(QPoint(right, area.bottom())).position()};
+}
+
+void FindBar::setExtraSelections(const QList<QTextEdit::ExtraSelection>& selections)
+{
+    if (m_rich)
+        m_rich->setExtraSelections(selections);
+    else
+        m_plain->setExtraSelections(selections);
+}
+
+void FindBar::search()
+{
+    m_needle = SearchFolded(txtFind->text());
+    if (isHidden())
+        return;
+    refreshMatches();
+    // From where the view's selection starts: a longer word stays on the match it extends.
+    m_current = firstMatchFrom(textCursor().selectionStart());
+    if (m_current >= 0)
+        showCurrent();
+    markVisible(true);
+    showCount();
+}
+
+void FindBar::textChanged()
+{
+    m_textChanged = true;
+    if (!isHidden())
+        m_followTimer.start();
+}
+
+void FindBar::followEdit()
+{
+    if (isHidden())
+        return;
+    refreshMatches();
+    // The user's caret stays where it is; the current match is the first one from it.
+    m_current = firstMatchFrom(textCursor().selectionStart());
+    markVisible(true);
+    showCount();
+}
+
+void FindBar::refreshMatches()
+{
+    m_followTimer.stop();
+    if (m_needle.isEmpty()) {
+        // Nothing to find: the copy of the text can wait until there is.
+        m_starts.clear();
+        return;
+    }
+    refreshText();
+    FindAllFolded(m_folded, m_needle, m_starts);
+}
+
+void FindBar::refreshText()
+{
+    if (!m_textChanged)
+        return;
+    // The raw text counts positions as the document does, one for each line break; the
+    // folding reads its separators as line breaks, as the plain text has them.
+    m_folded = SearchFolded(document()->toRawText());
+    m_textChanged = false;
+}
+
+qsizetype FindBar::firstMatchFrom(qsizetype position) const
+{
+    if (m_starts.empty())
+        return -1;
+    const auto at = std::lower_bound(m_starts.begin(), m_starts.end(), position);
+    return at == m_starts.end() ? 0 : at - m_starts.begin();
+}
+
+void FindBar::showCurrent()
+{
+    const qsizetype start = m_starts[std::size_t(m_current)];
+    QTextCursor match(document());
+    match.setPosition(int(start));
+    match.setPosition(int(start + m_needle.size()), QTextCursor::KeepAnchor);
+    m_moving = true;
+    setTextCursor(match); // scrolls it into view
+    keepClearOfBar(match);
+    m_moving = false;
+}
+
+void FindBar::keepClearOfBar(const QTextCursor& match)
+{
+    const auto shown = [this, &match] {
+        QTextCursor start = match;
+        start.setPosition(match.selectionStart());
+        return cursorRect(start).united(cursorRect(match));
+    };
+    m_atTop = false;
+    place();
+    const int clearAbove = m_view->viewport()->height() - height() - ClearancePx;
+    QRect rect = shown();
+    if (rect.bottom() < clearAbove)
+        return;
+    scrollDown(rect.bottom() - clearAbove + 1, rect.height());
+    rect = shown();
+    // On the last lines there is nothing left to scroll: the bar steps up to the top edge.
+    if (rect.bottom() >= clearAbove) {
+        m_atTop = true;
+        place();
+    }
+}
+
+void FindBar::scrollDown(int pixels, int lineHeight)
+{
+    QScrollBar* bar = m_view->verticalScrollBar();
+    // The plain editor scrolls by lines, the rich view by pixels.
+    const int steps = m_plain ? int(std::ceil(double(pixels) / std::max(1, lineHeight))) : pixels;
+    bar->setValue(bar->value() + steps);
+}
+
+void FindBar::markVisible(bool force)
+{
+    if (isHidden())
+        return;
+    if (m_starts.empty()) {
+        if (m_markedTo >= m_markedFrom)
+            setExtraSelections({});
+        m_markedFrom = 0;
+        m_markedTo = -1;
+        return;
+    }
+    // The matches found may lie elsewhere in an edited text: until the search follows the
+    // edit, the marks there are moved with their text by the document itself.
+    if (m_textChanged)
+        return;
+    const qsizetype length = m_needle.size();
+    const auto [shownFrom, last] = shownRange();
+    // A match that starts before the first visible character can still reach into view.
+    const qsizetype first = shownFrom - length + 1;
+    if (!force && first >= m_markedFrom && last <= m_markedTo)
+        return;
+
+    const qsizetype margin = std::min(last - first + 1, MarginLimit);
+    qsizetype from = first - margin;
+    qsizetype to = last + margin;
+    auto begin = std::lower_bound(m_starts.begin(), m_starts.end(), from);
+    auto end = std::upper_bound(begin, m_starts.end(), to);
+    if (end - begin > MarkLimit) {
+        from = first;
+        to = last;
+        begin = std::lower_bound(m_starts.begin(), m_starts.end(), from);
+        end = std::upper_bound(begin, m_starts.end(), to);
+        if (end - begin > MarkLimit) {
+            end = begin + MarkLimit;
+            to = *(end - 1);
+        }
+    }
+
+    // The current match looks selected, as it is the view's selection too (until an edit
+    // moves the caret away).
+    QTextCharFormat currentLook;
+    currentLook.setBackground(m_view->palette().brush(QPalette::Active, QPalette::Highlight));
+    currentLook.setForeground(m_view->palette().brush(QPalette::Active, QPalette::HighlightedText));
+
+    QTextDocument* doc = document();
+    QList<QTextEdit::ExtraSelection> marks;
+    marks.reserve(end - begin);
+    for (auto it = begin; it != end; ++it) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(doc);
+        mark.cursor.setPosition(int(*it));
+        mark.cursor.setPosition(int(*it + length), QTextCursor::KeepAnchor);
+        mark.format = it - m_starts.begin() == m_current ? currentLook : m_matchLook;
+        marks.append(mark);
+    }
+    setExtraSelections(marks);
+    m_markedFrom = from;
+    m_markedTo = to;
+}
+
+void FindBar::showCount()
+{
+    QString count;
+    if (!m_needle.isEmpty()) {
+        count = m_starts.empty()
+                    ? QStringLiteral("No matches")
+                    : QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_starts.size());
+    }
+    lblFindCount->setText(count);
+    lblFindCount->setAccessibleDescription(count);
+}
+
+void FindBar::place()
+{
+    // Over the text area alone: the view's scroll bars stay in reach.
+    const QRect area = m_view->viewport()->geometry();
+    const int h = sizeHint().height();
+    setGeometry(area.left(), m_atTop ? area.top() : area.bottom() - h + 1, area.width(), h);
+}
+
+void findWithCtrlF(QWidget* page, QTabWidget* tabs)
+{
+    auto* shortcut = new QShortcut(QKeySequence::Find, page);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs] {
+        QWidget* front = tabs->currentWidget();
+        if (auto* bar = front ? front->findChild<FindBar*>() : nullptr)
+            bar->open();
+    });
+}
+
+} // namespace kestrova

@@ -1,0 +1,49 @@
+#include "app/console/ResourcesPanel.h"
+
+#include "app/look/ButtonLook.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/PanelParts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace kestrova {
+
+ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
+{
+    tabEdit = makePanelTabs(page, "tabEdit", PanelTabFont, id);
+    QWidget* custom = addPanelPage(tabEdit, QStringLiteral("tabEditCustom"),
+                                   QStringLiteral("Custom Edit - Add, Remove, Customize!"));
+    QWidget* resources =
+        addPanelPage(tabEdit, QStringLiteral("tabEditResources"), QStringLiteral("Resources"));
+
+    txtCusEdit = makeHelpText(custom, "txtCusEdit", fixed::CustomEditHelp, id);
+    txtCusEdit->setAccessibleName(tabEdit->tabText(0));
+
+    lblPriceGuide =
+        makeLinkLabel(resources, "lblPriceGuide", ProfileOf(id).priceGuideLink.caption, id);
+    lblForumLink = makeLinkLabel(resources, "lblForumLink", fixed::ForumLinkCaption.toString(), id);
+    lblHomeLink = makeLinkLabel(resources, "lblHomeLink", fixed::HomeLinkCaption.toString(), id);
+    lblDownloadOther =
+        makeLinkLabel(resources, "lblDownloadOther", fixed::DownloadOtherCaption.toString(), id);
+    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::ReviewLinkCaption(), id);
+
+    cmdCreateBackup = makeButton(resources, "cmdCreateBackup", QStringLiteral("Create Backup!"),
+                                 std::nullopt, id);
+    chkRestore =
+        makeButton(resources, "chkRestore", QStringLiteral("Restore Backup!"), std::nullopt, id);
+    chkRestore->setCheckable(true);
+
+    tabEdit->setCurrentIndex(0);
+}
+
+void ResourcesPanel::resetToStart()
+{
+    chkRestore->setChecked(false);
+    SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
+    SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
+}
+
+} // namespace kestrova

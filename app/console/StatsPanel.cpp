@@ -1,0 +1,253 @@
+#include "app/console/StatsPanel.h"
+
+#include "app/look/Look.h"
+#include "app/look/PanelParts.h"
+#include "dashboard/BarChart.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+namespace {
+
+QLabel* makeCaption(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+BarChart* makeChart(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* chart = new BarChart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->setAccessibleName(accessibleName);
+    return chart;
+}
+
+} // namespace
+
+StatsPanel::StatsPanel(QTabWidget* tabView, ConsoleId id) : m_id(id)
+{
+    QWidget* origin =
+        addPanelPage(tabView, QStringLiteral("tabViewStats"), QStringLiteral("My Stats"));
+    tabViewStats = origin->parentWidget();
+    // The figures are brought up to date when the tab shows (also when its page comes to
+    // the front with the tab already chosen).
+    tabViewStats->installEventFilter(this);
+    build(origin, id);
+    refresh();
+}
+
+StatsPanel::~StatsPanel() = default;
+
+void StatsPanel::build(QWidget* origin, ConsoleId id)
+{
+    auto* body = makeControl<QWidget>(origin, "fraStats", id);
+    body->setAccessibleName(QStringLiteral("My Stats"));
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    lblStatsOwned = makeCaption(body, "lblStatsOwned", {});
+    grid->addWidget(lblStatsOwned, 0, 0, 1, 2);
+
+    // The charts, in a column that scrolls should a catalogue span more years than fit.
+    scrStatsCharts = new QScrollArea(body);
+    scrStatsCharts->setObjectName(QStringLiteral("scrStatsCharts"));
+    scrStatsCharts->setAccessibleName(QStringLiteral("Charts"));
+    scrStatsCharts->setFrameShape(QFrame::NoFrame);
+    scrStatsCharts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrStatsCharts->setWidgetResizable(true);
+    scrStatsCharts->setFocusPolicy(Qt::NoFocus);
+    auto* charts = new QWidget;
+    charts->setObjectName(QStringLiteral("scrStatsChartsBody"));
+    charts->setAccessibleName(QStringLiteral("Charts"));
+    auto* column = new QVBoxLayout(charts);
+    column->setContentsMargins(0, 0, 4, 0);
+    lblConditionChart =
+        makeCaption(charts, "lblConditionChart", QStringLiteral("Games by condition"));
+    chtConditions = makeChart(charts, "chtConditions", QStringLiteral("Games by condition"));
+    lblYearChart = makeCaption(charts, "lblYearChart",
+                               QStringLiteral("Owned catalogue games by release year"));
+    lblYearChart->setWordWrap(true);
+    chtYears =
+        makeChart(charts, "chtYears", QStringLiteral("Owned catalogue games by release year"));
+    column->addWidget(lblConditionChart);
+    column->addWidget(chtConditions);
+    column->addSpacing(6);
+    column->addWidget(lblYearChart);
+    column->addWidget(chtYears);
+    column->addStretch(1);
+    scrStatsCharts->setWidget(charts);
+    scrStatsCharts->viewport()->setAutoFillBackground(false);
+    charts->setAutoFillBackground(false);
+    grid->addWidget(scrStatsCharts, 1, 0);
+
+    auto* pick = new QVBoxLayout;
+    lblNotOwned = makeCaption(body, "lblNotOwned", {});
+    txtStatsFilter = new QLineEdit(body);
+    txtStatsFilter->setObjectName(QStringLiteral("txtStatsFilter"));
+    txtStatsFilter->setAccessibleName(QStringLiteral("Filter games not owned"));
+    txtStatsFilter->setPlaceholderText(QStringLiteral("Type words of a title"));
+    txtStatsFilter->setClearButtonEnabled(true);
+    setRoleColour(txtStatsFilter, QPalette::Base, colourOf(ControlGrey));
+    lstNotOwned = new QListWidget(body);
+    lstNotOwned->setObjectName(QStringLiteral("lstNotOwned"));
+    lstNotOwned->setAccessibleName(QStringLiteral("Catalogue games not owned"));
+    const QString pickHint =
+        QStringLiteral("Double-click a game or press Enter to pick it for adding");
+    lstNotOwned->setToolTip(pickHint);
+    lstNotOwned->setAccessibleDescription(pickHint);
+    // Every row one line high, cut short at the list's edge (the tooltip has it whole): the
+    // list then lays out a thousand rows without measuring each.
+    lstNotOwned->setUniformItemSizes(true);
+    lstNotOwned->setTextElideMode(Qt::ElideRight);
+    lstNotOwned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstNotOwned->setSelectionMode(QAbstractItemView::SingleSelection);
+    setRoleColour(lstNotOwned, QPalette::Base, colourOf(ControlGrey));
+    lblNotOwned->setBuddy(txtStatsFilter);
+    pick->addWidget(lblNotOwned);
+    pick->addWidget(txtStatsFilter);
+    pick->addWidget(lstNotOwned, 1);
+    grid->addLayout(pick, 1, 1);
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 5);
+    grid->setRowStretch(1, 1);
+
+    QObject::connect(txtStatsFilter, &QLineEdit::textChanged, this, [this] { showNotOwned(); });
+    // Down or Enter in the filter goes on to the list it narrows.
+    txtStatsFilter->installEventFilter(this);
+    // A double-click, or Enter on the current row.
+    QObject::connect(lstNotOwned, &QListWidget::activated, this,
+                     [this](const QModelIndex& index) { choose(index.row()); });
+}
+
+void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)
+{
+    QStringList rows = RowTexts(catalogue);
+    if (rows != m_rowTexts) {
+        m_rowTexts = std::move(rows);
+        m_indexStale = true;
+    }
+    m_lines = list.entries();
+    m_stale = true;
+    if (tabViewStats->isVisible())
+        refresh();
+}
+
+void StatsPanel::refresh()
+{
+    m_stale = false;
+    m_stats = ComputeCollectionStats(m_rowTexts, m_lines, ProfileOf(m_id).conditionLabels);
+    m_notOwned.assign(std::size_t(m_rowTexts.size()), false);
+    for (int row : m_stats.notOwnedRows)
+        m_notOwned[std::size_t(row)] = true;
+
+    const QString owned = OwnedGamesText(m_stats);
+    lblStatsOwned->setText(owned);
+    lblStatsOwned->setAccessibleName(owned);
+    showCharts();
+    showNotOwned();
+}
+
+void StatsPanel::showCharts()
+{
+    std::vector<BarChart::Bar> conditions;
+    const std::array<ConditionLabel, 5>& labels = ProfileOf(m_id).conditionLabels;
+    for (std::size_t slot = 0; slot < labels.size(); ++slot)
+        conditions.push_back(
+            {labels[slot].text, m_stats.conditionLines[slot], labels[slot].colour});
+    conditions.push_back({QStringLiteral("No condition"), m_stats.linesWithoutCondition, {}});
+    chtConditions->setBars(std::move(conditions));
+
+    std::vector<BarChart::Bar> years;
+    for (const YearCount& year : m_stats.years)
+        years.push_back({QString::number(year.year), year.games, {}});
+    if (m_stats.ownedWithoutYear > 0)
+        years.push_back({QStringLiteral("No date"), m_stats.ownedWithoutYear, {}});
+    chtYears->setBars(std::move(years));
+}
+
+void StatsPanel::showNotOwned()
+{
+    m_shownRows.clear();
+    const QString filter = txtStatsFilter->text();
+    if (SearchWords(filter).isEmpty()) {
+        m_shownRows = m_stats.notOwnedRows;
+    } else {
+        if (m_indexStale) {
+            m_index = TitleIndex(m_rowTexts);
+            m_indexStale = false;
+        }
+        for (int row : m_index.find(filter)) {
+            if (row < int(m_notOwned.size()) && m_notOwned[std::size_t(row)])
+                m_shownRows.push_back(row);
+        }
+    }
+    QStringList texts;
+    texts.reserve(qsizetype(m_shownRows.size()));
+    for (int row : m_shownRows)
+        texts << ShownRowText(m_rowTexts[row]);
+    lstNotOwned->clear();
+    lstNotOwned->addItems(texts);
+    for (int i = 0; i < lstNotOwned->count(); ++i)
+        lstNotOwned->item(i)->setToolTip(texts[i]);
+
+    const qsizetype all = qsizetype(m_stats.notOwnedRows.size());
+    const qsizetype shown = qsizetype(m_shownRows.size());
+    lblNotOwned->setText(shown == all
+                             ? QStringLiteral("Not yet owned: %1").arg(all)
+                             : QStringLiteral("Not yet owned: %1 of %2 shown").arg(shown).arg(all));
+    lblNotOwned->setAccessibleName(lblNotOwned->text());
+}
+
+void StatsPanel::choose(int listRow)
+{
+    if (listRow < 0 || listRow >= int(m_shownRows.size()))
+        return;
+    Q_EMIT presetChosen(m_shownRows[std::size_t(listRow)]);
+}
+
+bool StatsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabViewStats && event->type() == QEvent::Show && m_stale) {
+        refresh();
+    } else if (watched == txtStatsFilter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            lstNotOwned->count() > 0) {
+            if (lstNotOwned->currentRow() < 0)
+                lstNotOwned->setCurrentRow(0);
+            lstNotOwned->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StatsPanel::resetToStart()
+{
+    m_rowTexts.clear();
+    m_lines.clear();
+    m_stats = {};
+    m_notOwned.clear();
+    m_index = {};
+    m_indexStale = true;
+    m_stale = false;
+    txtStatsFilter->clear();
+    refresh();
+}
+
+} // namespace kestrova

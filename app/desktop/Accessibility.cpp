@@ -1,0 +1,170 @@
+#include "app/desktop/Accessibility.h"
+
+#include "app/desktop/Links.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+
+namespace kestrova {
+
+namespace {
+
+constexpr char LinkProperty[] = "kestrovaLink";
+
+class NamedComboBox : public QAccessibleWidget
+{
+public:
+    explicit NamedComboBox(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+
+    QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString name = comboBox()->accessibleName(); !name.isEmpty())
+                return name;
+            return value();
+        case QAccessible::Value:
+            return value();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = comboBox()->isEditable();
+        s.expandable = true;
+        return s;
+    }
+
+    // The list of choices, as Qt's own interface gives it.
+    int childCount() const override { return comboBox()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index != 0 || !comboBox()->view())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(comboBox()->view());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == comboBox()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            comboBox()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QString value() const
+    {
+        return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
+                                        : comboBox()->currentText();
+    }
+};
+
+class LinkLabel : public QAccessibleWidget
+{
+public:
+    explicit LinkLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<QLabel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString name = label->accessibleName(); !name.isEmpty())
+                return name;
+            return label->text().trimmed();
+        case QAccessible::Value:
+            return label->property(LinkProperty).toString();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            openAddress(widget()->window(), QUrl(widget()->property(LinkProperty).toString()));
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == u"QComboBox")
+        return new NamedComboBox(w);
+    if (className == u"QLabel" && w->property(LinkProperty).isValid())
+        return new LinkLabel(w);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+}
+
+void markAsLink(QWidget* label, const QString& address)
+{
+    label->setProperty(LinkProperty, address);
+    // An interface made before the label became a link (its text was set) would stay a
+    // label's; the next one is made as a link.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void leaveWithEscape(QWidget* editor, QWidget* next)
+{
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), editor);
+    leave->setContext(Qt::WidgetShortcut);
+    QObject::connect(leave, &QShortcut::activated, next,
+                     [next] { next->setFocus(Qt::TabFocusReason); });
+}
+
+void saveWithCtrlS(QWidget* view, QPushButton* save)
+{
+    auto* shortcut = new QShortcut(QKeySequence::Save, view);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, save, [save] {
+        if (save->isEnabled() && save->isVisible())
+            save->click();
+    });
+}
+
+} // namespace kestrova

@@ -1,0 +1,44 @@
+#include "app/shell/UnsavedLists.h"
+
+#include "app/console/ConsolePage.h"
+#include "app/desktop/MessageBoxes.h"
+
+#include <QStringList>
+
+namespace kestrova {
+
+bool settleUnsavedLists(QWidget* parent, const std::array<ConsolePage*, 3>& pages,
+                        ViewsDiscarded when)
+{
+    QStringList named;
+    for (const ConsolePage* page : pages) {
+        const QStringList lists = page->unsavedLists();
+        if (!lists.isEmpty())
+            named << page->profile().pageCaption + QStringLiteral(": ") +
+                         lists.join(QStringLiteral(", "));
+    }
+    if (named.isEmpty())
+        return true;
+
+    const QString question =
+        when == ViewsDiscarded::WindowCloses
+            ? QStringLiteral("Save them before Kestrova closes?")
+            : QStringLiteral("The restore reloads every list from its file, so these changes "
+                             "would be lost. Save them before the restore?");
+    const QMessageBox::StandardButton answer = showMessage(
+        parent, {QMessageBox::Warning, appTitle(),
+                 QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+                     named.join(u'\n') + QStringLiteral("\n\n") + question,
+                 QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel});
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::SaveAll)
+        return false;
+    // Every page is saved even after a failure, so that as little as possible stays unsaved.
+    bool allSaved = true;
+    for (ConsolePage* page : pages)
+        allSaved = page->saveUnsavedLists() && allSaved;
+    return allSaved;
+}
+
+} // namespace kestrova

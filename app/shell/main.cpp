@@ -1,0 +1,210 @@
+#include "app/console/ConsolePage.h"
+#include "app/desktop/MessageBoxes.h"
+#include "app/shell/Application.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/RunningInstance.h"
+#include "app/shell/SplashWindow.h"
+#include "core/DataFolder.h"
+#include "core/InstanceLock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+// Asks or tells the user about a lock this start does not hold. False: do not start.
+bool mayStart(InstanceLock& lock, const QString& folder)
+{
+    const auto alreadyRunning = [&folder] {
+        // The running copy brings its window to the front; the message is for when it
+        // cannot be reached.
+        if (RunningInstance::askToRaise(folder))
+            return false;
+        showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                              QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
+        return false;
+    };
+    if (lock.state() == InstanceLock::State::Unproven) {
+        const InstanceLock::Owner& owner = lock.owner();
+        const QString question =
+            QStringLiteral(
+                "Your lists are locked by Kestrova on the computer \"%1\" (process %2), "
+                "since %3.\n\nKestrova cannot check from here whether that copy is still "
+                "running. If it is, two copies would overwrite each other's changes.\n\n"
+                "Take over the lock and start Kestrova?")
+                .arg(owner.hostName)
+                .arg(owner.pid)
+                .arg(QLocale().toString(owner.since.toLocalTime(), QLocale::LongFormat));
+        if (showMessage(nullptr, {QMessageBox::Warning, appTitle(), question,
+                                  QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+            return false;
+        lock.takeOver();
+    }
+    // Still unproven after a take-over: the lock changed hands while the user chose.
+    if (lock.state() == InstanceLock::State::HeldElsewhere ||
+        lock.state() == InstanceLock::State::Unproven)
+        return alreadyRunning();
+    if (lock.state() == InstanceLock::State::Failed) {
+        showMessage(
+            nullptr,
+            {QMessageBox::Warning, appTitle(),
+             lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
+                                             "working on the same lists, and saving may fail."),
+             QMessageBox::Ok});
+    }
+    return true;
+}
+
+// A window brought to the front at another start's request, out of the task bar if need be.
+void bringToFront(QWidget* w)
+{
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// Once the main window shows: the end-to-end report and what the load step could not read.
+void afterMainWindowShown(MainWindow& window)
+{
+    // End-to-end tests ask what the window shows once it is up.
+    if (const QString report = qEnvironmentVariable("KESTROVA_E2E_REPORT"); !report.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, report] {
+            QFile out(report);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+                return;
+            out.write(window.windowTitle().toUtf8() + '\n');
+            for (ConsoleId id : AllConsoles) {
+                if (const auto* total = window.page(id)->findChild<QLineEdit*>("txtTotal"))
+                    out.write(total->text().toUtf8() + '\n');
+            }
+            // Where the program found its read-only data, and how much catalogue it read.
+            out.write("data: " + QFileInfo(AppFolder()).canonicalFilePath().toUtf8() + '\n');
+            QByteArray presets = "presets:";
+            for (ConsoleId id : AllConsoles)
+                presets += ' ' + QByteArray::number(qsizetype(window.page(id)->catalogue().size()));
+            out.write(presets + '\n');
+            // Where the key controls are drawn, in the screen's pixels within the window's
+            // client area, for the scaling test.
+            const qreal ratio = window.devicePixelRatioF();
+            out.write("scale: " + QByteArray::number(ratio) + '\n');
+            for (const char* name :
+                 {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp", "cmdAdd", "cboPreset",
+                  "rtbGames", "cmdSaveChanges", "picBoxArt", "cmdSave", "cmdPrint"}) {
+                const auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+                if (!w)
+                    continue;
+                const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+                out.write(QByteArray("control ") + name);
+                for (int v : {r.x(), r.y(), r.width(), r.height()})
+                    out.write(' ' + QByteArray::number(qRound(v * ratio)));
+                out.write("\n");
+            }
+        });
+    }
+    // After the step that showed the window has ended (the splash's last tick), not inside it.
+    if (!window.loadProblems().isEmpty()) {
+        QTimer::singleShot(0, &window, [&window] {
+            showMessage(&window,
+                        {QMessageBox::Warning, appTitle(),
+                         window.loadProblems().join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        });
+    }
+}
+
+QStringList rawArguments(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Help and version need no screen: answered before the application object wants one.
+    if (const CommandLine early = parseCommandLine(rawArguments(argc, argv));
+        early.action == CommandLine::Action::ShowHelp ||
+        early.action == CommandLine::Action::ShowVersion) {
+        const QString text =
+            early.action == CommandLine::Action::ShowHelp ? helpText() : versionText() + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    prepareProcess();
+    QApplication app(argc, argv);
+    prepareApplication();
+
+    const CommandLine options = parseCommandLine(QApplication::arguments());
+    if (options.action == CommandLine::Action::Fail) {
+        std::fputs(qPrintable(options.message + u'\n' + helpHint() + u'\n'), stderr);
+        return 2;
+    }
+
+    const QString folder = DataFolder();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    InstanceLock lock(folder);
+    if (!mayStart(lock, folder))
+        return 0;
+    if (lock.state() == InstanceLock::State::Acquired) {
+        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
+            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
+                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+    }
+
+    // The main window outlives the splash, so it is held here. "Hide" creates and loads it
+    // the first time, as the splash's load step asks.
+    std::unique_ptr<MainWindow> window;
+    const auto hideMainWindow = [&window] {
+        if (!window) {
+            window = std::make_unique<MainWindow>();
+            window->load();
+        }
+        window->hide();
+    };
+    const auto showMainWindow = [&window, &hideMainWindow] {
+        if (!window)
+            hideMainWindow();
+        window->show();
+        afterMainWindowShown(*window);
+    };
+
+    // Whichever of the splash and the main window the user sees comes to the front.
+    QPointer<SplashWindow> splash;
+    std::unique_ptr<RunningInstance> running;
+    if (lock.state() == InstanceLock::State::Acquired) {
+        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
+            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
+                bringToFront(shown);
+            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
+                bringToFront(main);
+        });
+    }
+
+    if (!options.splash) {
+        showMainWindow();
+        return app.exec();
+    }
+    splash =
+        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->load();
+    splash->showCentred();
+    return app.exec();
+}
