@@ -11,6 +11,7 @@
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ struct OpenFind
         CollectionList list;
         list.assign(entries());
         WriteCollectionFile(ConsoleId::Xbox, list);
-        page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
+        page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
         page->resize(896, 460);
         page->show();
         using Step = ConsolePage::LoadStep;

@@ -9,9 +9,11 @@
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
 #include "bench/BenchSupport.h"
+#include "core/AppFolder.h"
 #include "core/CollectionList.h"
 #include "core/ConsoleCollection.h"
 #include "core/DataFolder.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,10 +78,8 @@ Start startOnce(const QString& program)
     QTemporaryDir scratch;
     const QString report = scratch.filePath("report");
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KESTROVA_E2E_REPORT", report);
-    process.setProcessEnvironment(env);
     process.setProgram(program);
+    process.setArguments({QStringLiteral("--report-window"), report});
     QElapsedTimer clock;
     clock.start();
     process.start();
@@ -188,7 +188,7 @@ int aboutChild(int argc, char** argv)
     prepareProcess();
     QApplication app(argc, argv);
     prepareApplication();
-    MainWindow window;
+    MainWindow window(testsupport::testDesktop(), DataFolder());
     window.load();
     window.show();
     QElapsedTimer settle;

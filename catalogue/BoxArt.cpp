@@ -1,6 +1,6 @@
 #include "catalogue/BoxArt.h"
 
-#include "core/DataFolder.h"
+#include "core/AppFolder.h"
 
 #include <QFileInfo>
 
@@ -42,11 +42,6 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& ro
     if (QFileInfo(cover).isFile())
         return BoxArtChoice{cover, {}};
     return BoxArtChoice{placeholder, row->boxArt};
-}
-
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position)
-{
-    return ResolveBoxArt(console, rows, position, AppFolder(), DataFolder());
 }
 
 } // namespace kestrova

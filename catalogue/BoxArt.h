@@ -30,8 +30,6 @@ struct BoxArtChoice
 // None when the position is not a catalogue position: the box keeps its picture. A cover
 // the user put into the data folder (dataFolder + boxArtFolder without its leading '/') is
 // found before the shipped one; an empty dataFolder looks only among the shipped ones.
-// Without folders: AppFolder() and DataFolder().
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position);
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder = {});
 

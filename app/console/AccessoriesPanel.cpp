@@ -1,6 +1,8 @@
 #include "app/console/AccessoriesPanel.h"
 
+#include "app/console/FindBar.h"
 #include "app/desktop/Accessibility.h"
+#include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 
@@ -10,10 +12,17 @@
 
 namespace kestrova {
 
+namespace {
+
+const QString SaveCaption = QStringLiteral("Save Changes");
+
+} // namespace
+
 AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
+    : m_tabs(tabView), m_tab(addPanelPage(tabView, QStringLiteral("tabViewSystems"),
+                                          QStringLiteral("*Systems / Accessories")))
 {
-    QWidget* systems = addPanelPage(tabView, QStringLiteral("tabViewSystems"),
-                                    QStringLiteral("*Systems / Accessories"));
+    QWidget* systems = m_tab;
 
     txtAccessories = makeControl<QPlainTextEdit>(systems, "txtAccessories", id);
     txtAccessories->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -21,16 +30,19 @@ AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
     txtAccessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setRoleColour(txtAccessories, QPalette::Base, colourOf(ControlGrey));
 
-    cmdSaveAccessories =
-        makeButton(systems, "cmdSaveAccessories", QStringLiteral("Save Changes"), ControlGrey, id);
+    cmdSaveAccessories = makeButton(systems, "cmdSaveAccessories", SaveCaption, ControlGrey, id);
+    QObject::connect(cmdSaveAccessories, &QPushButton::clicked, this,
+                     [this] { Q_EMIT saveRequested(text()); });
 
     txtAccessories->setAccessibleName(QStringLiteral("Systems / Accessories"));
+    m_find = new FindBar(txtAccessories);
     leaveWithEscape(txtAccessories, cmdSaveAccessories);
     saveWithCtrlS(systems, cmdSaveAccessories);
 }
 
 void AccessoriesPanel::resetToStart()
 {
+    m_find->reset();
     txtAccessories->clear();
     txtAccessories->setReadOnly(false);
     m_savedText.clear();
@@ -46,6 +58,19 @@ void AccessoriesPanel::showText(const QString& text, bool editable)
 void AccessoriesPanel::markSaved()
 {
     m_savedText = text();
+}
+
+void AccessoriesPanel::showSaved(bool saved)
+{
+    if (saved)
+        SetButtonLook(cmdSaveAccessories, QStringLiteral("Saved!!"), FeedbackGreen);
+    else
+        SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
+}
+
+QString AccessoriesPanel::caption() const
+{
+    return m_tabs->tabText(m_tabs->indexOf(m_tab->parentWidget()));
 }
 
 bool AccessoriesPanel::hasUnsavedText() const

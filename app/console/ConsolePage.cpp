@@ -5,41 +5,30 @@
 #include "app/console/FindBar.h"
 #include "app/console/GamesPanel.h"
 #include "app/console/PageFoot.h"
-#include "app/console/PresetSuggestions.h"
 #include "app/console/ResourcesPanel.h"
 #include "app/console/SelectionPanel.h"
 #include "app/console/StatsPanel.h"
-#include "app/desktop/FileDialogs.h"
-#include "app/desktop/MessageBoxes.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/PrintOut.h"
-#include "app/look/ButtonLook.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
 #include "catalogue/BoxArt.h"
 #include "catalogue/PictureLoader.h"
-#include "core/TextFile.h"
+#include "core/AppFolder.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTextEdit>
+
+#include <algorithm>
+#include <array>
 
 namespace kestrova {
 
-namespace {
-
-const QString AddCaption = QStringLiteral("Add To Collection");
-const QString SaveCaption = QStringLiteral("Save Changes");
-
-} // namespace
-
-ConsolePage::ConsolePage(ConsoleId id, QWidget* parent)
-    : QWidget(parent), m_id(id), m_collection(std::make_unique<ConsoleCollection>(id, QString()))
+ConsolePage::ConsolePage(ConsoleId id, DesktopServices& desktop, QWidget* parent)
+    : QWidget(parent), m_id(id), m_desktop(desktop),
+      m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
     buildPanels();
@@ -61,40 +50,30 @@ void ConsolePage::buildPanels()
     m_stats = std::make_unique<StatsPanel>(tabView, m_id);
     tabView->setCurrentIndex(0);
     // Ctrl+F finds in the view in front; each view owns its find bar.
-    new FindBar(m_games->rtbGames);
-    new FindBar(m_accessories->txtAccessories);
     findWithCtrlF(this, tabView);
     m_foot = std::make_unique<PageFoot>(page, m_id);
 }
 
 void ConsolePage::connectActions()
 {
-    connect(m_selection->cmdAdd, &QPushButton::clicked, this, &ConsolePage::AddToCollection);
-    connect(m_games->cmdSaveChanges, &QPushButton::clicked, this, &ConsolePage::SaveChanges);
-    // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
-    connect(m_selection->cboPreset, &QComboBox::activated, this, &ConsolePage::ShowBoxArt);
-    connect(m_selection->presetSuggestions, &PresetSuggestions::chosen, this,
-            &ConsolePage::choosePreset);
-    connect(m_accessories->cmdSaveAccessories, &QPushButton::clicked, this,
+    connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
+    connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
+    connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::SaveChanges);
+    connect(m_accessories.get(), &AccessoriesPanel::saveRequested, this,
             &ConsolePage::SaveAccessories);
-    connect(m_resources->cmdCreateBackup, &QPushButton::clicked, this, &ConsolePage::CreateBackup);
-    // The toggle acts on a click that leaves it pressed; the handler releases it at once.
-    connect(m_resources->chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
-        if (pressed)
-            RestoreBackup();
-    });
-    connect(m_foot->cmdSave, &QPushButton::clicked, this, &ConsolePage::SaveToPhone);
-    connect(m_foot->cmdPrint, &QPushButton::clicked, this, &ConsolePage::PrintLists);
+    connect(m_resources.get(), &ResourcesPanel::backupRequested, this, &ConsolePage::CreateBackup);
+    connect(m_resources.get(), &ResourcesPanel::restoreRequested, this,
+            &ConsolePage::RestoreBackup);
+    connect(m_foot.get(), &PageFoot::exportRequested, this, &ConsolePage::SaveToPhone);
+    connect(m_foot.get(), &PageFoot::printRequested, this, &ConsolePage::PrintLists);
     // A game picked on the stats tab goes to the picker, ready for a note and a condition.
-    connect(m_stats.get(), &StatsPanel::presetChosen, this, [this](int position) {
-        choosePreset(position);
-        m_selection->txtNotes->setFocus(Qt::OtherFocusReason);
-    });
+    connect(m_stats.get(), &StatsPanel::presetChosen, m_selection.get(),
+            &SelectionPanel::pickForAdding);
 }
 
 QProgressBar* ConsolePage::feedbackBar() const
 {
-    return m_foot->prgFeedback;
+    return m_foot->feedbackBar();
 }
 
 QString ConsolePage::load(LoadStep step, const QString& dataFolder)
@@ -146,36 +125,25 @@ void ConsolePage::resetToStart()
     m_stats->resetToStart();
     m_resources->resetToStart();
     m_foot->resetToStart();
-    for (FindBar* bar : findChildren<FindBar*>()) {
-        bar->closeBar();
-        bar->txtFind->clear();
-    }
     tabView->setCurrentIndex(0);
     restButtons();
 }
 
 void ConsolePage::restButtons()
 {
-    SetButtonLook(m_selection->cmdAdd, AddCaption, std::nullopt);
-    SetButtonLook(m_games->cmdSaveChanges, SaveCaption, std::nullopt);
-    SetButtonLook(m_accessories->cmdSaveAccessories, SaveCaption, ControlGrey);
+    m_selection->showAdding(false);
+    m_games->showSaved(false);
+    m_accessories->showSaved(false);
 }
 
 QStringList ConsolePage::unsavedLists() const
 {
     // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
-    const auto captionOf = [this](const QWidget* control) {
-        for (int i = 0; i < tabView->count(); ++i) {
-            if (tabView->widget(i)->isAncestorOf(control))
-                return tabView->tabText(i);
-        }
-        return QString();
-    };
     QStringList lists;
     if (m_games->hasUnsavedText())
-        lists << captionOf(m_games->rtbGames);
+        lists << m_games->caption();
     if (m_accessories->hasUnsavedText())
-        lists << captionOf(m_accessories->txtAccessories);
+        lists << m_accessories->caption();
     return lists;
 }
 
@@ -183,9 +151,9 @@ bool ConsolePage::saveUnsavedLists()
 {
     // A failed save keeps the view's text, so the list stays unsaved.
     if (m_games->hasUnsavedText())
-        SaveChanges();
+        SaveChanges(m_games->viewText());
     if (m_accessories->hasUnsavedText())
-        SaveAccessories();
+        SaveAccessories(m_accessories->text());
     return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
 }
 
@@ -198,27 +166,25 @@ void ConsolePage::UpdateGameTotal()
 
 void ConsolePage::reportFailure(const QString& message)
 {
-    showMessage(this, {QMessageBox::Warning, appTitle(), message, QMessageBox::Ok});
+    m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(), message, QMessageBox::Ok});
 }
 
-void ConsolePage::AddToCollection()
+void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
+                                  const ConditionSlots& ticked)
 {
-    QPushButton* cmdAdd = m_selection->cmdAdd;
-    SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
-
-    const ConsoleCollection::AddOutcome added = m_collection->add(
-        m_selection->entryText(), m_selection->note(), m_selection->tickedConditions());
+    m_selection->showAdding(true);
+    const ConsoleCollection::AddOutcome added = m_collection->add(entryText, note, ticked);
     if (added.tooManyConditions) {
-        feedbackBar()->hide();
-        showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
-                           QStringLiteral("Please Select Only One Check Box At A Time."),
-                           QMessageBox::Ok});
-        SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+        m_foot->hideFeedback();
+        m_desktop.showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
+                                     QStringLiteral("Please Select Only One Check Box At A Time."),
+                                     QMessageBox::Ok});
+        m_selection->showAdding(false);
         return;
     }
     const CollectionChange& change = added.change;
     if (!change.status) {
-        SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+        m_selection->showAdding(false);
         reportFailure(change.status.message);
         return;
     }
@@ -231,16 +197,16 @@ void ConsolePage::AddToCollection()
         reportFailure(change.reloadProblem);
 }
 
-void ConsolePage::SaveChanges()
+void ConsolePage::SaveChanges(const QString& viewText)
 {
-    const CollectionChange change = m_collection->saveChanges(m_games->viewText());
+    const CollectionChange change = m_collection->saveChanges(viewText);
     if (!change.status) {
         reportFailure(change.status.message);
         return;
     }
     m_games->showList(change.viewText);
     UpdateGameTotal();
-    SetButtonLook(m_games->cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
+    m_games->showSaved(true);
     Q_EMIT feedbackRequested();
     if (!change.reloadProblem.isEmpty())
         reportFailure(change.reloadProblem);
@@ -248,7 +214,8 @@ void ConsolePage::SaveChanges()
 
 void ConsolePage::ShowBoxArt(int position)
 {
-    const std::optional<BoxArtChoice> choice = ResolveBoxArt(m_id, m_catalogue, position);
+    const std::optional<BoxArtChoice> choice =
+        ResolveBoxArt(m_id, m_catalogue, position, AppFolder(), m_collection->dataFolder());
     if (!choice)
         return;
     const modGDIPlusResize::PictureLoad loaded =
@@ -266,80 +233,65 @@ void ConsolePage::ShowBoxArt(int position)
             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
 }
 
-void ConsolePage::choosePreset(int position)
+void ConsolePage::SaveAccessories(const QString& text)
 {
-    if (position < 0 || position >= m_selection->cboPreset->count())
-        return;
-    QComboBox* picker = m_selection->cboPreset;
-    picker->setCurrentIndex(position);
-    // The same index again leaves whatever was typed since: the row's text replaces it.
-    picker->setEditText(picker->itemText(position));
-    ShowBoxArt(position);
-}
-
-void ConsolePage::SaveAccessories()
-{
-    QPushButton* button = m_accessories->cmdSaveAccessories;
-    const FileResult saved = m_collection->saveAccessories(m_accessories->text());
+    const FileResult saved = m_collection->saveAccessories(text);
     if (!saved) {
         reportFailure(saved.message);
         return;
     }
     m_accessories->markSaved();
-    SetButtonLook(button, QStringLiteral("Saved!!"), FeedbackGreen);
+    m_accessories->showSaved(true);
     Q_EMIT feedbackRequested();
 }
 
 void ConsolePage::CreateBackup()
 {
-    QPushButton* button = m_resources->cmdCreateBackup;
-    SetButtonLook(button, QStringLiteral("Caution!!"), CautionRed);
+    m_resources->showBackupCaution(true);
     const QMessageBox::StandardButton answer =
-        showMessage(this, {QMessageBox::Warning, appTitle(),
-                           QStringLiteral("Are you sure you want to create a backup?"),
-                           QMessageBox::Ok | QMessageBox::Cancel});
-    SetButtonLook(button, QStringLiteral("Create Backup"), std::nullopt);
+        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
+                                     QStringLiteral("Are you sure you want to create a backup?"),
+                                     QMessageBox::Ok | QMessageBox::Cancel});
+    m_resources->showBackupCaution(false);
     if (answer != QMessageBox::Ok)
         return;
     if (const FileResult made = m_collection->createBackup(); !made) {
         reportFailure(made.message);
         return;
     }
-    showMessage(this, {QMessageBox::Information, appTitle(),
-                       QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
+    m_desktop.showMessage(this,
+                          {QMessageBox::Information, appTitle(),
+                           QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
 }
 
 void ConsolePage::RestoreBackup()
 {
-    QPushButton* toggle = m_resources->chkRestore;
-    // At rest the toggle is never pressed.
-    toggle->setChecked(false);
-    SetButtonLook(toggle, QStringLiteral("Caution!!"), CautionRed);
-    const QMessageBox::StandardButton answer = showMessage(
+    m_resources->showRestoreCaution(true);
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(),
                QStringLiteral("You're about to delete your lists and replace them with your "
                               "backups.\r\n\r\nKestrova will now restore your backups."),
                QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok) {
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        m_resources->showRestoreCaution(false);
         return;
     }
     // The rebuild discards what every page's views hold: the window may ask about unsaved
     // text first, and the user may stop here.
     if (m_collection->hasBackup() && m_mayRebuild && !m_mayRebuild()) {
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        m_resources->showRestoreCaution(false);
         return;
     }
     const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
     if (restored.noBackup) {
-        showMessage(this,
-                    {QMessageBox::Information, appTitle(),
-                     QStringLiteral("You have no backup, create one first!"), QMessageBox::Ok});
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
+                                     QStringLiteral("You have no backup, create one first!"),
+                                     QMessageBox::Ok});
+        m_resources->showRestoreCaution(false);
         return;
     }
     if (!restored.status) {
-        SetButtonLook(toggle, QStringLiteral("Restore Backup"), std::nullopt);
+        m_resources->showRestoreCaution(false);
         reportFailure(restored.status.message);
         return;
     }
@@ -349,21 +301,22 @@ void ConsolePage::RestoreBackup()
 
 void ConsolePage::SaveToPhone()
 {
-    // The third choice writes the games view as a spreadsheet table instead of the copy of
-    // both lists. As with the text copy, a name typed without an extension is used as typed.
-    const QString csvFilter = QStringLiteral("CSV Files(*.csv)");
-    const SaveFileChoice choice = askSaveFileName(
-        this, {QStringLiteral("Save - Browse To Phone Dir."),
-               QDir::homePath(),
-               profile().exportDefaultFileName,
-               {QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"), csvFilter}});
+    // The filters offered, each with what it writes: the CSV one writes the games view as a
+    // spreadsheet table instead of the copy of both lists. A name typed without an extension
+    // is used as typed.
+    const QStringList filters{QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"),
+                              QStringLiteral("CSV Files(*.csv)")};
+    constexpr std::array<ExportFormat, 3> formats{ExportFormat::Text, ExportFormat::Text,
+                                                  ExportFormat::Csv};
+    const SaveFileChoice choice = m_desktop.chooseSaveFile(
+        this, {QStringLiteral("Save - Browse To Phone Dir."), QDir::homePath(),
+               profile().exportDefaultFileName, filters});
     if (choice.path.isEmpty())
         return;
-    const QByteArray bytes =
-        choice.filter == csvFilter
-            ? m_collection->csvBytes(m_games->viewText())
-            : m_collection->exportBytes(m_games->viewText(), m_accessories->text());
-    const FileResult written = writeFileAtomically(choice.path, bytes);
+    // No filter named stands for the first.
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
+    const FileResult written = m_collection->exportTo(choice.path, formats[std::size_t(chosen)],
+                                                      m_games->viewText(), m_accessories->text());
     if (!written)
         reportFailure(written.message);
 }
@@ -371,7 +324,7 @@ void ConsolePage::SaveToPhone()
 void ConsolePage::PrintLists()
 {
     QPrinter printer;
-    if (!askPrinter(this, printer))
+    if (!m_desktop.choosePrinter(this, printer))
         return;
     const FileResult printed =
         PrintLines(printer, m_collection->printLines(m_accessories->text()), this);

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace kestrova {
 
 class AccessoriesPanel;
+class DesktopServices;
 class FactsPanel;
 class GamesPanel;
 class PageFoot;
@@ -30,7 +31,8 @@ class ConsolePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ConsolePage(ConsoleId id, QWidget* parent = nullptr);
+    // Its messages, dialogs and printer come from the desktop given.
+    ConsolePage(ConsoleId id, DesktopServices& desktop, QWidget* parent = nullptr);
     ~ConsolePage() override;
 
     ConsoleId consoleId() const { return m_id; }
@@ -73,14 +75,12 @@ public:
     // backup is there to restore: false stops the restore with nothing changed.
     void setRebuildCheck(std::function<bool()> mayRebuild) { m_mayRebuild = std::move(mayRebuild); }
 
-    // User actions.
-    void AddToCollection();
-    void SaveChanges();
+    // User actions, as the panels ask for them.
+    void AddToCollection(const QString& entryText, const QString& note,
+                         const ConditionSlots& ticked);
+    void SaveChanges(const QString& viewText);
     void ShowBoxArt(int position);
-    // The catalogue row at the position chosen in the game picker, exactly as if the user
-    // had picked it from the drop-down: the field holds the row's text, its box art shows.
-    void choosePreset(int position);
-    void SaveAccessories();
+    void SaveAccessories(const QString& text);
     void CreateBackup();
     void RestoreBackup();
     void SaveToPhone();
@@ -99,6 +99,7 @@ private:
     void reportFailure(const QString& message);
 
     ConsoleId m_id;
+    DesktopServices& m_desktop;
     // The sorted list lstCollection and the files behind it.
     std::unique_ptr<ConsoleCollection> m_collection;
     Catalogue m_catalogue;

@@ -1,5 +1,6 @@
 #include "app/console/FindBar.h"
 
+#include "app/console/FindView.h"
 #include "app/look/Look.h"
 #include "core/TextSearch.h"
 
@@ -53,12 +54,12 @@ QToolButton* makeToolButton(QWidget* bar, const char* name, const QString& what,
 
 } // namespace
 
-FindBar::FindBar(QTextEdit* view) : FindBar(view, view, nullptr) {}
+FindBar::FindBar(QTextEdit* view) : FindBar(FindView::of(view)) {}
 
-FindBar::FindBar(QPlainTextEdit* view) : FindBar(view, nullptr, view) {}
+FindBar::FindBar(QPlainTextEdit* view) : FindBar(FindView::of(view)) {}
 
-FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* plain)
-    : QFrame(view), m_view(view), m_rich(rich), m_plain(plain)
+FindBar::FindBar(std::unique_ptr<FindView> text)
+    : QFrame(text->area()), m_text(std::move(text)), m_view(m_text->area())
 {
     setObjectName(QStringLiteral("findBar"));
     setAccessibleName(QStringLiteral("Find"));
@@ -111,7 +112,7 @@ FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* pla
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(FollowDelayMs);
     connect(&m_followTimer, &QTimer::timeout, this, &FindBar::followEdit);
-    connect(document(), &QTextDocument::contentsChange, this, &FindBar::textChanged);
+    connect(m_text->document(), &QTextDocument::contentsChange, this, &FindBar::textChanged);
     connect(txtFind, &QLineEdit::textChanged, this, &FindBar::search);
     connect(cmdFindPrevious, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(cmdFindNext, &QToolButton::clicked, this, &FindBar::findNext);
@@ -129,12 +130,14 @@ FindBar::FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* pla
     hide();
 }
 
+FindBar::~FindBar() = default;
+
 void FindBar::open()
 {
     const bool opening = isHidden();
     QString picked;
     if (opening) {
-        picked = textCursor().selectedText();
+        picked = m_text->textCursor().selectedText();
         if (picked.contains(QChar::ParagraphSeparator) || picked.contains(QChar::LineSeparator))
             picked.clear();
         m_atTop = false;
@@ -153,6 +156,12 @@ void FindBar::open()
     txtFind->selectAll();
 }
 
+void FindBar::reset()
+{
+    closeBar();
+    txtFind->clear();
+}
+
 void FindBar::closeBar()
 {
     if (isHidden())
@@ -160,7 +169,7 @@ void FindBar::closeBar()
     m_view->setFocus(Qt::OtherFocusReason);
     hide();
     m_followTimer.stop();
-    setExtraSelections({});
+    m_text->setExtraSelections({});
     m_markedFrom = 0;
     m_markedTo = -1;
     m_starts.clear();
@@ -175,7 +184,7 @@ void FindBar::findNext()
     if (!matchesReady())
         return;
     const auto next =
-        std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionEnd());
+        std::lower_bound(m_starts.begin(), m_starts.end(), m_text->textCursor().selectionEnd());
     moveTo(next == m_starts.end() ? 0 : next - m_starts.begin());
 }
 
@@ -184,7 +193,7 @@ void FindBar::findPrevious()
     if (!matchesReady())
         return;
     const auto here =
-        std::lower_bound(m_starts.begin(), m_starts.end(), textCursor().selectionStart());
+        std::lower_bound(m_starts.begin(), m_starts.end(), m_text->textCursor().selectionStart());
     moveTo((here == m_starts.begin() ? m_starts.end() : here) - m_starts.begin() - 1);
 }
 
@@ -249,55 +258,6 @@ void FindBar::keyPressEvent(QKeyEvent* event)
         event->accept();
 }
 
-QTextDocument* FindBar::document() const
-{
-    return m_rich ? m_rich->document() : m_plain->document();
-}
-
-QTextCursor FindBar::textCursor() const
-{
-    return m_rich ? m_rich->textCursor() : m_plain->textCursor();
-}
-
-void FindBar::setTextCursor(const QTextCursor& cursor)
-{
-    if (m_rich)
-        m_rich->setTextCursor(cursor);
-    else
-        m_plain->setTextCursor(cursor);
-}
-
-QRect FindBar::cursorRect(const QTextCursor& cursor) const
-{
-    return m_rich ? m_rich->cursorRect(cursor) : m_plain->cursorRect(cursor);
-}
-
-std::pair<qsizetype, qsizetype> FindBar::shownRange() const
-{
-    const QRect area = m_view->viewport()->rect();
-    if (m_plain) {
-        // The editor's hit test starts from its top line.
-        return {m_plain->cursorForPosition(area.topLeft()).position(),
-                m_plain->cursorForPosition(area.bottomRight()).position()};
-    }
-    // The rich view's hit test goes on through every block after a point that falls inside
-    // none, such as a point on the document's margin: the points are kept off the margins.
-    const int margin = int(std::ceil(document()->documentMargin())) + 1;
-    const int left = std::max(area.left(), margin - m_rich->horizontalScrollBar()->value());
-    const int top = std::max(area.top(), margin - m_rich->verticalScrollBar()->value());
-    const int right = std::max(left, area.right() - margin);
-    return {m_rich->cursorForPosition(QPoint(left, top)).position(),
-            m_rich->cursorForPosition(QPoint(right, area.bottom())).position()};
-}
-
-void FindBar::setExtraSelections(const QList<QTextEdit::ExtraSelection>& selections)
-{
-    if (m_rich)
-        m_rich->setExtraSelections(selections);
-    else
-        m_plain->setExtraSelections(selections);
-}
-
 void FindBar::search()
 {
     m_needle = SearchFolded(txtFind->text());
@@ -305,7 +265,7 @@ void FindBar::search()
         return;
     refreshMatches();
     // From where the view's selection starts: a longer word stays on the match it extends.
-    m_current = firstMatchFrom(textCursor().selectionStart());
+    m_current = firstMatchFrom(m_text->textCursor().selectionStart());
     if (m_current >= 0)
         showCurrent();
     markVisible(true);
@@ -325,7 +285,7 @@ void FindBar::followEdit()
         return;
     refreshMatches();
     // The user's caret stays where it is; the current match is the first one from it.
-    m_current = firstMatchFrom(textCursor().selectionStart());
+    m_current = firstMatchFrom(m_text->textCursor().selectionStart());
     markVisible(true);
     showCount();
 }
@@ -348,7 +308,7 @@ void FindBar::refreshText()
         return;
     // The raw text counts positions as the document does, one for each line break; the
     // folding reads its separators as line breaks, as the plain text has them.
-    m_folded = SearchFolded(document()->toRawText());
+    m_folded = SearchFolded(m_text->document()->toRawText());
     m_textChanged = false;
 }
 
@@ -363,11 +323,11 @@ qsizetype FindBar::firstMatchFrom(qsizetype position) const
 void FindBar::showCurrent()
 {
     const qsizetype start = m_starts[std::size_t(m_current)];
-    QTextCursor match(document());
+    QTextCursor match(m_text->document());
     match.setPosition(int(start));
     match.setPosition(int(start + m_needle.size()), QTextCursor::KeepAnchor);
     m_moving = true;
-    setTextCursor(match); // scrolls it into view
+    m_text->setTextCursor(match); // scrolls it into view
     keepClearOfBar(match);
     m_moving = false;
 }
@@ -377,7 +337,7 @@ void FindBar::keepClearOfBar(const QTextCursor& match)
     const auto shown = [this, &match] {
         QTextCursor start = match;
         start.setPosition(match.selectionStart());
-        return cursorRect(start).united(cursorRect(match));
+        return m_text->cursorRect(start).united(m_text->cursorRect(match));
     };
     m_atTop = false;
     place();
@@ -397,9 +357,7 @@ void FindBar::keepClearOfBar(const QTextCursor& match)
 void FindBar::scrollDown(int pixels, int lineHeight)
 {
     QScrollBar* bar = m_view->verticalScrollBar();
-    // The plain editor scrolls by lines, the rich view by pixels.
-    const int steps = m_plain ? int(std::ceil(double(pixels) / std::max(1, lineHeight))) : pixels;
-    bar->setValue(bar->value() + steps);
+    bar->setValue(bar->value() + m_text->scrollSteps(pixels, lineHeight));
 }
 
 void FindBar::markVisible(bool force)
@@ -408,7 +366,7 @@ void FindBar::markVisible(bool force)
         return;
     if (m_starts.empty()) {
         if (m_markedTo >= m_markedFrom)
-            setExtraSelections({});
+            m_text->setExtraSelections({});
         m_markedFrom = 0;
         m_markedTo = -1;
         return;
@@ -418,7 +376,7 @@ void FindBar::markVisible(bool force)
     if (m_textChanged)
         return;
     const qsizetype length = m_needle.size();
-    const auto [shownFrom, last] = shownRange();
+    const auto [shownFrom, last] = m_text->shownRange();
     // A match that starts before the first visible character can still reach into view.
     const qsizetype first = shownFrom - length + 1;
     if (!force && first >= m_markedFrom && last <= m_markedTo)
@@ -446,7 +404,7 @@ void FindBar::markVisible(bool force)
     currentLook.setBackground(m_view->palette().brush(QPalette::Active, QPalette::Highlight));
     currentLook.setForeground(m_view->palette().brush(QPalette::Active, QPalette::HighlightedText));
 
-    QTextDocument* doc = document();
+    QTextDocument* doc = m_text->document();
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(end - begin);
     for (auto it = begin; it != end; ++it) {
@@ -457,7 +415,7 @@ void FindBar::markVisible(bool force)
         mark.format = it - m_starts.begin() == m_current ? currentLook : m_matchLook;
         marks.append(mark);
     }
-    setExtraSelections(marks);
+    m_text->setExtraSelections(marks);
     m_markedFrom = from;
     m_markedTo = to;
 }

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ class QTextDocument;
 class QToolButton;
 
 namespace kestrova {
+
+class FindView;
 
 // Find in a text view: a slim bar laid over the lower edge of the view, with a field, the
 // count ("3 of 12") and buttons for the previous and next match and for closing.
@@ -39,6 +42,7 @@ public:
     // The bar belongs to the view and starts hidden.
     explicit FindBar(QTextEdit* view);
     explicit FindBar(QPlainTextEdit* view);
+    ~FindBar() override;
 
     // Shows the bar (a one-line selection in the view becomes the text to find), puts the
     // focus in the field and selects the field's text.
@@ -46,6 +50,8 @@ public:
     // Hides the bar, removes the marks and puts the focus back in the view. (Not QWidget's
     // close(), which would only hide the bar.)
     void closeBar();
+    // Closed and emptied, as a new start has it.
+    void reset();
     // Selects the next or previous match after or before the view's selection, wrapping
     // round, and scrolls it into view.
     void findNext();
@@ -67,15 +73,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FindBar(QAbstractScrollArea* view, QTextEdit* rich, QPlainTextEdit* plain);
-
-    QTextDocument* document() const;
-    QTextCursor textCursor() const;
-    void setTextCursor(const QTextCursor& cursor);
-    QRect cursorRect(const QTextCursor& cursor) const;
-    // The first and the last document position the text area shows.
-    std::pair<qsizetype, qsizetype> shownRange() const;
-    void setExtraSelections(const QList<QTextEdit::ExtraSelection>& selections);
+    explicit FindBar(std::unique_ptr<FindView> text);
 
     void search();
     void textChanged();
@@ -94,9 +92,8 @@ private:
     void moveTo(qsizetype index);
     void place();
 
-    QAbstractScrollArea* m_view;
-    QTextEdit* m_rich;
-    QPlainTextEdit* m_plain;
+    std::unique_ptr<FindView> m_text;
+    QAbstractScrollArea* m_view; // the text view as a scrolling area
 
     QString m_folded; // the view's text, case-folded; stale while m_textChanged
     bool m_textChanged = true;

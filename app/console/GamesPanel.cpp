@@ -1,7 +1,9 @@
 #include "app/console/GamesPanel.h"
 
 #include "app/console/CollectionViewColouring.h"
+#include "app/console/FindBar.h"
 #include "app/desktop/Accessibility.h"
+#include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 #include "core/CollectionList.h"
@@ -14,10 +16,17 @@
 
 namespace kestrova {
 
+namespace {
+
+const QString SaveCaption = QStringLiteral("Save Changes");
+
+} // namespace
+
 GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
+    : m_tabs(tabView),
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games")))
 {
-    QWidget* games =
-        addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games"));
+    QWidget* games = m_tab;
 
     rtbGames = makeControl<QTextEdit>(games, "rtbGames", id);
     rtbGames->setAcceptRichText(false);
@@ -32,11 +41,13 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     setRoleColour(txtTotal, QPalette::Base, colourOf(ControlGrey));
     setRoleColour(txtTotal, QPalette::Text, colourOf(CaptionGreen));
 
-    cmdSaveChanges =
-        makeButton(games, "cmdSaveChanges", QStringLiteral("Save Changes"), std::nullopt, id);
+    cmdSaveChanges = makeButton(games, "cmdSaveChanges", SaveCaption, std::nullopt, id);
+    QObject::connect(cmdSaveChanges, &QPushButton::clicked, this,
+                     [this] { Q_EMIT saveRequested(viewText()); });
 
     rtbGames->setAccessibleName(QStringLiteral("Your Games"));
     txtTotal->setAccessibleName(QStringLiteral("Total"));
+    m_find = new FindBar(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
 }
@@ -73,8 +84,22 @@ void GamesPanel::showTotal(qsizetype count)
     txtTotal->setText(GameTotalText(count));
 }
 
+void GamesPanel::showSaved(bool saved)
+{
+    if (saved)
+        SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
+    else
+        SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
+}
+
+QString GamesPanel::caption() const
+{
+    return m_tabs->tabText(m_tabs->indexOf(m_tab->parentWidget()));
+}
+
 void GamesPanel::resetToStart()
 {
+    m_find->reset();
     rtbGames->clear();
     txtTotal->clear();
     m_shownText.clear();

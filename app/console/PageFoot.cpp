@@ -16,6 +16,14 @@ PageFoot::PageFoot(QWidget* page, ConsoleId id)
     prgFeedback->setRange(0, 100);
     prgFeedback->setValue(0);
     prgFeedback->setTextVisible(false);
+
+    QObject::connect(cmdSave, &QPushButton::clicked, this, &PageFoot::exportRequested);
+    QObject::connect(cmdPrint, &QPushButton::clicked, this, &PageFoot::printRequested);
+}
+
+void PageFoot::hideFeedback()
+{
+    prgFeedback->hide();
 }
 
 void PageFoot::resetToStart()

@@ -37,6 +37,33 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
     chkRestore->setCheckable(true);
 
     tabEdit->setCurrentIndex(0);
+
+    QObject::connect(cmdCreateBackup, &QPushButton::clicked, this,
+                     &ResourcesPanel::backupRequested);
+    // The toggle acts on a click that leaves it pressed; the page releases it at once.
+    QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
+        if (pressed)
+            Q_EMIT restoreRequested();
+    });
+}
+
+void ResourcesPanel::showBackupCaution(bool caution)
+{
+    if (caution)
+        SetButtonLook(cmdCreateBackup, QStringLiteral("Caution!!"), CautionRed);
+    else
+        SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup"), std::nullopt);
+}
+
+void ResourcesPanel::showRestoreCaution(bool caution)
+{
+    if (caution) {
+        // At rest the toggle is never pressed.
+        chkRestore->setChecked(false);
+        SetButtonLook(chkRestore, QStringLiteral("Caution!!"), CautionRed);
+    } else {
+        SetButtonLook(chkRestore, QStringLiteral("Restore Backup"), std::nullopt);
+    }
 }
 
 void ResourcesPanel::resetToStart()

@@ -1,10 +1,11 @@
 #include "app/console/SelectionPanel.h"
 
 #include "app/console/PresetSuggestions.h"
+#include "app/look/ButtonLook.h"
 #include "app/look/FixedTexts.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
-#include "core/DataFolder.h"
+#include "core/AppFolder.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -23,6 +24,7 @@ namespace {
 
 const QString PresetStartText = QStringLiteral("\u2022 ");
 const QString BoxArtName = QStringLiteral("Box art");
+const QString AddCaption = QStringLiteral("Add To Collection");
 
 } // namespace
 
@@ -59,7 +61,14 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     }
     buildConditions(select, id);
 
-    cmdAdd = makeButton(select, "cmdAdd", QStringLiteral("Add To Collection"), std::nullopt, id);
+    cmdAdd = makeButton(select, "cmdAdd", AddCaption, std::nullopt, id);
+
+    QObject::connect(cmdAdd, &QPushButton::clicked, this,
+                     [this] { Q_EMIT addRequested(entryText(), note(), tickedConditions()); });
+    // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
+    QObject::connect(cboPreset, &QComboBox::activated, this, &SelectionPanel::boxArtRequested);
+    QObject::connect(presetSuggestions, &PresetSuggestions::chosen, this,
+                     &SelectionPanel::choosePreset);
 }
 
 void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
@@ -143,6 +152,30 @@ void SelectionPanel::clearConditions()
 {
     for (QCheckBox* box : chkCondition)
         box->setChecked(false);
+}
+
+void SelectionPanel::showAdding(bool adding)
+{
+    if (adding)
+        SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
+    else
+        SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+}
+
+void SelectionPanel::choosePreset(int position)
+{
+    if (position < 0 || position >= cboPreset->count())
+        return;
+    cboPreset->setCurrentIndex(position);
+    // The same index again leaves whatever was typed since: the row's text replaces it.
+    cboPreset->setEditText(cboPreset->itemText(position));
+    Q_EMIT boxArtRequested(position);
+}
+
+void SelectionPanel::pickForAdding(int position)
+{
+    choosePreset(position);
+    txtNotes->setFocus(Qt::OtherFocusReason);
 }
 
 void SelectionPanel::fillPresetList(const Catalogue& rows)

@@ -34,12 +34,13 @@ BarChart* makeChart(QWidget* parent, const char* name, const QString& accessible
     auto* chart = new BarChart(parent);
     chart->setObjectName(QString::fromLatin1(name));
     chart->setAccessibleName(accessibleName);
+    chart->setNeutralColour(StripGrey);
     return chart;
 }
 
 } // namespace
 
-StatsPanel::StatsPanel(QTabWidget* tabView, ConsoleId id) : m_id(id)
+StatsPanel::StatsPanel(QTabWidget* tabView, ConsoleId id) : m_figures(id)
 {
     QWidget* origin =
         addPanelPage(tabView, QStringLiteral("tabViewStats"), QStringLiteral("My Stats"));
@@ -136,11 +137,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
 
 void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)
 {
-    QStringList rows = RowTexts(catalogue);
-    if (rows != m_rowTexts) {
-        m_rowTexts = std::move(rows);
-        m_indexStale = true;
-    }
+    m_rowTexts = RowTexts(catalogue);
     m_lines = list.entries();
     m_stale = true;
     if (tabViewStats->isVisible())
@@ -150,12 +147,8 @@ void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& l
 void StatsPanel::refresh()
 {
     m_stale = false;
-    m_stats = ComputeCollectionStats(m_rowTexts, m_lines, ProfileOf(m_id).conditionLabels);
-    m_notOwned.assign(std::size_t(m_rowTexts.size()), false);
-    for (int row : m_stats.notOwnedRows)
-        m_notOwned[std::size_t(row)] = true;
-
-    const QString owned = OwnedGamesText(m_stats);
+    m_figures.compute(m_rowTexts, m_lines);
+    const QString owned = m_figures.ownedText();
     lblStatsOwned->setText(owned);
     lblStatsOwned->setAccessibleName(owned);
     showCharts();
@@ -164,53 +157,27 @@ void StatsPanel::refresh()
 
 void StatsPanel::showCharts()
 {
-    std::vector<BarChart::Bar> conditions;
-    const std::array<ConditionLabel, 5>& labels = ProfileOf(m_id).conditionLabels;
-    for (std::size_t slot = 0; slot < labels.size(); ++slot)
-        conditions.push_back(
-            {labels[slot].text, m_stats.conditionLines[slot], labels[slot].colour});
-    conditions.push_back({QStringLiteral("No condition"), m_stats.linesWithoutCondition, {}});
-    chtConditions->setBars(std::move(conditions));
-
-    std::vector<BarChart::Bar> years;
-    for (const YearCount& year : m_stats.years)
-        years.push_back({QString::number(year.year), year.games, {}});
-    if (m_stats.ownedWithoutYear > 0)
-        years.push_back({QStringLiteral("No date"), m_stats.ownedWithoutYear, {}});
-    chtYears->setBars(std::move(years));
+    const auto barsOf = [](const std::vector<ChartBar>& figures) {
+        std::vector<BarChart::Bar> bars;
+        bars.reserve(figures.size());
+        for (const ChartBar& f : figures)
+            bars.push_back({f.caption, f.count, f.colour});
+        return bars;
+    };
+    chtConditions->setBars(barsOf(m_figures.conditionBars()));
+    chtYears->setBars(barsOf(m_figures.yearBars()));
 }
 
 void StatsPanel::showNotOwned()
 {
-    m_shownRows.clear();
-    const QString filter = txtStatsFilter->text();
-    if (SearchWords(filter).isEmpty()) {
-        m_shownRows = m_stats.notOwnedRows;
-    } else {
-        if (m_indexStale) {
-            m_index = TitleIndex(m_rowTexts);
-            m_indexStale = false;
-        }
-        for (int row : m_index.find(filter)) {
-            if (row < int(m_notOwned.size()) && m_notOwned[std::size_t(row)])
-                m_shownRows.push_back(row);
-        }
-    }
-    QStringList texts;
-    texts.reserve(qsizetype(m_shownRows.size()));
-    for (int row : m_shownRows)
-        texts << ShownRowText(m_rowTexts[row]);
+    MyStats::NotOwned shown = m_figures.notOwned(txtStatsFilter->text());
+    m_shownRows = std::move(shown.rows);
     lstNotOwned->clear();
-    lstNotOwned->addItems(texts);
+    lstNotOwned->addItems(shown.texts);
     for (int i = 0; i < lstNotOwned->count(); ++i)
-        lstNotOwned->item(i)->setToolTip(texts[i]);
-
-    const qsizetype all = qsizetype(m_stats.notOwnedRows.size());
-    const qsizetype shown = qsizetype(m_shownRows.size());
-    lblNotOwned->setText(shown == all
-                             ? QStringLiteral("Not yet owned: %1").arg(all)
-                             : QStringLiteral("Not yet owned: %1 of %2 shown").arg(shown).arg(all));
-    lblNotOwned->setAccessibleName(lblNotOwned->text());
+        lstNotOwned->item(i)->setToolTip(shown.texts[i]);
+    lblNotOwned->setText(shown.caption);
+    lblNotOwned->setAccessibleName(shown.caption);
 }
 
 void StatsPanel::choose(int listRow)
@@ -241,10 +208,7 @@ void StatsPanel::resetToStart()
 {
     m_rowTexts.clear();
     m_lines.clear();
-    m_stats = {};
-    m_notOwned.clear();
-    m_index = {};
-    m_indexStale = true;
+    m_figures = MyStats(m_figures.consoleId());
     m_stale = false;
     txtStatsFilter->clear();
     refresh();

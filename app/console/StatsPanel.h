@@ -1,10 +1,9 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/MyStats.h"
 #include "core/CollectionList.h"
-#include "core/CollectionStats.h"
 #include "core/ConsoleProfile.h"
-#include "core/TitleSearch.h"
 
 #include <QObject>
 #include <QStringList>
@@ -24,9 +23,9 @@ class BarChart;
 
 // The "My Stats" tab of a console page: how much of the catalogue the collection holds, its
 // games by condition and the owned catalogue games by release year, and the catalogue games
-// not yet owned, to pick one for adding. The figures come from core (ComputeCollectionStats);
-// the panel shows them. They are worked out only while the tab is in front: new data that
-// comes while another tab is in front waits until the tab shows, so that a start or an add
+// not yet owned, to pick one for adding. The figures, the bars and the filtered list come
+// from MyStats; the panel shows them. They are worked out only while the tab is in front: new data
+// that comes while another tab is in front waits until the tab shows, so that a start or an add
 // does not pay for a tab nobody looks at.
 class StatsPanel : public QObject
 {
@@ -71,14 +70,10 @@ private:
     void showNotOwned();
     void choose(int listRow);
 
-    ConsoleId m_id;
     QStringList m_rowTexts;
     QStringList m_lines;
     bool m_stale = false;
-    CollectionStats m_stats;
-    std::vector<bool> m_notOwned; // by catalogue row
-    TitleIndex m_index;
-    bool m_indexStale = true;
+    MyStats m_figures;
     std::vector<int> m_shownRows; // the catalogue row of each row of the list
 };
 

@@ -1,23 +1,17 @@
 #include "app/desktop/Accessibility.h"
 
-#include "app/desktop/Links.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUrl>
 
 namespace kestrova {
 
 namespace {
-
-constexpr char LinkProperty[] = "kestrovaLink";
 
 class NamedComboBox : public QAccessibleWidget
 {
@@ -81,41 +75,6 @@ private:
     }
 };
 
-class LinkLabel : public QAccessibleWidget
-{
-public:
-    explicit LinkLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* label = static_cast<QLabel*>(widget());
-        switch (t) {
-        case QAccessible::Name:
-            if (const QString name = label->accessibleName(); !name.isEmpty())
-                return name;
-            return label->text().trimmed();
-        case QAccessible::Value:
-            return label->property(LinkProperty).toString();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.linked = true;
-        return s;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            openAddress(widget()->window(), QUrl(widget()->property(LinkProperty).toString()));
-    }
-};
-
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -123,8 +82,6 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     auto* w = static_cast<QWidget*>(object);
     if (className == u"QComboBox")
         return new NamedComboBox(w);
-    if (className == u"QLabel" && w->property(LinkProperty).isValid())
-        return new LinkLabel(w);
     return nullptr;
 }
 
@@ -137,16 +94,6 @@ void installAccessibleInterfaces()
         return;
     installed = true;
     QAccessible::installFactory(accessibleFactory);
-}
-
-void markAsLink(QWidget* label, const QString& address)
-{
-    label->setProperty(LinkProperty, address);
-    // An interface made before the label became a link (its text was set) would stay a
-    // label's; the next one is made as a link.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
-        made && made->role() != QAccessible::Link)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void leaveWithEscape(QWidget* editor, QWidget* next)

@@ -7,14 +7,10 @@ class QWidget;
 
 namespace kestrova {
 
-// Screen readers on Linux take a combo box's name from its current text and a label's role
-// from its being a label: the game picker would be read as "•" and the links as plain text.
-// These interfaces read a combo box by its accessible name, and a linked label as a link
-// that can be pressed. Installed once, before any window is built.
+// Screen readers on Linux take a combo box's name from its current text: the game picker
+// would be read as "•". This interface reads a combo box by its accessible name. Installed
+// once, before any window is built; the links install their own (Links.h).
 void installAccessibleInterfaces();
-
-// Marks a label as a link to the address, for the screen reader.
-void markAsLink(QWidget* label, const QString& address);
 
 // The games view and the accessories editor take Tab as text. Escape leaves such an editor
 // for the control given (its Save Changes button), from where Tab goes on; Ctrl+Tab stays the

@@ -6,31 +6,8 @@
 
 namespace kestrova {
 
-namespace {
-
-SaveFileHandler& saveHandler()
+SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request)
 {
-    static SaveFileHandler h;
-    return h;
-}
-
-PrintDialogHandler& printHandler()
-{
-    static PrintDialogHandler h;
-    return h;
-}
-
-} // namespace
-
-void setSaveFileHandler(SaveFileHandler handler)
-{
-    saveHandler() = std::move(handler);
-}
-
-SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request)
-{
-    if (saveHandler())
-        return saveHandler()(parent, request);
     // Set up afresh each time: nothing is remembered between uses.
     QFileDialog dialog(parent, request.title, request.folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -44,15 +21,8 @@ SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request)
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
-void setPrintDialogHandler(PrintDialogHandler handler)
+bool printDialog(QWidget* parent, QPrinter& printer)
 {
-    printHandler() = std::move(handler);
-}
-
-bool askPrinter(QWidget* parent, QPrinter& printer)
-{
-    if (printHandler())
-        return printHandler()(parent, printer);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <utility>
 
 class QPrinter;
@@ -11,8 +10,7 @@ class QWidget;
 
 namespace kestrova {
 
-// The save-file and print dialogs go through here, so tests can answer them without a
-// modal loop.
+// A save-file dialog, as the desktop's services show it (DesktopServices.h).
 struct SaveFileRequest
 {
     QString title;
@@ -36,15 +34,11 @@ struct SaveFileChoice
     QString filter;
 };
 
-// The real dialog asks before replacing an existing file, refuses a folder that does not
-// exist and adds no extension.
-using SaveFileHandler = std::function<SaveFileChoice(QWidget* parent, const SaveFileRequest&)>;
-void setSaveFileHandler(SaveFileHandler handler);
-SaveFileChoice askSaveFileName(QWidget* parent, const SaveFileRequest& request);
+// Qt's save-file dialog, the real desktop's: it asks before replacing an existing file,
+// refuses a folder that does not exist and adds no extension.
+SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request);
 
-// True when the user chose to print; the printer is then set up as chosen.
-using PrintDialogHandler = std::function<bool(QWidget* parent, QPrinter& printer)>;
-void setPrintDialogHandler(PrintDialogHandler handler);
-bool askPrinter(QWidget* parent, QPrinter& printer);
+// Qt's print dialog: true when the user chose to print; the printer is then set up as chosen.
+bool printDialog(QWidget* parent, QPrinter& printer);
 
 } // namespace kestrova

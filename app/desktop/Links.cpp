@@ -1,11 +1,11 @@
 #include "app/desktop/Links.h"
 
-#include "app/desktop/Accessibility.h"
-#include "app/desktop/MessageBoxes.h"
+#include "app/desktop/DesktopServices.h"
 #include "core/WebAddresses.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,20 +14,19 @@ namespace kestrova {
 
 namespace {
 
-AddressOpener& opener()
-{
-    static AddressOpener o;
-    return o;
-}
+constexpr char LinkProperty[] = "kestrovaLink";
 
 // A label has no click of its own: a left press and a release over it make one.
 class LabelClick : public QObject
 {
 public:
-    LabelClick(QLabel* label, QUrl address) : QObject(label), m_address(std::move(address))
+    LabelClick(DesktopServices& desktop, QLabel* label, QUrl address)
+        : QObject(label), m_desktop(desktop), m_label(label), m_address(std::move(address))
     {
         label->installEventFilter(this);
     }
+
+    void open() { openLink(m_desktop, m_label->window(), m_address); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -40,26 +39,84 @@ public:
                                label->rect().contains(mouse->position().toPoint());
             m_pressed = false;
             if (click)
-                openAddress(label->window(), m_address);
+                open();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    DesktopServices& m_desktop;
+    QLabel* m_label;
     QUrl m_address;
     bool m_pressed = false;
 };
 
-} // namespace
-
-void setAddressOpener(AddressOpener o)
+class LinkLabel : public QAccessibleWidget
 {
-    opener() = std::move(o);
+public:
+    explicit LinkLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<QLabel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString name = label->accessibleName(); !name.isEmpty())
+                return name;
+            return label->text().trimmed();
+        case QAccessible::Value:
+            return label->property(LinkProperty).toString();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction())
+            return;
+        // Pressed as a click on the label would: the label's own handler opens it.
+        for (QObject* child : widget()->children()) {
+            if (auto* click = dynamic_cast<LabelClick*>(child)) {
+                click->open();
+                return;
+            }
+        }
+    }
+};
+
+QAccessibleInterface* linkFactory(const QString& className, QObject* object)
+{
+    if (className == u"QLabel" && object && object->isWidgetType() &&
+        object->property(LinkProperty).isValid())
+        return new LinkLabel(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
-bool openAddress(QWidget* parent, const QUrl& address)
+// Marks a label as a link to the address, for the screen reader.
+void markAsLink(QWidget* label, const QString& address)
 {
-    const bool opened = opener() ? opener()(address) : QDesktopServices::openUrl(address);
+    label->setProperty(LinkProperty, address);
+    // An interface made before the label became a link (its text was set) would stay a
+    // label's; the next one is made as a link.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+bool openLink(DesktopServices& desktop, QWidget* parent, const QUrl& address)
+{
+    const bool opened = desktop.openAddress(address);
     if (!opened) {
         MessageRequest request{
             QMessageBox::Warning, appTitle(),
@@ -68,22 +125,29 @@ bool openAddress(QWidget* parent, const QUrl& address)
                 .arg(address.toString()),
             QMessageBox::Ok};
         request.textSelectable = true;
-        showMessage(parent, request);
+        desktop.showMessage(parent, request);
     }
     return opened;
 }
 
-void linkControl(QWidget* control, const QUrl& address)
+void installLinkAccessibility()
+{
+    // Qt installs a factory once, however often it is given.
+    QAccessible::installFactory(linkFactory);
+}
+
+void linkControl(DesktopServices& desktop, QWidget* control, const QUrl& address)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [button, address] { openAddress(button->window(), address); });
+        QObject::connect(button, &QAbstractButton::clicked, button, [&desktop, button, address] {
+            openLink(desktop, button->window(), address);
+        });
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setCursor(Qt::PointingHandCursor);
         markAsLink(label, address.toString());
-        new LabelClick(label, address);
+        new LabelClick(desktop, label, address);
     }
 }
 
@@ -104,13 +168,13 @@ QUrl LinkAddress(const QString& controlName, ConsoleId console)
     return {};
 }
 
-void linkResources(QWidget* page, ConsoleId console)
+void linkResources(DesktopServices& desktop, QWidget* page, ConsoleId console)
 {
     for (const char* name :
          {"lblPriceGuide", "lblForumLink", "lblHomeLink", "lblDownloadOther", "lblReviewLink"}) {
         const QString objectName = QString::fromLatin1(name);
         if (auto* label = page->findChild<QLabel*>(objectName))
-            linkControl(label, LinkAddress(objectName, console));
+            linkControl(desktop, label, LinkAddress(objectName, console));
     }
 }
 

@@ -3,12 +3,9 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <functional>
-
 namespace kestrova {
 
-// Every message box of the program goes through here, so tests can answer it and read
-// its text without a modal loop.
+// A message box or a question, as the desktop's services show it (DesktopServices.h).
 struct MessageRequest
 {
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -19,13 +16,8 @@ struct MessageRequest
     bool textSelectable = false;
 };
 
-using MessageHandler =
-    std::function<QMessageBox::StandardButton(QWidget* parent, const MessageRequest&)>;
-
-// Replaces the real message box (pass an empty handler to restore it).
-void setMessageHandler(MessageHandler handler);
-
-QMessageBox::StandardButton showMessage(QWidget* parent, const MessageRequest& request);
+// Qt's modal message box: the real desktop's answer to a request.
+QMessageBox::StandardButton messageBox(QWidget* parent, const MessageRequest& request);
 
 // The application's own title for plain reports.
 inline QString appTitle()

@@ -1,6 +1,5 @@
 #include "app/desktop/WebEngineStart.h"
 
-#include "core/DataFolder.h"
 #include "dashboard/webpanes/WebPaneFactory.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "app/shell/Application.h"
 
 #include "app/desktop/Accessibility.h"
+#include "app/desktop/Links.h"
 #include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
 #include "app/Version.h"
@@ -54,6 +55,7 @@ void prepareApplication()
     // The looks of the buttons whose colour shows, picked by each button's "look" property.
     qApp->setStyleSheet(ButtonLookStyleSheet());
     installAccessibleInterfaces();
+    installLinkAccessibility();
 }
 
 } // namespace kestrova

@@ -18,6 +18,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
             version = true;
         else if (arg == u"--no-splash")
             result.splash = false;
+        else if (arg == u"--report-window" && i + 1 < arguments.size())
+            result.reportFile = arguments[++i];
         else if (mistake.isEmpty())
             mistake = arg.startsWith(u'-') ? QStringLiteral("Unknown option '%1'.").arg(arg)
                                            : QStringLiteral("Unexpected argument '%1'.").arg(arg);
@@ -50,7 +52,12 @@ QString helpText()
                           "  -h, --help     Show this help and end.\n"
                           "  -v, --version  Show the version and end.\n"
                           "  --no-splash    Show the main window at once, without the splash "
-                          "screen.\n");
+                          "screen.\n"
+                          "  --report-window FILE\n"
+                          "                 Once the main window shows, write to FILE what it "
+                          "shows:\n"
+                          "                 its title, the totals and where its controls "
+                          "are drawn.\n");
 }
 
 QString helpHint()

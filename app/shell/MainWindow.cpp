@@ -1,14 +1,15 @@
 #include "app/shell/MainWindow.h"
 
 #include "app/console/ConsolePage.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/Links.h"
-#include "app/desktop/MessageBoxes.h"
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
 #include "app/shell/UnsavedLists.h"
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/HomeTab.h"
 #include "app/Version.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "dashboard/ClockAndFacts.h"
 #include "dashboard/FeedbackAnimation.h"
@@ -35,7 +36,8 @@ constexpr int TabStripHeightTw = 7297;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(DesktopServices& desktop, const QString& dataFolder, QWidget* parent)
+    : QMainWindow(parent), m_desktop(desktop), m_dataFolder(dataFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     buildWindow();
@@ -64,15 +66,15 @@ void MainWindow::buildWindow()
     setCaptionRowHeight(SSTab1, 285);
     SSTab1->setGeometry(0, 0, twips(this, ClientWidthTw), twips(this, TabStripHeightTw));
 
-    m_home = new HomeTab(SSTab1);
+    m_home = new HomeTab(m_desktop, m_dataFolder, SSTab1);
     SSTab1->addTab(m_home, QStringLiteral("Kestrova"));
     for (ConsoleId id : AllConsoles) {
-        auto* page = new ConsolePage(id, SSTab1);
+        auto* page = new ConsolePage(id, m_desktop, SSTab1);
         m_pages[static_cast<std::size_t>(id)] = page;
-        linkResources(page, id);
+        linkResources(m_desktop, page, id);
         SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
     }
-    m_about = new AboutTab(SSTab1);
+    m_about = new AboutTab(m_desktop, SSTab1);
     SSTab1->addTab(m_about, QStringLiteral("About / Help"));
     SSTab1->setCurrentIndex(0);
 
@@ -85,8 +87,9 @@ void MainWindow::buildWindow()
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
         connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
         // The rebuild throws away every page's views: unsaved text is asked about first.
-        p->setRebuildCheck(
-            [this] { return settleUnsavedLists(this, m_pages, ViewsDiscarded::RestoreRebuilds); });
+        p->setRebuildCheck([this] {
+            return settleUnsavedLists(m_desktop, this, m_pages, ViewsDiscarded::RestoreRebuilds);
+        });
     }
 
     std::array<ClockAndFacts::Fact, 3> facts;
@@ -110,8 +113,7 @@ void MainWindow::load()
     using Step = ConsolePage::LoadStep;
     m_loadProblems.clear();
     // 1. The data folder, with any missing list or accessories file created empty.
-    m_dataFolder = DataFolder();
-    m_loadProblems << PrepareDataFolder().problems;
+    m_loadProblems << PrepareDataFolder(m_dataFolder).problems;
     // 2. Centre the window.
     centreOnScreen();
     // 3. The clock; a reload restarts the one Timer2.
@@ -146,15 +148,15 @@ void MainWindow::rebuildAfterRestore(ConsoleId id)
 {
     reload();
     SSTab1->setCurrentIndex(ProfileOf(id).pageTabIndex);
-    showMessage(this, {QMessageBox::Information, appTitle(), ProfileOf(id).restoredMessage,
-                       QMessageBox::Ok});
+    m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
+                                 ProfileOf(id).restoredMessage, QMessageBox::Ok});
     // The editors once more, the restoring page's last; a file read again gives the same
     // text, and a problem the rebuild found is reported once.
     loadAccessories(AccessoriesLoadOrder(id));
     m_loadProblems.removeDuplicates();
     if (!m_loadProblems.isEmpty())
-        showMessage(this, {QMessageBox::Warning, appTitle(),
-                           m_loadProblems.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
+                                     m_loadProblems.join(QStringLiteral("\n\n")), QMessageBox::Ok});
 }
 
 void MainWindow::reload()
@@ -205,7 +207,7 @@ void MainWindow::centreOnceFramed(int triesLeft)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Text typed into a view and not yet saved is not thrown away without a word.
-    if (!settleUnsavedLists(this, m_pages, ViewsDiscarded::WindowCloses)) {
+    if (!settleUnsavedLists(m_desktop, this, m_pages, ViewsDiscarded::WindowCloses)) {
         event->ignore();
         return;
     }

@@ -13,6 +13,7 @@ class QTabWidget;
 namespace kestrova {
 
 class AboutTab;
+class DesktopServices;
 class ClockAndFacts;
 class FeedbackAnimation;
 class HomeTab;
@@ -21,8 +22,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Builds the widgets only; load() fills them.
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Builds the widgets only; load() fills them from the data folder (DataFolder()'s form).
+    // Every dialog, message and link of the window goes through the desktop given.
+    MainWindow(DesktopServices& desktop, const QString& dataFolder, QWidget* parent = nullptr);
 
     // The designed load step, in its order. What could not be read or created is kept in
     // loadProblems() for one message once the window shows.
@@ -54,13 +56,14 @@ private:
     void centreOnScreen();
     void centreOnceFramed(int triesLeft);
 
+    DesktopServices& m_desktop;
+    const QString m_dataFolder;
     QTabWidget* SSTab1 = nullptr;
     HomeTab* m_home = nullptr;
     std::array<ConsolePage*, 3> m_pages{};
     AboutTab* m_about = nullptr;
     FeedbackAnimation* m_feedback = nullptr;
     ClockAndFacts* m_clock = nullptr; // owns Timer2
-    QString m_dataFolder;
     QStringList m_loadProblems;
     bool m_centredWithFrame = false;
 };

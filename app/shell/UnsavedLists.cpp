@@ -1,14 +1,14 @@
 #include "app/shell/UnsavedLists.h"
 
 #include "app/console/ConsolePage.h"
-#include "app/desktop/MessageBoxes.h"
+#include "app/desktop/DesktopServices.h"
 
 #include <QStringList>
 
 namespace kestrova {
 
-bool settleUnsavedLists(QWidget* parent, const std::array<ConsolePage*, 3>& pages,
-                        ViewsDiscarded when)
+bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
+                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when)
 {
     QStringList named;
     for (const ConsolePage* page : pages) {
@@ -25,7 +25,7 @@ bool settleUnsavedLists(QWidget* parent, const std::array<ConsolePage*, 3>& page
             ? QStringLiteral("Save them before Kestrova closes?")
             : QStringLiteral("The restore reloads every list from its file, so these changes "
                              "would be lost. Save them before the restore?");
-    const QMessageBox::StandardButton answer = showMessage(
+    const QMessageBox::StandardButton answer = desktop.showMessage(
         parent, {QMessageBox::Warning, appTitle(),
                  QStringLiteral("These lists have changes that are not saved yet:\n\n") +
                      named.join(u'\n') + QStringLiteral("\n\n") + question,

@@ -7,6 +7,7 @@ class QWidget;
 namespace kestrova {
 
 class ConsolePage;
+class DesktopServices;
 
 // When the views of the pages are about to be thrown away.
 enum class ViewsDiscarded
@@ -21,7 +22,7 @@ enum class ViewsDiscarded
 // shows its message as there. True when the views may go: nothing was unsaved, the user
 // chose Discard, or every save succeeded. False on Cancel (or the box closed) and when a save
 // failed; nothing is thrown away then.
-bool settleUnsavedLists(QWidget* parent, const std::array<ConsolePage*, 3>& pages,
-                        ViewsDiscarded when);
+bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
+                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when);
 
 } // namespace kestrova

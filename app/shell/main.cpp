@@ -1,18 +1,16 @@
-#include "app/console/ConsolePage.h"
-#include "app/desktop/MessageBoxes.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/shell/Application.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/RunningInstance.h"
 #include "app/shell/SplashWindow.h"
+#include "app/shell/WindowReport.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -25,15 +23,16 @@ using namespace kestrova;
 namespace {
 
 // Asks or tells the user about a lock this start does not hold. False: do not start.
-bool mayStart(InstanceLock& lock, const QString& folder)
+bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folder)
 {
-    const auto alreadyRunning = [&folder] {
+    const auto alreadyRunning = [&desktop, &folder] {
         // The running copy brings its window to the front; the message is for when it
         // cannot be reached.
         if (RunningInstance::askToRaise(folder))
             return false;
-        showMessage(nullptr, {QMessageBox::Information, appTitle(),
-                              QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
+        desktop.showMessage(nullptr,
+                            {QMessageBox::Information, appTitle(),
+                             QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
         return false;
     };
     if (lock.state() == InstanceLock::State::Unproven) {
@@ -47,8 +46,8 @@ bool mayStart(InstanceLock& lock, const QString& folder)
                 .arg(owner.hostName)
                 .arg(owner.pid)
                 .arg(QLocale().toString(owner.since.toLocalTime(), QLocale::LongFormat));
-        if (showMessage(nullptr, {QMessageBox::Warning, appTitle(), question,
-                                  QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+        if (desktop.showMessage(nullptr, {QMessageBox::Warning, appTitle(), question,
+                                          QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
             return false;
         lock.takeOver();
     }
@@ -57,7 +56,7 @@ bool mayStart(InstanceLock& lock, const QString& folder)
         lock.state() == InstanceLock::State::Unproven)
         return alreadyRunning();
     if (lock.state() == InstanceLock::State::Failed) {
-        showMessage(
+        desktop.showMessage(
             nullptr,
             {QMessageBox::Warning, appTitle(),
              lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
@@ -76,50 +75,18 @@ void bringToFront(QWidget* w)
     w->activateWindow();
 }
 
-// Once the main window shows: the end-to-end report and what the load step could not read.
-void afterMainWindowShown(MainWindow& window)
+// Once the main window shows: the report a script asked for, and what the load step could
+// not read.
+void afterMainWindowShown(DesktopServices& desktop, MainWindow& window, const QString& report)
 {
-    // End-to-end tests ask what the window shows once it is up.
-    if (const QString report = qEnvironmentVariable("KESTROVA_E2E_REPORT"); !report.isEmpty()) {
-        QTimer::singleShot(0, &window, [&window, report] {
-            QFile out(report);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-                return;
-            out.write(window.windowTitle().toUtf8() + '\n');
-            for (ConsoleId id : AllConsoles) {
-                if (const auto* total = window.page(id)->findChild<QLineEdit*>("txtTotal"))
-                    out.write(total->text().toUtf8() + '\n');
-            }
-            // Where the program found its read-only data, and how much catalogue it read.
-            out.write("data: " + QFileInfo(AppFolder()).canonicalFilePath().toUtf8() + '\n');
-            QByteArray presets = "presets:";
-            for (ConsoleId id : AllConsoles)
-                presets += ' ' + QByteArray::number(qsizetype(window.page(id)->catalogue().size()));
-            out.write(presets + '\n');
-            // Where the key controls are drawn, in the screen's pixels within the window's
-            // client area, for the scaling test.
-            const qreal ratio = window.devicePixelRatioF();
-            out.write("scale: " + QByteArray::number(ratio) + '\n');
-            for (const char* name :
-                 {"SSTab1", "cmdHome", "cboMusic", "lblClock", "cmdVolumeUp", "cmdAdd", "cboPreset",
-                  "rtbGames", "cmdSaveChanges", "picBoxArt", "cmdSave", "cmdPrint"}) {
-                const auto* w = window.findChild<QWidget*>(QString::fromLatin1(name));
-                if (!w)
-                    continue;
-                const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
-                out.write(QByteArray("control ") + name);
-                for (int v : {r.x(), r.y(), r.width(), r.height()})
-                    out.write(' ' + QByteArray::number(qRound(v * ratio)));
-                out.write("\n");
-            }
-        });
-    }
+    if (!report.isEmpty())
+        QTimer::singleShot(0, &window, [&window, report] { writeWindowReport(window, report); });
     // After the step that showed the window has ended (the splash's last tick), not inside it.
     if (!window.loadProblems().isEmpty()) {
-        QTimer::singleShot(0, &window, [&window] {
-            showMessage(&window,
-                        {QMessageBox::Warning, appTitle(),
-                         window.loadProblems().join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        QTimer::singleShot(0, &window, [&desktop, &window] {
+            desktop.showMessage(&window, {QMessageBox::Warning, appTitle(),
+                                          window.loadProblems().join(QStringLiteral("\n\n")),
+                                          QMessageBox::Ok});
         });
     }
 }
@@ -156,33 +123,35 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // The one place the data folder is worked out; everything below is handed it.
     const QString folder = DataFolder();
+    SystemDesktop desktop;
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     InstanceLock lock(folder);
-    if (!mayStart(lock, folder))
+    if (!mayStart(desktop, lock, folder))
         return 0;
     if (lock.state() == InstanceLock::State::Acquired) {
         if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
-            showMessage(nullptr, {QMessageBox::Warning, appTitle(),
-                                  left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+            desktop.showMessage(nullptr, {QMessageBox::Warning, appTitle(),
+                                          left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
     }
 
     // The main window outlives the splash, so it is held here. "Hide" creates and loads it
     // the first time, as the splash's load step asks.
     std::unique_ptr<MainWindow> window;
-    const auto hideMainWindow = [&window] {
+    const auto hideMainWindow = [&window, &desktop, &folder] {
         if (!window) {
-            window = std::make_unique<MainWindow>();
+            window = std::make_unique<MainWindow>(desktop, folder);
             window->load();
         }
         window->hide();
     };
-    const auto showMainWindow = [&window, &hideMainWindow] {
+    const auto showMainWindow = [&window, &hideMainWindow, &desktop, &options] {
         if (!window)
             hideMainWindow();
         window->show();
-        afterMainWindowShown(*window);
+        afterMainWindowShown(desktop, *window, options.reportFile);
     };
 
     // Whichever of the splash and the main window the user sees comes to the front.

@@ -38,7 +38,8 @@ QUrl startAddress(const char* pane)
 
 // In place of a pane the engine cannot show: why, and the page's address to open in the
 // browser. The link opens the fixed address, whatever the text says.
-QLabel* makePaneNote(QWidget* parent, const char* name, const QString& why, const QUrl& address)
+QLabel* makePaneNote(DesktopServices& desktop, QWidget* parent, const char* name,
+                     const QString& why, const QUrl& address)
 {
     auto* note = new QLabel(parent);
     note->setObjectName(QString::fromLatin1(name) + QStringLiteral("Note"));
@@ -51,13 +52,13 @@ QLabel* makePaneNote(QWidget* parent, const char* name, const QString& why, cons
     note->setTextInteractionFlags(Qt::TextBrowserInteraction);
     note->setOpenExternalLinks(false);
     QObject::connect(note, &QLabel::linkActivated, note,
-                     [note, address] { openAddress(note->window(), address); });
+                     [&desktop, note, address] { openLink(desktop, note->window(), address); });
     return note;
 }
 
 } // namespace
 
-AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
+AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("tabAbout"));
     QWidget* about = tabOriginPanel(this);
@@ -95,7 +96,7 @@ AboutTab::AboutTab(QWidget* parent) : QWidget(parent)
     imgDonate->setAccessibleName(QStringLiteral("Donate"));
     placeByName(imgDonate);
     showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
-    linkControl(imgDonate, LinkAddress(imgDonate->objectName()));
+    linkControl(m_desktop, imgDonate, LinkAddress(imgDonate->objectName()));
 }
 
 void AboutTab::showEvent(QShowEvent* event)
@@ -125,7 +126,7 @@ QWidget* AboutTab::makePane(QGroupBox* frame, const char* name, const QUrl& star
         pane = factory->createPane(frame, QString::fromLatin1(name), start);
         connect(pane, SIGNAL(loadFinished(bool)), this, SLOT(firstPageDone()));
     } else {
-        pane = makePaneNote(frame, name, why, start);
+        pane = makePaneNote(m_desktop, frame, name, why, start);
         QTimer::singleShot(0, this, [this] { paneDone(); });
     }
     // A note stands where the pane would.

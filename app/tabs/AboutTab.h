@@ -9,12 +9,15 @@ class QUrl;
 
 namespace kestrova {
 
+class DesktopServices;
+
 // The "About / Help" tab: about text, video pane, update pane and donate picture.
 class AboutTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AboutTab(QWidget* parent = nullptr);
+    // Its links and notes open their pages through the desktop given.
+    explicit AboutTab(DesktopServices& desktop, QWidget* parent = nullptr);
 
     // Makes the two web panes, opening their start pages, unless they exist. Runs by itself
     // when the tab first shows: the engine is too costly to start with every start. Where
@@ -39,6 +42,7 @@ private:
     QWidget* makePane(QGroupBox* frame, const char* name, const QUrl& start);
     void paneDone();
 
+    DesktopServices& m_desktop;
     QGroupBox* fraAbout = nullptr;
     QGroupBox* fraVideo = nullptr;
     QGroupBox* fraUpdate = nullptr;

@@ -4,7 +4,7 @@
 #include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
-#include "core/DataFolder.h"
+#include "core/AppFolder.h"
 #include "dashboard/MusicPlayer.h"
 
 #include <QAbstractItemView>
@@ -32,7 +32,8 @@ QPushButton* makeStripButton(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
-HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
+HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* parent,
+                 const QString& appFolder)
     : QWidget(parent), m_appFolder(appFolder.isEmpty() ? AppFolder() : appFolder)
 {
     setObjectName(QStringLiteral("tabHome"));
@@ -119,10 +120,12 @@ HomeTab::HomeTab(QWidget* parent, const QString& appFolder)
     setRoleColour(Line5, QPalette::Window, colourOf(StripGrey));
     Line5->setGeometry(0, twips(home, 625), twips(home, 13440), 2);
 
-    linkControl(cmdHome, LinkAddress(cmdHome->objectName()));
+    linkControl(desktop, cmdHome, LinkAddress(cmdHome->objectName()));
 #ifdef KESTROVA_MEDIA
-    m_music = new MusicPlayer(m_appFolder, this, DataFolder());
+    m_music = new MusicPlayer(m_appFolder, this, dataFolder);
     connectPlayer();
+#else
+    Q_UNUSED(dataFolder)
 #endif
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace kestrova {
 
+class DesktopServices;
 class MusicPlayer;
 
 // The first tab: music player strip, home-page button, clock and background picture.
@@ -18,8 +19,10 @@ class HomeTab : public QWidget
 {
     Q_OBJECT
 public:
-    // Music and pictures are looked up below `appFolder`, the program's own by default.
-    explicit HomeTab(QWidget* parent = nullptr, const QString& appFolder = {});
+    // Music and pictures are looked up below `appFolder`, the program's own by default, and
+    // the user's own music in the data folder; the home link opens through the desktop.
+    HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* parent = nullptr,
+            const QString& appFolder = {});
 
     QLabel* clockLabel() const { return lblClock; }
 

@@ -5,7 +5,6 @@
 
 #include "app/console/CollectionViewColouring.h"
 #include "app/console/ConsolePage.h"
-#include "app/desktop/MessageBoxes.h"
 #include "app/look/ButtonLook.h"
 #include "app/shell/MainWindow.h"
 #include "core/CollectionList.h"
@@ -14,6 +13,7 @@
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -227,7 +227,7 @@ protected:
             QVERIFY(unreadable->ok());
         }
 
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
 
         window->load();
         if (listUnreadable) {
@@ -418,12 +418,13 @@ private Q_SLOTS:
     void init()
     {
         messages.clear();
-        setMessageHandler([this](QWidget*, const MessageRequest& request) {
-            messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
-                             cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
-                             prgFeedback && prgFeedback->isHidden()});
-            return QMessageBox::Ok;
-        });
+        testsupport::testDesktop().setMessageHandler(
+            [this](QWidget*, const MessageRequest& request) {
+                messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
+                                 cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
+                                 prgFeedback && prgFeedback->isHidden()});
+                return QMessageBox::Ok;
+            });
     }
 
     void cleanup()
@@ -433,7 +434,7 @@ private Q_SLOTS:
         page = nullptr;
         cmdAdd = nullptr;
         prgFeedback = nullptr;
-        setMessageHandler({});
+        testsupport::testDesktop().setMessageHandler({});
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -109,7 +110,7 @@ private Q_SLOTS:
     {
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         QVERIFY(m_window->loadProblems().isEmpty());
         m_window->show();

@@ -5,6 +5,7 @@
 #include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,7 +95,7 @@ private Q_SLOTS:
     {
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
