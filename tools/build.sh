@@ -7,7 +7,8 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then
   werror=ON
 fi
-if [ ! -f "$build/build.ninja" ]; then
+if [ ! -f "$build/build.ninja" ] || [ "$werror" = "ON" ]; then
+  # CI always builds with warnings as errors, also in a folder configured before.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON \
     -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "$@"

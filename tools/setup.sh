@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
+  # the house rules: formatting and the layers
+  clang-format
   # Qt 6: widgets, web engine, multimedia, print support, tests, platform plugins
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6opengl6-dev libgl-dev
