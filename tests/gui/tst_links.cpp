@@ -201,7 +201,7 @@ private Q_SLOTS:
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         QVERIFY(!webEngineBlocker().isEmpty());
 
-        AboutTab about;
+        AboutTab about(testsupport::testDesktop());
         QSignalSpy shown(&about, &AboutTab::panesShown);
         about.resize(896, 460);
         about.show();
