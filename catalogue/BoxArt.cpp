@@ -1,5 +1,6 @@
 #include "catalogue/BoxArt.h"
 
+#include "catalogue/PictureLoader.h"
 #include "core/AppFolder.h"
 
 #include <QFileInfo>
@@ -42,6 +43,25 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& ro
     if (QFileInfo(cover).isFile())
         return BoxArtChoice{cover, {}};
     return BoxArtChoice{placeholder, row->boxArt};
+}
+
+std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows, int position,
+                                        const QString& appFolder, const QString& dataFolder,
+                                        QSize box)
+{
+    const std::optional<BoxArtChoice> choice =
+        ResolveBoxArt(console, rows, position, appFolder, dataFolder);
+    if (!choice)
+        return std::nullopt;
+    const modGDIPlusResize::PictureLoad loaded =
+        modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
+    // Even the placeholder is gone: an empty white box that says what was looked for.
+    if (!loaded.ok())
+        return BoxArtPicture{{}, loaded.error->description};
+    return BoxArtPicture{modGDIPlusResize::ScaleDownToFit(loaded.picture, box),
+                         choice->missingFileName.isEmpty()
+                             ? QString()
+                             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName)};
 }
 
 } // namespace kestrova

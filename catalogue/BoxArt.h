@@ -2,6 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -32,5 +34,18 @@ struct BoxArtChoice
 // found before the shipped one; an empty dataFolder looks only among the shipped ones.
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder = {});
+
+// The picture the box shows for a position, drawn down to fit the box, with the tooltip
+// that goes with it ("No cover picture: <file>" when the placeholder stands in). When not even
+// the placeholder can be read, the picture is null and the tooltip says what was looked for.
+// None when the position is not a catalogue position: the box keeps its picture.
+struct BoxArtPicture
+{
+    QImage picture;
+    QString toolTip;
+};
+std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows, int position,
+                                        const QString& appFolder, const QString& dataFolder,
+                                        QSize box);
 
 } // namespace kestrova

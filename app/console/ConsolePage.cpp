@@ -13,7 +13,6 @@
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
 #include "catalogue/BoxArt.h"
-#include "catalogue/PictureLoader.h"
 #include "core/AppFolder.h"
 
 #include <QDir>
@@ -214,23 +213,10 @@ void ConsolePage::SaveChanges(const QString& viewText)
 
 void ConsolePage::ShowBoxArt(int position)
 {
-    const std::optional<BoxArtChoice> choice =
-        ResolveBoxArt(m_id, m_catalogue, position, AppFolder(), m_collection->dataFolder());
-    if (!choice)
-        return;
-    const modGDIPlusResize::PictureLoad loaded =
-        modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
-    if (!loaded.ok()) {
-        // Even the placeholder is gone: an empty white box that says what was looked for.
-        m_selection->showNoBoxArt(loaded.error->description);
-        return;
-    }
-    m_selection->showBoxArt(
-        QPixmap::fromImage(
-            modGDIPlusResize::ScaleDownToFit(loaded.picture, m_selection->boxArtSize())),
-        choice->missingFileName.isEmpty()
-            ? QString()
-            : QStringLiteral("No cover picture: %1").arg(choice->missingFileName));
+    if (const std::optional<BoxArtPicture> shown =
+            loadBoxArt(m_id, m_catalogue, position, AppFolder(), m_collection->dataFolder(),
+                       m_selection->boxArtSize()))
+        m_selection->showBoxArt(*shown);
 }
 
 void ConsolePage::SaveAccessories(const QString& text)

@@ -188,17 +188,18 @@ void SelectionPanel::fillPresetList(const Catalogue& rows)
     cboPreset->setEditText(PresetStartText);
 }
 
-void SelectionPanel::showBoxArt(const QPixmap& picture, const QString& toolTip)
+void SelectionPanel::showBoxArt(const BoxArtPicture& shown)
 {
-    picBoxArt->setPixmap(picture);
-    picBoxArt->setToolTip(toolTip);
-    nameBoxArt();
+    showCover(QPixmap::fromImage(shown.picture), shown.toolTip);
 }
 
-void SelectionPanel::showNoBoxArt(const QString& description)
+void SelectionPanel::showCover(const QPixmap& picture, const QString& toolTip)
 {
-    picBoxArt->clear();
-    picBoxArt->setToolTip(description);
+    if (picture.isNull())
+        picBoxArt->clear();
+    else
+        picBoxArt->setPixmap(picture);
+    picBoxArt->setToolTip(toolTip);
     nameBoxArt();
 }
 
@@ -218,7 +219,7 @@ void SelectionPanel::resetToStart()
     cboPreset->setEditText(PresetStartText);
     txtNotes->clear();
     clearConditions();
-    showBoxArt(m_startPicture, {});
+    showCover(m_startPicture, {});
 }
 
 QSize SelectionPanel::boxArtSize() const

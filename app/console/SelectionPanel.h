@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/BoxArt.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConsoleCollection.h"
 #include "core/ConsoleProfile.h"
@@ -51,10 +52,9 @@ public:
 
     // A box-art picture with the tooltip that goes with it, or an empty white box that
     // says what was looked for when not even the placeholder could be read.
-    void showBoxArt(const QPixmap& picture, const QString& toolTip);
+    void showBoxArt(const BoxArtPicture& shown);
     // The picture box's size: larger covers are drawn down to it.
     QSize boxArtSize() const;
-    void showNoBoxArt(const QString& description);
 
     void resetToStart();
 
@@ -82,6 +82,7 @@ private:
     void buildBoxArt(QWidget* page, ConsoleId id);
     void buildPicker(QWidget* select, ConsoleId id);
     void buildConditions(QWidget* select, ConsoleId id);
+    void showCover(const QPixmap& picture, const QString& toolTip);
     void nameBoxArt();
 
     QPixmap m_startPicture;
