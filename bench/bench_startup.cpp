@@ -4,6 +4,11 @@
 //
 // A build without them (-DKESTROVA_MEDIA=OFF) is the baseline: run its bench_startup too,
 // or name its program in KESTROVA_BENCH_BASELINE to time both here, start for start.
+//
+// The start with empty lists, up to the moment the program has shown its window and gone
+// idle, is measured the same way (BM_StartEmptyToIdle, and against the baseline's program
+// BM_StartEmptyAgainstBaseline): what every start pays that opens nothing. Run it with a
+// DISPLAY (Xvfb and a window manager) to see what a desktop start costs.
 
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
@@ -102,6 +107,144 @@ Start startOnce(const QString& program)
         process.waitForFinished();
     }
     return result;
+}
+
+// The CPU time the process has used so far, in clock ticks (all its threads).
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which may hold blanks, in parentheses.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// Starts the program without its splash on empty lists and waits until it has shown its
+// window and used no CPU for a while: the time is that of its last busy moment; the
+// memory its peak and resident set then.
+struct Idle
+{
+    double ms = -1;
+    double peakMiB = -1;
+    double rssMiB = -1;
+};
+
+Idle startEmptyToIdle(const QString& program)
+{
+    constexpr qint64 QuietMs = 300;
+    QTemporaryDir scratch;
+    const QString report = scratch.filePath("report");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTROVA_E2E_REPORT", report);
+    env.insert("XDG_DATA_HOME", scratch.filePath("home"));
+    process.setProcessEnvironment(env);
+    process.setProgram(program);
+    process.setArguments({"--no-splash"});
+    // The first start makes the data folder and its empty files: not what is measured.
+    {
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(program, {"--no-splash"});
+        first.waitForStarted(10000);
+        QElapsedTimer wait;
+        wait.start();
+        while (!QFile::exists(report) && wait.elapsed() < 60000 &&
+               first.state() != QProcess::NotRunning)
+            QThread::usleep(2000);
+        first.terminate();
+        first.waitForFinished(10000);
+        QFile::remove(report);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    if (!process.waitForStarted(10000))
+        return {};
+    const qint64 pid = process.processId();
+    Idle result;
+    bool shown = false;
+    qint64 ticks = -1;
+    qint64 busyAt = 0;
+    while (clock.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+        const qint64 now = clock.nsecsElapsed();
+        const qint64 t = cpuTicks(pid);
+        if (t != ticks) {
+            ticks = t;
+            busyAt = now;
+        }
+        shown = shown || QFile::exists(report);
+        if (shown && (now - busyAt) / 1000000 >= QuietMs) {
+            result.ms = double(busyAt) / 1e6;
+            result.peakMiB = statusMiB(pid, "VmHWM:");
+            result.rssMiB = statusMiB(pid, "VmRSS:");
+            break;
+        }
+        QThread::usleep(1000);
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return result;
+}
+
+void BM_StartEmptyToIdle(benchmark::State& state)
+{
+    const QString program = AppFolder() + "/kestrova";
+    double peak = 0, rss = 0;
+    for (auto _ : state) {
+        const Idle s = startEmptyToIdle(program);
+        if (s.ms < 0) {
+            state.SkipWithError("the program did not show its window");
+            return;
+        }
+        state.SetIterationTime(s.ms / 1000.0);
+        peak += s.peakMiB;
+        rss += s.rssMiB;
+    }
+    state.counters["peak_MiB"] = peak / double(state.iterations());
+    state.counters["rss_MiB"] = rss / double(state.iterations());
+}
+
+// The same, this build's program against the baseline's, start for start.
+void BM_StartEmptyAgainstBaseline(benchmark::State& state)
+{
+    const QString program = AppFolder() + "/kestrova";
+    const QString baseline = qEnvironmentVariable("KESTROVA_BENCH_BASELINE");
+    std::vector<double> ratios;
+    double baseMs = 0, stepMs = 0, basePeak = 0, stepPeak = 0, baseRss = 0, stepRss = 0;
+    for (auto _ : state) {
+        const Idle b = startEmptyToIdle(baseline);
+        const Idle s = startEmptyToIdle(program);
+        if (b.ms < 0 || s.ms < 0) {
+            state.SkipWithError("a program did not show its window");
+            return;
+        }
+        state.SetIterationTime((b.ms + s.ms) / 1000.0);
+        baseMs += b.ms;
+        stepMs += s.ms;
+        basePeak += b.peakMiB;
+        stepPeak += s.peakMiB;
+        baseRss += b.rssMiB;
+        stepRss += s.rssMiB;
+        ratios.push_back(s.ms / b.ms);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
+                     ratios.end());
+    const double n = double(state.iterations());
+    state.counters["base_ms"] = baseMs / n;
+    state.counters["this_ms"] = stepMs / n;
+    state.counters["time_ratio"] = ratios[ratios.size() / 2];
+    state.counters["base_peak_MiB"] = basePeak / n;
+    state.counters["this_peak_MiB"] = stepPeak / n;
+    state.counters["peak_ratio"] = stepPeak / basePeak;
+    state.counters["base_rss_MiB"] = baseRss / n;
+    state.counters["this_rss_MiB"] = stepRss / n;
+    state.counters["rss_ratio"] = stepRss / baseRss;
 }
 
 void BM_StartToFirstShow(benchmark::State& state)
@@ -217,6 +360,7 @@ int aboutChild(int argc, char** argv)
 } // namespace
 
 BENCHMARK(BM_StartToFirstShow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEmptyToIdle)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AboutTabToPanesShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -229,6 +373,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_StartAgainstBaseline", BM_StartAgainstBaseline)
             ->UseManualTime()
             ->Iterations(30)
+            ->Unit(benchmark::kMillisecond);
+    if (qEnvironmentVariableIsSet("KESTROVA_BENCH_BASELINE"))
+        benchmark::RegisterBenchmark("BM_StartEmptyAgainstBaseline", BM_StartEmptyAgainstBaseline)
+            ->UseManualTime()
+            ->Iterations(15)
             ->Unit(benchmark::kMillisecond);
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());

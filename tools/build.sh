@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Configures (once) and builds Kestrova in build/. Incremental when nothing changed.
+# With --program first, builds only the program, its web panes module and its assets;
+# further arguments go to the first configuration.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KESTROVA_BUILD_DIR:-$root/build}"
+targets=()
+if [ "${1:-}" = "--program" ]; then
+  shift
+  targets=(--target kestrova)
+fi
 werror=OFF
 if [ "${CI:-}" = "true" ]; then
   werror=ON
@@ -13,4 +20,4 @@ if [ ! -f "$build/build.ninja" ] || [ "$werror" = "ON" ]; then
     -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON \
     -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "$@"
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

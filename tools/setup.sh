@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kestrova needs to build, run and test, and nothing when
-# they are all there already.
+# Installs the Debian packages Kestrova needs to build, run and test (with --program: to
+# build and run only), and nothing when they are all there already.
 set -euo pipefail
 
+# What building and running the program needs.
 packages=(
-  # build
-  cmake ninja-build g++ pkg-config
-  # the house rules: formatting and the layers
-  clang-format
-  # Qt 6: widgets, web engine, multimedia, print support, tests, platform plugins
+  # build (Google Benchmark too: the build folder is configured once for everything)
+  cmake ninja-build g++ pkg-config libbenchmark-dev
+  # Qt 6: widgets, web engine, multimedia, print support, platform plugins; the keyboard
+  # library Qt's configuration looks for
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-qpa-plugins
-  libqt6opengl6-dev libgl-dev
+  libqt6opengl6-dev libgl-dev libxkbcommon-dev
   # sound: MP3 and WAV through Qt Multimedia's GStreamer back end
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-libav
   # fonts close to the ones the window is drawn for
   fonts-liberation fonts-dejavu-core fonts-wine
-  # tests and benchmarks: a virtual screen, input and screenshots, Google Benchmark
-  xvfb xauth x11-utils xdotool openbox imagemagick libbenchmark-dev
-  # the install and package checks, and reading printed PDF files back
-  desktop-file-utils appstream dpkg-dev poppler-utils
-  # reading exported CSV files back with Python's csv module; the window-manager close of
-  # the end-to-end tests
-  python3
 )
+# What the tests and benchmarks need besides; `setup.sh --program` leaves these out.
+if [ "${1:-}" != "--program" ]; then
+  packages+=(
+    # the house rules CI checks: formatting and the layers
+    clang-format
+    # a virtual screen, input and screenshots
+    xvfb xauth x11-utils xdotool openbox imagemagick
+    # the install and package checks, and reading printed PDF files back
+    desktop-file-utils appstream dpkg-dev poppler-utils lintian man-db
+    # reading exported CSV files back with Python's csv module; the window-manager close of
+    # the end-to-end tests
+    python3
+    # reading the window through the accessibility bus, as a screen reader does
+    dbus-daemon at-spi2-core python3-pyatspi
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -115,6 +116,7 @@ bool PresetSuggestions::eventFilter(QObject* watched, QEvent* event)
         // The field keeps the keyboard; the picker would take the arrows to step through its
         // own rows and rewrite the field, so the list gets the keys while it is open.
         QCoreApplication::sendEvent(m_list, event);
+        announceCurrent();
         return true;
     }
     case QEvent::FocusOut:
@@ -141,6 +143,22 @@ bool PresetSuggestions::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+// The field keeps the focus while the arrows move in the list, so a screen reader would not
+// hear the highlighted game: the list says that its current row took the focus.
+void PresetSuggestions::announceCurrent()
+{
+    const QModelIndex current = m_list->currentIndex();
+    if (!current.isValid() || current == m_announced || !QAccessible::isActive())
+        return;
+    m_announced = current;
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent selection(m_list, QAccessible::Selection);
+    selection.setChild(current.row());
+    QAccessible::updateAccessibility(&selection);
+}
+
 void PresetSuggestions::choose(const QModelIndex& index)
 {
     const auto* shown = qobject_cast<const QAbstractProxyModel*>(index.model());
@@ -155,6 +173,7 @@ void PresetSuggestions::hide()
     qApp->removeEventFilter(this);
     m_list->hide();
     m_positions.clear();
+    m_announced = QPersistentModelIndex();
     m_model->setStringList({});
 }
 

@@ -3,6 +3,7 @@
 #include "core/TitleSearch.h"
 
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,7 @@ Q_SIGNALS:
 private:
     void choose(const QModelIndex& index);
     void hide();
+    void announceCurrent();
 
     QComboBox* m_picker;
     QCompleter* m_completer;
@@ -58,6 +60,7 @@ private:
     TitleIndex m_index;
     QStringList m_rowTexts;
     std::vector<int> m_positions;
+    QPersistentModelIndex m_announced;
 };
 
 } // namespace kestrova

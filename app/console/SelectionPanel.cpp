@@ -96,6 +96,7 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
     txtNotes = makeControl<QLineEdit>(select, "txtNotes", id);
     setRoleColour(txtNotes, QPalette::Base, colourOf(ControlGrey));
     cboPreset->setAccessibleName(QStringLiteral("Game"));
+    cboPreset->lineEdit()->setAccessibleName(QStringLiteral("Game"));
     cboPreset->view()->setAccessibleName(QStringLiteral("Games"));
     txtNotes->setAccessibleName(QStringLiteral("Note"));
     txtNotes->setToolTip(QStringLiteral("You can add any info in this area you like, such as "

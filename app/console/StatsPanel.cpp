@@ -4,6 +4,7 @@
 #include "app/look/PanelParts.h"
 #include "dashboard/BarChart.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -103,6 +104,11 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     txtStatsFilter->setAccessibleName(QStringLiteral("Filter games not owned"));
     txtStatsFilter->setPlaceholderText(QStringLiteral("Type words of a title"));
     txtStatsFilter->setClearButtonEnabled(true);
+    // Qt leaves the clear button without a name for a screen reader; it is read by the text
+    // of its action.
+    if (auto* clear =
+            txtStatsFilter->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(QStringLiteral("Clear the filter"));
     setRoleColour(txtStatsFilter, QPalette::Base, colourOf(ControlGrey));
     lstNotOwned = new QListWidget(body);
     lstNotOwned->setObjectName(QStringLiteral("lstNotOwned"));

@@ -42,17 +42,36 @@ public:
         return s;
     }
 
-    // The list of choices, as Qt's own interface gives it.
-    int childCount() const override { return comboBox()->view() ? 1 : 0; }
+    // The list of choices and, when the box is editable, its text field, in the order of
+    // Qt's own interface: a screen reader reads and edits the typed text through the field.
+    int childCount() const override
+    {
+        return (comboBox()->view() ? 1 : 0) + (comboBox()->lineEdit() ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override
     {
-        if (index != 0 || !comboBox()->view())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(comboBox()->view());
+        QObject* children[] = {comboBox()->view(), comboBox()->lineEdit()};
+        int seen = 0;
+        for (QObject* c : children) {
+            if (c && seen++ == index)
+                return QAccessible::queryAccessibleInterface(c);
+        }
+        return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == comboBox()->view() ? 0 : -1;
+        if (!child)
+            return -1;
+        const QObject* children[] = {comboBox()->view(), comboBox()->lineEdit()};
+        int seen = 0;
+        for (const QObject* c : children) {
+            if (!c)
+                continue;
+            if (c == child->object())
+                return seen;
+            ++seen;
+        }
+        return -1;
     }
 
     QStringList actionNames() const override

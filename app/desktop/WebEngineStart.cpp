@@ -76,7 +76,7 @@ WebPaneFactory* webPaneFactory(QString* problem)
         tried = true;
         prepareShareContext();
         // Beside the program when built from source; installed, among the program's own
-        // libraries (bin/../lib/kestrova).
+        // libraries (bin/../lib/<triplet>/kestrova).
         const QString program = QCoreApplication::applicationDirPath();
         QPluginLoader loader(program + QStringLiteral("/kestrova_webpanes"));
         if (!loader.load())

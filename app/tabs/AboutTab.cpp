@@ -9,6 +9,7 @@
 #include "core/WebAddresses.h"
 #include "dashboard/webpanes/WebPaneFactory.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -83,6 +84,10 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
 
     fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"));
     fraUpdate = makeFrame(about, "fraUpdate", QStringLiteral("Update Notifier"));
+    m_panes[0].frame = fraVideo;
+    m_panes[0].name = "webVideo";
+    m_panes[1].frame = fraUpdate;
+    m_panes[1].name = "webUpdate";
 
     fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
     txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
@@ -99,12 +104,43 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     linkControl(m_desktop, imgDonate, LinkAddress(imgDonate->objectName()));
 }
 
+AboutTab::~AboutTab()
+{
+    // The notes go with the frames, after this object: nothing is reported then.
+    for (Pane& pane : m_panes) {
+        if (pane.loading)
+            disconnect(pane.loading, nullptr, this, nullptr);
+    }
+}
+
 void AboutTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The tab draws first; the engine starts right after.
-    if (!m_panesStarted)
+    // The tab draws first, a note in each pane; the engine starts right after.
+    if (!m_panesStarted) {
+        showLoadingNotes();
         QTimer::singleShot(0, this, &AboutTab::startPanes);
+    }
+}
+
+void AboutTab::showLoadingNotes()
+{
+    for (Pane& pane : m_panes) {
+        if (pane.loading || pane.shown)
+            continue;
+        pane.loading = new QLabel(QStringLiteral("Loading\u2026"), pane.frame);
+        pane.loading->setObjectName(QString::fromLatin1(pane.name) + QStringLiteral("Loading"));
+        pane.loading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QRect place = placeOf(QString::fromLatin1(pane.name)).value_or(QRect());
+        placeTw(pane.loading, place.x(), place.y(), place.width(), place.height());
+        pane.loading->show();
+        // The note goes when the pane's first page is there (or the note that replaces
+        // the pane): only that first page counts.
+        connect(pane.loading, &QObject::destroyed, this, [this, p = &pane] {
+            p->loading = nullptr;
+            paneDone();
+        });
+    }
 }
 
 void AboutTab::startPanes()
@@ -113,34 +149,34 @@ void AboutTab::startPanes()
         return;
     m_panesStarted = true;
     m_panesPending = 2;
-    webVideo = makePane(fraVideo, "webVideo", startAddress("webVideo"));
-    webUpdate = makePane(fraUpdate, "webUpdate", startAddress("webUpdate"));
+    showLoadingNotes();
+    // What the click showed reaches the screen before the engine holds up the thread.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (Pane& pane : m_panes)
+        makePane(pane);
 }
 
-QWidget* AboutTab::makePane(QGroupBox* frame, const char* name, const QUrl& start)
+void AboutTab::makePane(Pane& pane)
 {
+    const QUrl start = startAddress(pane.name);
+    const QString name = QString::fromLatin1(pane.name);
+    // A note stands where the pane would.
+    const QRect place = placeOf(name).value_or(QRect());
     QString why = webEngineBlocker();
     WebPaneFactory* factory = why.isEmpty() ? webPaneFactory(&why) : nullptr;
-    QWidget* pane = nullptr;
     if (factory) {
-        pane = factory->createPane(frame, QString::fromLatin1(name), start);
-        connect(pane, SIGNAL(loadFinished(bool)), this, SLOT(firstPageDone()));
+        pane.shown = factory->createPane(pane.frame, name, start);
+        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        // The engine loads only what shows: the pane shows at once, with a note of its own
+        // over the view until the first page is there.
+        pane.shown->show();
+        connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
     } else {
-        pane = makePaneNote(m_desktop, frame, name, why, start);
-        QTimer::singleShot(0, this, [this] { paneDone(); });
+        pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, start);
+        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        pane.shown->show();
+        pane.loading->deleteLater();
     }
-    // A note stands where the pane would.
-    const QRect place = placeOf(QString::fromLatin1(name)).value_or(QRect());
-    placeTw(pane, place.x(), place.y(), place.width(), place.height());
-    pane->show();
-    return pane;
-}
-
-void AboutTab::firstPageDone()
-{
-    // Only a pane's first page counts.
-    disconnect(sender(), SIGNAL(loadFinished(bool)), this, SLOT(firstPageDone()));
-    paneDone();
 }
 
 void AboutTab::paneDone()
@@ -149,14 +185,26 @@ void AboutTab::paneDone()
         Q_EMIT panesShown();
 }
 
+QWidget* AboutTab::webView(const QString& name) const
+{
+    for (const Pane& pane : m_panes) {
+        // A note, not a pane, where the engine could not start.
+        if (pane.shown && name == QLatin1String(pane.name) && pane.shown->objectName() == name) {
+            WebPaneFactory* factory = webPaneFactory();
+            return factory ? factory->viewOf(pane.shown) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 void AboutTab::resetToStart()
 {
     if (!m_panesStarted)
         return;
     WebPaneFactory* factory = webPaneFactory();
-    for (auto [pane, name] : {std::pair{webVideo, "webVideo"}, std::pair{webUpdate, "webUpdate"}}) {
-        if (factory && pane && pane->objectName() == QLatin1String(name))
-            factory->reopen(pane, startAddress(name));
+    for (const Pane& pane : m_panes) {
+        if (factory && pane.shown && pane.shown->objectName() == QLatin1String(pane.name))
+            factory->reopen(pane.shown, startAddress(pane.name));
     }
 }
 

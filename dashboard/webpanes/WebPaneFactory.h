@@ -15,11 +15,16 @@ class WebPaneFactory
 public:
     virtual ~WebPaneFactory() = default;
 
-    // A web view named `name` in `parent`, opening `start` at once. After every completed
+    // A pane named `name` in `parent` showing a web view, opening `start` at once. The
+    // view lives in a native window of its own that the pane embeds, so that the window
+    // `parent` lies in keeps its native window (see WebPaneHolder). After every completed
     // page, also one reached by a link inside the view, the page's scroll bars are turned
-    // off; a page without a body is left as it is. The view has the signal
+    // off; a page without a body is left as it is. The pane has the signal
     // loadFinished(bool) of a QWebEngineView.
     virtual QWidget* createPane(QWidget* parent, const QString& name, const QUrl& start) = 0;
+
+    // The pane's web view (a QWebEngineView), or null for what is not a pane.
+    virtual QWidget* viewOf(QWidget* pane) = 0;
 
     // Opens the start page again, as after a new start of the window.
     virtual void reopen(QWidget* pane, const QUrl& start) = 0;
@@ -27,5 +32,5 @@ public:
 
 } // namespace kestrova
 
-#define KestrovaWebPaneFactory_iid "org.kestrova.WebPaneFactory/1"
+#define KestrovaWebPaneFactory_iid "org.kestrova.WebPaneFactory/2"
 Q_DECLARE_INTERFACE(kestrova::WebPaneFactory, KestrovaWebPaneFactory_iid)

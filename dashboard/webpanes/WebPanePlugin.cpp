@@ -1,5 +1,7 @@
 #include "dashboard/webpanes/WebPanePlugin.h"
 
+#include "dashboard/webpanes/WebPaneHolder.h"
+
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -30,19 +32,24 @@ const QString HideScrollBars = QStringLiteral(
 
 QWidget* WebPanePlugin::createPane(QWidget* parent, const QString& name, const QUrl& start)
 {
-    auto* view = new QWebEngineView(parent);
-    view->setObjectName(name);
+    auto* holder = new WebPaneHolder(parent, name, start);
+    QWebEngineView* view = holder->view();
     view->setContextMenuPolicy(Qt::NoContextMenu);
     // Every completed page of the top document, whoever navigated there.
     QObject::connect(view, &QWebEngineView::loadFinished, view,
                      [view](bool) { view->page()->runJavaScript(HideScrollBars); });
-    view->load(start);
-    return view;
+    return holder;
+}
+
+QWidget* WebPanePlugin::viewOf(QWidget* pane)
+{
+    auto* holder = qobject_cast<WebPaneHolder*>(pane);
+    return holder ? holder->view() : nullptr;
 }
 
 void WebPanePlugin::reopen(QWidget* pane, const QUrl& start)
 {
-    if (auto* view = qobject_cast<QWebEngineView*>(pane))
+    if (auto* view = qobject_cast<QWebEngineView*>(viewOf(pane)))
         view->load(start);
 }
 

@@ -13,6 +13,7 @@ class WebPanePlugin : public QObject, public WebPaneFactory
     Q_INTERFACES(kestrova::WebPaneFactory)
 public:
     QWidget* createPane(QWidget* parent, const QString& name, const QUrl& start) override;
+    QWidget* viewOf(QWidget* pane) override;
     void reopen(QWidget* pane, const QUrl& start) override;
 };
 

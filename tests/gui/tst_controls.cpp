@@ -68,6 +68,16 @@ class TestControls : public QObject
         return root ? root->findChild<QWidget*>(name) : nullptr;
     }
 
+    // The web view a pane of the About tab holds, if `name` is one.
+    QWidget* webView(const QString& parent, const QString& name) const
+    {
+        if (parent != "tabAbout" || !name.startsWith("web"))
+            return nullptr;
+        showAboutPanes();
+        auto* about = m_window->findChild<AboutTab*>("tabAbout");
+        return about ? about->webView(name) : nullptr;
+    }
+
     // The web panes are made when the About tab first shows, not with the window.
     void showAboutPanes() const
     {
@@ -242,7 +252,9 @@ private Q_SLOTS:
         QVERIFY(root);
         const QList<QWidget*> found = root->findChildren<QWidget*>(name);
         QCOMPARE(found.size(), 1);
-        QVERIFY2(found[0]->inherits(type.constData()), found[0]->metaObject()->className());
+        // A web pane holds its view in a window of its own.
+        const QWidget* control = webView(parent, name) ? webView(parent, name) : found[0];
+        QVERIFY2(control->inherits(type.constData()), control->metaObject()->className());
     }
 
     // Places in twips, relative to the tab control or frame that holds the control, its row
@@ -444,7 +456,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, property);
         QFETCH(QVariant, expected);
 
-        QWidget* w = widget(parent, name);
+        QWidget* w = webView(parent, name) ? webView(parent, name) : widget(parent, name);
         QVERIFY(w);
         QVariant actual;
         if (property == "cursorShape")

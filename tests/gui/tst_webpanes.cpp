@@ -81,7 +81,7 @@ class TestWebPanes : public QObject
 
     QWebEngineView* pane(const char* name) const
     {
-        return m_about->findChild<QWebEngineView*>(QString::fromLatin1(name));
+        return qobject_cast<QWebEngineView*>(m_about->webView(QString::fromLatin1(name)));
     }
 
 private Q_SLOTS:
@@ -130,8 +130,13 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QWebEngineView* view = pane(name.toLatin1().constData());
         QVERIFY(view);
-        QCOMPARE(view->parentWidget()->objectName(), frame);
+        // The pane in its frame holds the view, and the view fills it.
+        auto* holder = m_about->findChild<QWidget*>(name);
+        QVERIFY(holder);
+        QCOMPARE(holder->parentWidget()->objectName(), frame);
+        QVERIFY(holder->isVisible());
         QVERIFY(view->isVisible());
+        QCOMPARE(view->size(), holder->size());
         QCOMPARE(view->url(), shipped(page));
         QVERIFY(view->title().contains("Kestrova"));
         PageScroll scroll;

@@ -47,7 +47,27 @@ check_tree() { # check_tree PREFIX
   grep -Eqx "presets: [0-9]{3,} [0-9]{3,} [0-9]{3,}" <<<"$report" ||
     fail "the installed program read no catalogue: $report"
   [ -n "$(find "$p/lib" -name 'kestrova_webpanes*' -print -quit)" ] || fail "no web panes module"
+  check_manual "$p"
 }
+
+# The manual page is where `man` looks under the prefix, and it names exactly the options
+# that --help names.
+check_manual() { # check_manual PREFIX
+  local p="$1" page
+  page="$(MANPATH="$p/share/man" man -w kestrova)" || fail "man kestrova finds no page"
+  [ "$page" = "$p/share/man/man1/kestrova.1.gz" ] || fail "man kestrova shows $page"
+  local from_help from_man
+  from_help="$("$p/bin/kestrova" --help | options_in)"
+  from_man="$(MANWIDTH=100 man -l "$page" 2>/dev/null |
+    sed -n '/^OPTIONS/,/^[A-Z]/p' | options_in)"
+  [ -n "$from_help" ] || fail "--help names no option"
+  [ "$from_help" = "$from_man" ] ||
+    fail "--help and the manual page name different options: [$from_help] [$from_man]"
+  for f in copyright changelog.gz; do
+    [ -s "$p/share/doc/kestrova/$f" ] || fail "no $p/share/doc/kestrova/$f"
+  done
+}
+options_in() { grep -oE '(^|[ ,])--?[a-z?][a-z-]*' | tr -d ' ,' | sort -u | tr '\n' ' '; }
 
 KESTROVA_VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -57,6 +77,10 @@ check_tree "$work/prefix"
 deb="$work/deb/kestrova_${KESTROVA_VERSION}_amd64.deb"
 [ -f "$deb" ] || fail "no $deb"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies not worked out"
+# Debian's own check of the package: no error and no warning at the default level.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || fail "lintian reports the package"
+fi
 dpkg -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 echo "1 passed, 0 failed"

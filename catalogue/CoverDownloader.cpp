@@ -1,0 +1,242 @@
+#include "catalogue/CoverDownloader.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <algorithm>
+#include <utility>
+
+namespace kestrova {
+
+namespace {
+
+bool isThisComputer(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isUsableBase(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == u"https" || (url.scheme() == u"http" && isThisComputer(url));
+}
+
+QString reasonOf(QNetworkReply* reply)
+{
+    switch (reply->error()) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return QStringLiteral("no network");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("no answer in time");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("no secure connection");
+    default:
+        break;
+    }
+    if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        status != 0)
+        return QStringLiteral("HTTP %1").arg(status);
+    return reply->errorString();
+}
+
+constexpr char RefusedProperty[] = "kestrovaRefused";
+
+} // namespace
+
+QUrl coverBaseAddress(QString* problem)
+{
+    const QString configured = qEnvironmentVariableIsSet("KESTROVA_COVERS_URL")
+                                   ? qEnvironmentVariable("KESTROVA_COVERS_URL")
+                                   : QStringLiteral(KESTROVA_COVERS_BASE_URL);
+    const QUrl url(configured, QUrl::StrictMode);
+    if (isUsableBase(url))
+        return url;
+    if (problem)
+        *problem = QStringLiteral("The covers' address \"%1\" is not an HTTPS address, so no "
+                                  "cover is downloaded from it.")
+                       .arg(configured);
+    return {};
+}
+
+QString CoverSummary::text() const
+{
+    QStringList parts;
+    parts << (downloaded == 1 ? QStringLiteral("Downloaded 1 cover")
+                              : QStringLiteral("Downloaded %1 covers").arg(downloaded));
+    if (notFound > 0)
+        parts << QStringLiteral("%1 not found").arg(notFound);
+    if (kept > 0)
+        parts << QStringLiteral("%1 already there").arg(kept);
+    if (noName > 0)
+        parts << QStringLiteral("%1 without a cover name").arg(noName);
+    if (failed > 0) {
+        QStringList kinds;
+        for (const QString& line : failures) {
+            const QString kind = line.section(QStringLiteral(": "), -1);
+            if (!kinds.contains(kind))
+                kinds << kind;
+        }
+        kinds.sort(Qt::CaseInsensitive);
+        parts << QStringLiteral("%1 failed (%2)").arg(failed).arg(kinds.join(QStringLiteral(", ")));
+    }
+    QString text = parts.join(QStringLiteral("; ")) + u'.';
+    if (cancelled)
+        text += QStringLiteral(" Cancelled before the end.");
+    return text;
+}
+
+CoverDownloader::CoverDownloader(ConsoleId console, QString dataFolder, QUrl base, QObject* parent)
+    : QObject(parent), m_console(console), m_dataFolder(std::move(dataFolder)),
+      m_base(std::move(base)), m_network(new QNetworkAccessManager(this))
+{}
+
+CoverDownloader::~CoverDownloader()
+{
+    m_ended = true;
+    abortRunning();
+}
+
+void CoverDownloader::start(const std::vector<CoverJob>& jobs)
+{
+    m_total = static_cast<int>(jobs.size());
+    for (const CoverJob& job : jobs) {
+        const QString path = userCoverPath(m_console, m_dataFolder, job.coverName);
+        if (path.isEmpty() || !coverAddress(m_base, m_console, job.coverName).isValid()) {
+            ++m_summary.noName;
+            ++m_done;
+        } else if (QFileInfo::exists(path)) {
+            ++m_summary.kept;
+            ++m_done;
+        } else {
+            m_queue.push_back(job);
+        }
+    }
+    startNext();
+}
+
+void CoverDownloader::startNext()
+{
+    if (m_ended)
+        return;
+    std::erase_if(m_running, [](const QPointer<QNetworkReply>& r) { return r.isNull(); });
+    while (static_cast<int>(m_running.size()) < MaxParallel && !m_queue.empty()) {
+        const CoverJob job = m_queue.front();
+        m_queue.pop_front();
+        QNetworkRequest request(coverAddress(m_base, m_console, job.coverName));
+        request.setTransferTimeout(m_timeoutMs);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        request.setMaximumRedirectsAllowed(5);
+        QNetworkReply* reply = m_network->get(request);
+        m_running.emplace_back(reply);
+        // A redirect may lead only to HTTPS, or back to the same local server.
+        connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl& target) {
+            const bool sameLocal = m_base.scheme() == u"http" && target.scheme() == u"http" &&
+                                   target.host() == m_base.host() && target.port() == m_base.port();
+            if (target.scheme() == u"https" || sameLocal) {
+                Q_EMIT reply->redirectAllowed();
+            } else {
+                reply->setProperty(RefusedProperty,
+                                   QStringLiteral("redirected to a non-HTTPS address"));
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > MaxCoverBytes && !reply->property(RefusedProperty).isValid()) {
+                reply->setProperty(
+                    RefusedProperty,
+                    QStringLiteral("larger than %1 MB").arg(MaxCoverBytes / (1024 * 1024)));
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::finished, this,
+                [this, reply, job] { onFinished(reply, job); });
+    }
+    if (m_running.empty() && m_queue.empty() && !m_ended) {
+        m_ended = true;
+        Q_EMIT finished(m_summary);
+    }
+}
+
+void CoverDownloader::onFinished(QNetworkReply* reply, const CoverJob& job)
+{
+    reply->deleteLater();
+    if (m_ended)
+        return;
+    std::erase_if(m_running, [reply](const QPointer<QNetworkReply>& r) { return r == reply; });
+    if (const QVariant refused = reply->property(RefusedProperty); refused.isValid()) {
+        fail(job, refused.toString());
+    } else if (reply->error() == QNetworkReply::ContentNotFoundError) {
+        ++m_summary.notFound;
+        step(job);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        fail(job, reasonOf(reply));
+    } else {
+        const PreparedCover cover = prepareCover(reply->readAll());
+        if (!cover.ok()) {
+            fail(job, QStringLiteral("not a picture"));
+        } else {
+            const StoreResult stored =
+                storeCover(userCoverPath(m_console, m_dataFolder, job.coverName), cover, true);
+            if (!stored.file.ok()) {
+                fail(job, stored.file.message);
+            } else {
+                ++(stored.stored ? m_summary.downloaded : m_summary.kept);
+                step(job);
+            }
+        }
+    }
+    startNext();
+}
+
+void CoverDownloader::fail(const CoverJob& job, const QString& reason)
+{
+    ++m_summary.failed;
+    m_summary.failures << job.title + QStringLiteral(": ") + reason;
+    step(job);
+}
+
+void CoverDownloader::step(const CoverJob& job)
+{
+    ++m_done;
+    Q_EMIT progress(m_done, m_total, job.title);
+}
+
+void CoverDownloader::abortRunning()
+{
+    // Taken out first: an abort finishes its reply at once, which may change the list.
+    const std::vector<QPointer<QNetworkReply>> running = std::exchange(m_running, {});
+    for (const QPointer<QNetworkReply>& pointer : running) {
+        if (QNetworkReply* reply = pointer.data(); reply != nullptr)
+            reply->abort();
+    }
+}
+
+void CoverDownloader::cancel()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_queue.clear();
+    abortRunning();
+    m_summary.cancelled = true;
+    Q_EMIT finished(m_summary);
+}
+
+} // namespace kestrova

@@ -1,0 +1,210 @@
+#include "core/CsvReader.h"
+
+#include "core/TextCodec.h"
+
+namespace kestrova {
+
+namespace {
+
+// The delimiter is the one of comma and semicolon that the header line holds more often,
+// outside quotes; a header with neither is one column, read with commas.
+QChar guessDelimiter(QStringView text)
+{
+    qsizetype commas = 0;
+    qsizetype semicolons = 0;
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'\r' || c == u'\n'))
+            break;
+        else if (!quoted && c == u',')
+            ++commas;
+        else if (!quoted && c == u';')
+            ++semicolons;
+    }
+    return semicolons > commas ? QChar(u';') : QChar(u',');
+}
+
+struct Record
+{
+    int line = 0;
+    QStringList fields;
+    bool closed = true; // false: a quoted field ran to the end of the file
+};
+
+std::vector<Record> splitRecords(QStringView text, QChar delimiter)
+{
+    std::vector<Record> records;
+    Record record;
+    QString field;
+    int line = 1;
+    record.line = line;
+    bool quoted = false;
+    bool fieldStarted = false;
+    const auto endField = [&] {
+        record.fields.append(field);
+        field.clear();
+        fieldStarted = false;
+    };
+    const auto endRecord = [&] {
+        endField();
+        records.push_back(std::move(record));
+        record = Record{};
+        record.line = line;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == u'\n' || (c == u'\r' && !(i + 1 < n && text[i + 1] == u'\n')))
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == delimiter) {
+            endField();
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            ++line;
+            endRecord();
+        } else {
+            // A quote inside an unquoted field, or text after a closing quote, is taken as
+            // it stands, as spreadsheets do.
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (quoted)
+        record.closed = false;
+    if (quoted || fieldStarted || !field.isEmpty() || !record.fields.isEmpty())
+        endRecord();
+    return records;
+}
+
+bool isBlank(const QStringList& fields)
+{
+    for (const QString& f : fields) {
+        if (!f.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString normalisedName(QString name)
+{
+    name.remove(QChar(0xFEFF));
+    return name.simplified().toCaseFolded();
+}
+
+} // namespace
+
+std::optional<qsizetype> CsvTable::columnOf(CsvColumn column) const
+{
+    static const auto names = [](CsvColumn c) -> QStringList {
+        switch (c) {
+        case CsvColumn::Title:
+            return {QStringLiteral("title"), QStringLiteral("game"), QStringLiteral("name")};
+        case CsvColumn::ReleaseDate:
+            return {QStringLiteral("release date"), QStringLiteral("released"),
+                    QStringLiteral("date")};
+        case CsvColumn::Note:
+            return {QStringLiteral("note"), QStringLiteral("notes")};
+        case CsvColumn::Condition:
+            return {QStringLiteral("condition")};
+        case CsvColumn::Console:
+            return {QStringLiteral("console"), QStringLiteral("platform"),
+                    QStringLiteral("system")};
+        case CsvColumn::Status:
+            return {QStringLiteral("status")};
+        }
+        return {};
+    };
+    // The first name in the list's order wins, so a file with both "Title" and "Name"
+    // takes its titles from "Title".
+    for (const QString& wanted : names(column)) {
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            if (normalisedName(header[i]) == wanted)
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+QString CsvTable::field(const CsvRow& row, CsvColumn column) const
+{
+    const std::optional<qsizetype> i = columnOf(column);
+    if (!i || *i >= row.fields.size())
+        return {};
+    return row.fields[*i].trimmed();
+}
+
+CsvReadResult readCsv(QByteArrayView bytes)
+{
+    CsvReadResult result;
+    if (bytes.size() > MaxCsvBytes) {
+        result.message = QStringLiteral("The file is %1 MB; Kestrova imports files of up to "
+                                        "%2 MB. Nothing was imported.")
+                             .arg(bytes.size() / (1024 * 1024))
+                             .arg(MaxCsvBytes / (1024 * 1024));
+        return result;
+    }
+    if (bytes.contains('\0')) {
+        result.message = QStringLiteral("The file is not a CSV text file. Nothing was imported.");
+        return result;
+    }
+    QString text = textcodec::decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    CsvTable table;
+    table.delimiter = guessDelimiter(text);
+    std::vector<Record> records = splitRecords(text, table.delimiter);
+    auto it = records.begin();
+    while (it != records.end() && isBlank(it->fields))
+        ++it;
+    if (it == records.end()) {
+        result.message = QStringLiteral("The file is empty. Nothing was imported.");
+        return result;
+    }
+    table.header = it->fields;
+    for (QString& name : table.header)
+        name = name.trimmed();
+    if (!table.columnOf(CsvColumn::Title)) {
+        result.message = QStringLiteral(
+            "The file's first line names no column \"Title\", \"Game\" or \"Name\", so "
+            "Kestrova cannot tell which column holds the games. Nothing was imported.");
+        return result;
+    }
+    for (++it; it != records.end(); ++it) {
+        if (!it->closed) {
+            table.unreadableLines.push_back(it->line);
+            continue;
+        }
+        if (isBlank(it->fields))
+            continue;
+        table.rows.push_back(CsvRow{it->line, std::move(it->fields)});
+    }
+    if (table.rows.empty() && table.unreadableLines.empty()) {
+        result.message =
+            QStringLiteral("The file holds no games after its first line. Nothing was imported.");
+        return result;
+    }
+    result.table = std::move(table);
+    return result;
+}
+
+} // namespace kestrova

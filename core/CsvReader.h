@@ -1,0 +1,64 @@
+#pragma once
+
+// Reading a spreadsheet's CSV file back into rows: Kestrova's own export, or a table a
+// collector keeps elsewhere. Fields follow RFC 4180 (double quotes around a field that
+// holds a delimiter, a quote or a line end; a quote inside doubled), with a comma or a
+// semicolon as the delimiter, CR LF, LF or CR as the record end, and UTF-8 (with or without
+// a byte-order mark) or Windows-1252 as the encoding.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kestrova {
+
+// The columns an import understands, found by their header names (case, blanks around the
+// name and a byte-order mark ignored).
+enum class CsvColumn
+{
+    Title,       // "Title", "Game" or "Name"
+    ReleaseDate, // "Release Date", "Released", "Date"
+    Note,        // "Note", "Notes"
+    Condition,   // "Condition"
+    Console,     // "Console", "Platform", "System"
+    Status,      // "Status"
+};
+
+struct CsvRow
+{
+    int line = 0; // the file's line the record starts on, from 1
+    QStringList fields;
+};
+
+struct CsvTable
+{
+    QChar delimiter = u',';
+    QStringList header;
+    std::vector<CsvRow> rows; // the records after the header, blank records left out
+    // A record the reader could not take whole (a quote never closed): its first line.
+    std::vector<int> unreadableLines;
+
+    // The index of a column in the header, or none.
+    std::optional<qsizetype> columnOf(CsvColumn column) const;
+    // The field of a column in a row; empty when the row is short or the column missing.
+    QString field(const CsvRow& row, CsvColumn column) const;
+};
+
+struct CsvReadResult
+{
+    std::optional<CsvTable> table; // none when the file cannot be used; then message says why
+    QString message;
+};
+
+// The largest file read; a list of many thousand games is a few MB.
+inline constexpr qsizetype MaxCsvBytes = 20 * 1024 * 1024;
+
+// Reads a whole CSV file. Refused, with a message a user can act on: a file over
+// MaxCsvBytes, one holding NUL bytes (not text), one whose header names no title column,
+// and one with no record after the header.
+CsvReadResult readCsv(QByteArrayView bytes);
+
+} // namespace kestrova

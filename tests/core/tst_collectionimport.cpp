@@ -1,0 +1,131 @@
+// Finding a game already in the list, and planning an import of a spreadsheet's rows.
+
+#include "core/CollectionImport.h"
+
+#include <QTest>
+
+using namespace kestrova;
+
+namespace {
+
+const QString Halo2 = QStringLiteral("\u2022 Halo 2 | November 9, 2004");
+const QStringList Catalogue{
+    Halo2,
+    QStringLiteral("\u2022 Pok\u00E9mon Snap | June 1, 2003"),
+    QStringLiteral("\u2022 Spider-Man | April 16, 2002"),
+    QStringLiteral("\u2022 Spider-Man | November 8, 2009"),
+    QStringLiteral("\u2022 Tom Clancy's Rainbow Six 3 | October 28, 2003"),
+};
+
+ImportPlan plan(const QByteArray& csv, const QStringList& current = {}, bool duplicates = false)
+{
+    const CsvReadResult read = readCsv(csv);
+    if (!read.table)
+        qFatal("fixture not read: %s", qPrintable(read.message));
+    return planImport(*read.table, ConsoleId::Xbox, Catalogue, current, duplicates);
+}
+
+} // namespace
+
+class TestCollectionImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lineWithEntry_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("found");
+        QTest::newRow("the entry alone") << QStringList{"a", Halo2} << 1;
+        QTest::newRow("with a note and a condition")
+            << QStringList{Halo2 + " | mine | Disc Only"} << 0;
+        QTest::newRow("a longer title is another game")
+            << QStringList{"\u2022 Halo 2 | November 9, 2004 Limited", Halo2 + "x"} << -1;
+        QTest::newRow("another date is another game")
+            << QStringList{"\u2022 Halo 2 | November 9, 2005"} << -1;
+        QTest::newRow("empty list") << QStringList{} << -1;
+    }
+    void lineWithEntry()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, found);
+        const std::optional<qsizetype> at = kestrova::lineWithEntry(lines, Halo2);
+        QCOMPARE(at ? int(*at) : -1, found);
+    }
+
+    void question_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("condition") << Halo2 + " | Disc & Case"
+                                   << "You already have Halo 2 in your XBOX list (Disc & Case). "
+                                      "Add another copy?";
+        QTest::newRow("note, no condition") << Halo2 + " | signed"
+                                            << "You already have Halo 2 in your XBOX list (no "
+                                               "condition). Add another copy?";
+    }
+    void question()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, asked);
+        QCOMPARE(duplicateQuestion(ProfileOf(ConsoleId::Xbox), Halo2, line), asked);
+    }
+
+    // Rows of every kind in one file: the lines planned, in file order, and the counts.
+    void planKinds()
+    {
+        const ImportPlan p =
+            plan("Console,Title,Release Date,Note,Condition,Status\r\n"
+                 "XBOX,HALO 2,,first,Disc Only,Owned\r\n"               // catalogue, by title alone
+                 "Xbox,Pokemon snap,,,complete,\r\n"                    // accents and case aside
+                 "Microsoft Xbox,spiderman,\"November 8, 2009\",,,\r\n" // the dated one of two
+                 "Xbox,My Own Game,2004,,Boxed,\r\n" // text entry; no label: note
+                 "Xbox 360,Halo 3,,,,\r\n"           // another console
+                 ",,,,,\r\n"                         // blank: left out
+                 "Xbox,---,,,,\r\n"                  // a title of punctuation
+                 "Xbox,Rainbow Six,,,,Wanted\r\n"    // text entry (not the same title)
+                 "Xbox,Tom Clancy's Rainbow Six 3,,,* Sealed *,Wanted\r\n");
+        QCOMPARE(p.owned, (QStringList{Halo2 + " | first | Disc Only",
+                                       "\u2022 Pok\u00E9mon Snap | June 1, 2003 | * Complete *",
+                                       "\u2022 Spider-Man | November 8, 2009",
+                                       "\u2022 My Own Game | 2004 | Boxed"}));
+        QCOMPARE(p.wanted, (QStringList{"\u2022 Rainbow Six",
+                                        "\u2022 Tom Clancy's Rainbow Six 3 | October 28, 2003 | "
+                                        "* Sealed *"}));
+        QCOMPARE(p.catalogueMatches, 4);
+        QCOMPARE(p.textEntries, 2);
+        QCOMPARE(p.otherConsole, 1);
+        QCOMPARE(p.duplicates, 0);
+        QCOMPARE(p.unreadable.size(), size_t(1));
+        QCOMPARE(p.unreadable[0].line, 8);
+    }
+
+    void duplicates_data()
+    {
+        QTest::addColumn<bool>("include");
+        QTest::addColumn<QStringList>("owned");
+        QTest::newRow("skipped") << false << QStringList{"\u2022 Fable"};
+        QTest::newRow("imported when asked")
+            << true << QStringList{Halo2 + " | again", "\u2022 Fable", "\u2022 Fable | twice"};
+    }
+    void duplicates()
+    {
+        QFETCH(bool, include);
+        QFETCH(QStringList, owned);
+        const ImportPlan p = plan("Title,Note\nHalo 2,again\nFable,\nFable,twice\n",
+                                  {Halo2 + " | Disc Only"}, include);
+        QCOMPARE(p.duplicates, 2); // one already in the list, one repeated in the file
+        QCOMPARE(p.owned, owned);
+    }
+
+    void unclosedQuoteIsUnreadable()
+    {
+        const ImportPlan p = plan("Title\nHalo 2\n\"Fable\n");
+        QCOMPARE(p.owned, QStringList{Halo2});
+        QCOMPARE(p.unreadable.size(), size_t(1));
+        QCOMPARE(p.unreadable[0].line, 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionImport)
+#include "tst_collectionimport.moc"
