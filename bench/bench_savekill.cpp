@@ -1,11 +1,15 @@
 // Kills a writer at random moments while it saves growing files through the program's own
-// safe write, then checks what a user would find at the next start: every file holds
-// either its old or its new content, never a mix or a cut, and once the start-up clean-up
-// has run no temporary file is left. Exit status 0 when every check held.
+// safe write and restores a pair of lists from their backups, then checks what a user would
+// find at the next start: every file holds either its old or its new content, never a mix or
+// a cut; the restored pair is from one moment, also when the kill came between the restore's
+// two renames (every fourth writer stops itself exactly there); and once the start-up has
+// finished an interrupted restore and cleaned up, no temporary file is left. Exit status 0
+// when every check held.
 //
 //   bench_savekill [--kills N] [--max-delay-ms M] [--seed S]
 
 #include "core/DataFolder.h"
+#include "core/StagedCopy.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
@@ -41,6 +45,18 @@ enum FileIndex
 };
 
 const std::array<QString, FileCount> FileNames{"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt"};
+
+// The pair a restore replaces, and its backups.
+enum PairIndex
+{
+    PairList,
+    PairAccessories,
+    PairListBackup,
+    PairAccessoriesBackup,
+    PairCount
+};
+const std::array<QString, PairCount> PairNames{"XBOX360.txt", "XBOX360stuff.txt",
+                                               "XBOX360backup.txt", "XBOX360stuffbackup.txt"};
 
 // Generation g of the list: its first line names g; sizes grow from a few kilobytes to
 // about a megabyte and start again; every third one needs UTF-8.
@@ -102,10 +118,29 @@ void report(int fd, char what, int file, int g)
 }
 
 // The writer: saves generation after generation until it is killed, saying before and
-// after each save which generation it writes.
-[[noreturn]] void writer(const QString& folder, int fd)
+// after each save which generation it writes. Each round then backs up the pair at the
+// round's generation and restores it; stopBetweenRenames ends the writer right after the
+// first rename of its first restore.
+[[noreturn]] void writer(const QString& folder, int fd, bool stopBetweenRenames)
 {
+    const auto restorePair = [&folder, stopBetweenRenames](int pair) {
+        writeFileAtomically(folder + PairNames[PairListBackup],
+                            textcodec::encode(textcodec::joinLines(listLines(pair))));
+        writeFileAtomically(folder + PairNames[PairAccessoriesBackup],
+                            textcodec::encode(accessoriesText(pair)));
+        ReplaceWithCopies(
+            {{folder + PairNames[PairListBackup], folder + PairNames[PairList]},
+             {folder + PairNames[PairAccessoriesBackup], folder + PairNames[PairAccessories]}},
+            interruptedCopiesRecord(folder), QStringLiteral("a restore"),
+            [stopBetweenRenames](int done) {
+                if (stopBetweenRenames && done == 1)
+                    ::raise(SIGKILL);
+            });
+    };
     int g = generationOf(fileBytes(folder + FileNames[List]));
+    // A writer that is to stop between the renames restores first, before the kill comes.
+    if (stopBetweenRenames)
+        restorePair(g + 1);
     for (;;) {
         ++g;
         report(fd, 'T', List, g);
@@ -117,6 +152,8 @@ void report(int fd, char what, int file, int g)
         report(fd, 'T', Backup, g);
         if (CopyFile(folder + FileNames[List], folder + FileNames[Backup]))
             report(fd, 'D', Backup, g);
+        if (!stopBetweenRenames)
+            restorePair(g);
     }
 }
 
@@ -130,6 +167,10 @@ struct Figures
     int leftoversRemoved = 0;
     int leftoversStaying = 0;
     int strayFiles = 0;
+    int stopsBetweenRenames = 0;
+    int restoresFinished = 0;
+    int pairsChecked = 0;
+    int pairsMixed = 0;
 };
 
 } // namespace
@@ -157,6 +198,8 @@ int main(int argc, char* argv[])
     const QString folder = dir.path() + u'/';
     for (const QString& name : FileNames)
         writeFileAtomically(folder + name, {});
+    for (const QString& name : PairNames)
+        writeFileAtomically(folder + name, {});
 
     std::array<int, FileCount> onDisk{}; // the generation each file is known to hold
     Figures f;
@@ -166,16 +209,22 @@ int main(int argc, char* argv[])
         int fds[2];
         if (::pipe(fds) != 0)
             return 2;
+        const bool stopBetweenRenames = random.bounded(4) == 0;
+        f.stopsBetweenRenames += int(stopBetweenRenames);
         const pid_t child = ::fork();
         if (child < 0)
             return 2;
         if (child == 0) {
             ::close(fds[0]);
-            writer(folder, fds[1]);
+            writer(folder, fds[1], stopBetweenRenames);
         }
         ::close(fds[1]);
-        ::usleep(useconds_t(random.bounded(maxDelayMs * 1000 + 1)));
-        ::kill(child, SIGKILL);
+        // A writer that stops itself between the renames is left to do so.
+        const useconds_t delay = useconds_t(random.bounded(maxDelayMs * 1000 + 1));
+        if (!stopBetweenRenames) {
+            ::usleep(delay);
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
 
@@ -194,14 +243,17 @@ int main(int argc, char* argv[])
                 (what == 'T' ? tried : done)[size_t(file)] = g;
         }
 
-        // The next start: clean-up first, then every file is the old or the new content.
-        f.leftoversRemoved +=
-            int(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()) - int(FileNames.size());
+        // The next start: an interrupted restore finished, the clean-up, then every file is
+        // the old or the new content.
+        f.restoresFinished += int(finishInterruptedCopies(interruptedCopiesRecord(folder)).size());
+        f.leftoversRemoved += int(QDir(folder).entryList(QDir::Files | QDir::Hidden).size()) -
+                              int(FileNames.size() + PairNames.size());
         removeLeftoverTemporaries(folder);
         const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                         QDir::System | QDir::NoDotAndDotDot);
         for (const QString& name : left) {
-            if (std::find(FileNames.begin(), FileNames.end(), name) == FileNames.end()) {
+            if (std::find(FileNames.begin(), FileNames.end(), name) == FileNames.end() &&
+                std::find(PairNames.begin(), PairNames.end(), name) == PairNames.end()) {
                 ++f.strayFiles;
                 std::fprintf(stderr, "kill %d: %s stays\n", f.kills, qPrintable(name));
             }
@@ -225,14 +277,33 @@ int main(int argc, char* argv[])
             ++(g == old ? f.oldContent : f.newContent);
             onDisk[size_t(file)] = g;
         }
+        // The restored pair: both lists of one generation, each whole.
+        ++f.pairsChecked;
+        const QByteArray pairList = fileBytes(folder + PairNames[PairList]);
+        const QByteArray pairAccessories = fileBytes(folder + PairNames[PairAccessories]);
+        const int listGeneration = generationOf(pairList);
+        const int accessoriesGeneration = generationOf(pairAccessories);
+        if (listGeneration != accessoriesGeneration ||
+            pairList != expectedBytes(List, listGeneration) ||
+            pairAccessories != expectedBytes(Accessories, accessoriesGeneration)) {
+            ++f.pairsMixed;
+            std::fprintf(stderr,
+                         "kill %d: the restored pair holds generations %d and %d (%lld and "
+                         "%lld bytes)\n",
+                         f.kills, listGeneration, accessoriesGeneration, qint64(pairList.size()),
+                         qint64(pairAccessories.size()));
+        }
     }
     f.leftoversStaying = f.strayFiles;
 
     std::printf("seed %u, %d kills in %.1f s (delay up to %d ms): %d files checked, %d old "
                 "content, %d new content, %d torn; %d temporary files removed at the next "
-                "start, %d stayed; list at generation %d\n",
+                "start, %d stayed; list at generation %d; %d restored pairs checked (%d writers "
+                "stopped between the renames, %d restores finished at the next start), %d "
+                "mixed\n",
                 seed, f.kills, double(clock.elapsed()) / 1000.0, maxDelayMs, f.filesChecked,
                 f.oldContent, f.newContent, f.torn, f.leftoversRemoved, f.leftoversStaying,
-                onDisk[List]);
-    return f.torn == 0 && f.strayFiles == 0 ? 0 : 1;
+                onDisk[List], f.pairsChecked, f.stopsBetweenRenames, f.restoresFinished,
+                f.pairsMixed);
+    return f.torn == 0 && f.strayFiles == 0 && f.pairsMixed == 0 ? 0 : 1;
 }

@@ -138,16 +138,16 @@ Idle startEmptyToIdle(const QString& program)
     const QString report = scratch.filePath("report");
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KESTROVA_E2E_REPORT", report);
     env.insert("XDG_DATA_HOME", scratch.filePath("home"));
     process.setProcessEnvironment(env);
     process.setProgram(program);
-    process.setArguments({"--no-splash"});
+    const QStringList arguments{"--no-splash", "--report-window", report};
+    process.setArguments(arguments);
     // The first start makes the data folder and its empty files: not what is measured.
     {
         QProcess first;
         first.setProcessEnvironment(env);
-        first.start(program, {"--no-splash"});
+        first.start(program, arguments);
         first.waitForStarted(10000);
         QElapsedTimer wait;
         wait.start();

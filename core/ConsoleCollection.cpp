@@ -2,12 +2,15 @@
 
 #include "core/CollectionCsv.h"
 #include "core/CollectionEntry.h"
+#include "core/DataFolder.h"
 #include "core/StagedCopy.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace kestrova {
 
@@ -85,9 +88,88 @@ ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
 QString ConsoleCollection::loadList()
 {
     m_list.clear();
+    m_listStamp = {};
     if (m_dataFolder.isEmpty())
         return {};
-    return reportOnce(LoadCollectionList(listFilePath(), m_list));
+    BytesResult read = readFileBytes(listFilePath());
+    if (read.status) {
+        m_listStamp = FileStamp::of(listFilePath(), read.bytes);
+        m_list.assign(textcodec::splitLines(textcodec::decode(read.bytes)));
+    }
+    return reportOnce(read.status);
+}
+
+FileResult ConsoleCollection::changedMessage(const QString& path) const
+{
+    return FileResult::failure(
+        QStringLiteral("\"%1\" was changed outside Kestrova since it was loaded.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+bool ConsoleCollection::listChangedOnDisk() const
+{
+    if (m_dataFolder.isEmpty() || m_listUnreadable)
+        return false;
+    return checkOnDisk(listFilePath(), m_listStamp).kind == DiskCheck::Kind::Changed;
+}
+
+bool ConsoleCollection::accessoriesChangedOnDisk() const
+{
+    if (m_dataFolder.isEmpty() || m_accessoriesUnreadable)
+        return false;
+    return checkOnDisk(accessoriesFilePath(), m_accessoriesStamp).kind == DiskCheck::Kind::Changed;
+}
+
+QByteArray ConsoleCollection::listHashOnDisk() const
+{
+    return m_dataFolder.isEmpty() ? QByteArray()
+                                  : checkOnDisk(listFilePath(), m_listStamp).stamp.hash;
+}
+
+QByteArray ConsoleCollection::accessoriesHashOnDisk() const
+{
+    return m_dataFolder.isEmpty()
+               ? QByteArray()
+               : checkOnDisk(accessoriesFilePath(), m_accessoriesStamp).stamp.hash;
+}
+
+CollectionChange ConsoleCollection::reloadFromDisk()
+{
+    if (m_dataFolder.isEmpty())
+        return {refusalToWrite({}, false), {}, {}};
+    BytesResult read = readFileBytes(listFilePath());
+    if (!read.status && !read.status.isMissing())
+        return {read.status, {}, {}};
+    const QString text = textcodec::decode(read.bytes);
+    m_list.assign(textcodec::splitLines(text));
+    m_listStamp = read.status ? FileStamp::of(listFilePath(), read.bytes) : FileStamp{};
+    m_listUnreadable = false;
+    return {FileResult::success(), textcodec::toViewText(text), {}};
+}
+
+QStringList ConsoleCollection::conflictCopies() const
+{
+    if (m_dataFolder.isEmpty())
+        return {};
+    QStringList found;
+    const QStringList names =
+        QDir(m_dataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& file : {profile().listFile, profile().accessoriesFile}) {
+        const QString base = QFileInfo(file).completeBaseName();
+        const QString suffix = u'.' + QFileInfo(file).suffix();
+        for (const QString& name : names) {
+            if (!name.endsWith(suffix) || name == file)
+                continue;
+            // Syncthing: "XBOX.sync-conflict-<date>-<time>-<device>.txt"; Dropbox and its
+            // kin: "XBOX (conflicted copy <date>).txt", "XBOX (Ann's conflicted copy …).txt".
+            const bool syncthing = name.startsWith(base + QStringLiteral(".sync-conflict-"));
+            const bool dropbox = name.startsWith(base + QStringLiteral(" (")) &&
+                                 name.contains(QStringLiteral("conflicted copy"));
+            if (syncthing || dropbox)
+                found << name;
+        }
+    }
+    return found;
 }
 
 FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadable) const
@@ -112,7 +194,11 @@ CollectionChange ConsoleCollection::commit(CollectionList&& updated)
         return {written, {}, {}};
     m_list = std::move(updated);
 
-    TextResult read = ReadWholeText(listFilePath());
+    BytesResult bytes = readFileBytes(listFilePath());
+    m_listStamp = FileStamp::of(
+        listFilePath(),
+        bytes.status ? bytes.bytes : textcodec::encode(textcodec::joinLines(m_list.entries())));
+    const TextResult read{textcodec::decode(bytes.bytes), bytes.status};
     if (!read.status) {
         // Just written, yet unreadable: show what was written.
         QString shown = m_list.entries().join(u'\n');
@@ -123,32 +209,49 @@ CollectionChange ConsoleCollection::commit(CollectionList&& updated)
     return {FileResult::success(), textcodec::toViewText(read.text), {}};
 }
 
+bool ConsoleCollection::tooManyConditions(const ConditionSlots& ticked)
+{
+    return std::count(ticked.begin(), ticked.end(), true) > 1;
+}
+
 ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueText,
                                                      const QString& note,
                                                      const ConditionSlots& ticked)
 {
-    int count = 0;
+    if (tooManyConditions(ticked))
+        return {true, {}};
     QString label;
     for (std::size_t k = 0; k < ticked.size(); ++k) {
-        if (ticked[k]) {
-            ++count;
+        if (ticked[k])
             label = profile().conditionLabels[k].text;
-        }
     }
-    if (count > 1)
-        return {true, {}};
     if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {false, {refused, {}, {}}};
 
+    // What another program wrote since is kept: the entry goes into the file as it is now.
     CollectionList updated = m_list;
+    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    if (disk.kind == DiskCheck::Kind::Unreadable)
+        return {
+            false,
+            {FileResult::failure(disk.status.message + QStringLiteral("\n\nNothing was added.")),
+             {},
+             {}}};
+    if (disk.kind == DiskCheck::Kind::Changed)
+        updated.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
     updated.insert(ComposeCollectionEntry(catalogueText, note, label));
     return {false, commit(std::move(updated))};
 }
 
-CollectionChange ConsoleCollection::saveChanges(const QString& viewText)
+CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool overwrite)
 {
     if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {refused, {}, {}};
+    if (!overwrite) {
+        const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+        if (disk.kind == DiskCheck::Kind::Changed)
+            return {changedMessage(listFilePath()), {}, {}, true};
+    }
     // The lines are those the list file would give back if the view's text were written
     // as it stands: an empty line is an empty entry, a final line break adds none. The
     // sorted result is written once, so a failure never leaves an unsorted file.
@@ -162,29 +265,37 @@ CollectionChange ConsoleCollection::saveChanges(const QString& viewText)
 ConsoleCollection::ViewLoad ConsoleCollection::readAccessories()
 {
     m_accessoriesText.clear();
+    m_accessoriesStamp = {};
     if (m_dataFolder.isEmpty())
         return {};
-    TextResult read = ReadWholeText(accessoriesFilePath());
+    BytesResult read = readFileBytes(accessoriesFilePath());
     if (!read.status && !read.status.isMissing()) {
         m_accessoriesUnreadable = true;
         return {{}, read.status.message};
     }
     m_accessoriesUnreadable = false;
-    m_accessoriesText = textcodec::toViewText(read.text);
+    m_accessoriesText = textcodec::toViewText(textcodec::decode(read.bytes));
+    if (read.status)
+        m_accessoriesStamp = FileStamp::of(accessoriesFilePath(), read.bytes);
     return {m_accessoriesText, {}};
 }
 
-FileResult ConsoleCollection::saveAccessories(const QString& editorText)
+FileResult ConsoleCollection::saveAccessories(const QString& editorText, bool overwrite)
 {
     if (FileResult refused = refusalToWrite(accessoriesFilePath(), m_accessoriesUnreadable);
         !refused)
         return refused;
+    if (!overwrite && accessoriesChangedOnDisk())
+        return changedMessage(accessoriesFilePath());
     QString text;
     text.reserve(editorText.size() + editorText.size() / 16);
     appendWithCrLf(text, editorText);
-    if (FileResult written = WriteWholeText(accessoriesFilePath(), text); !written)
+    // A file deleted while Kestrova runs is created again, as the start does.
+    const QByteArray bytes = textcodec::encode(text);
+    if (FileResult written = writeFileAtomically(accessoriesFilePath(), bytes); !written)
         return written;
     m_accessoriesText = editorText;
+    m_accessoriesStamp = FileStamp::of(accessoriesFilePath(), bytes);
     return FileResult::success();
 }
 
@@ -193,16 +304,20 @@ FileResult ConsoleCollection::createBackup()
     if (m_dataFolder.isEmpty())
         return refusalToWrite({}, false);
     const ConsoleProfile& p = profile();
-    if (FileResult list = CopyFile(dataFile(p.listFile), dataFile(p.listBackupFile)); !list)
-        return FileResult::failure(list.message + QStringLiteral("\n\nNo backup was made."));
-    if (FileResult accessories =
-            CopyFile(dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile));
-        !accessories)
-        return FileResult::failure(
-            accessories.message +
-            QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
-                .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
-    return FileResult::success();
+    // Both backups from the same moment, or neither replaced.
+    const StagedCopyResult made = ReplaceWithCopies(
+        {{dataFile(p.listFile), dataFile(p.listBackupFile)},
+         {dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile)}},
+        interruptedCopiesRecord(m_dataFolder),
+        QStringLiteral("creating the backup of your %1 lists").arg(p.pageCaption));
+    if (made.status)
+        return FileResult::success();
+    if (made.replaced == 0)
+        return FileResult::failure(made.status.message + QStringLiteral("\n\nNo backup was made."));
+    return FileResult::failure(
+        made.status.message +
+        QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
+            .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
 }
 
 bool ConsoleCollection::hasBackup() const
@@ -212,6 +327,18 @@ bool ConsoleCollection::hasBackup() const
     const ConsoleProfile& p = profile();
     return QFileInfo::exists(dataFile(p.listBackupFile)) ||
            QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+}
+
+QString ConsoleCollection::keptWithoutBackup() const
+{
+    if (m_dataFolder.isEmpty())
+        return {};
+    const ConsoleProfile& p = profile();
+    const bool list = QFileInfo::exists(dataFile(p.listBackupFile));
+    const bool accessories = QFileInfo::exists(dataFile(p.accessoriesBackupFile));
+    if (list == accessories)
+        return {};
+    return list ? p.accessoriesFile : p.listFile;
 }
 
 ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
@@ -233,7 +360,9 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         copies.push_back({dataFile(p.listBackupFile), dataFile(p.listFile)});
     if (accessoriesBackup)
         copies.push_back({dataFile(p.accessoriesBackupFile), dataFile(p.accessoriesFile)});
-    const StagedCopyResult replaced = ReplaceWithCopies(copies);
+    const StagedCopyResult replaced = ReplaceWithCopies(
+        copies, interruptedCopiesRecord(m_dataFolder),
+        QStringLiteral("restoring your %1 lists from their backups").arg(p.pageCaption));
     outcome.listRestored = listBackup && replaced.replaced >= 1;
     outcome.accessoriesRestored = accessoriesBackup && replaced.replaced == int(copies.size());
     outcome.status = replaced.status;

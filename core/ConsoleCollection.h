@@ -3,6 +3,7 @@
 #include "core/CollectionList.h"
 #include "core/ConsoleProfile.h"
 #include "core/FileResult.h"
+#include "core/FileStamp.h"
 
 #include <QString>
 
@@ -19,6 +20,10 @@ struct CollectionChange
     FileResult status;
     QString viewText;
     QString reloadProblem;
+    // Save Changes only: the file was changed outside Kestrova since it was last read or
+    // written, so nothing was written (status carries a message naming the file). The page
+    // asks whether to keep the view's text or to load the file's.
+    bool changedOnDisk = false;
 };
 
 // The ticked condition boxes of the page, in slot order.
@@ -66,9 +71,14 @@ public:
     // was not reported already.
     QString loadList();
 
+    // Whether an add with these boxes ticked is refused (more than one condition).
+    static bool tooManyConditions(const ConditionSlots& ticked);
+
     // The designed add: at most one condition, the entry composed, inserted, the file
     // rewritten. tooManyConditions is set (and nothing done) when more than one box is
-    // ticked.
+    // ticked. A list file changed outside Kestrova since it was last read or written is
+    // read again and the entry inserted into what it holds now; a file deleted meanwhile
+    // is written again from the list.
     struct AddOutcome
     {
         bool tooManyConditions = false;
@@ -77,7 +87,27 @@ public:
     AddOutcome add(const QString& catalogueText, const QString& note, const ConditionSlots& ticked);
 
     // Save Changes: the view's text (LF line breaks) becomes the sorted list and the file.
-    CollectionChange saveChanges(const QString& viewText);
+    // When the file was changed outside Kestrova since it was last read or written, nothing
+    // is written unless overwrite is set (changedOnDisk tells the page to ask).
+    CollectionChange saveChanges(const QString& viewText, bool overwrite = false);
+
+    // The list file as it is now becomes the list, and viewText the file in file order, as
+    // the load shows it. On failure the list stays as it was and status says why.
+    CollectionChange reloadFromDisk();
+
+    // Whether the list file now holds other bytes than Kestrova last read or wrote (a
+    // deleted or unreadable file is not such a change: the next write deals with it).
+    bool listChangedOnDisk() const;
+    bool accessoriesChangedOnDisk() const;
+    // The hash of what the files hold now (empty when missing or unreadable), so that a
+    // change the user was asked about is told apart from a newer one.
+    QByteArray listHashOnDisk() const;
+    QByteArray accessoriesHashOnDisk() const;
+
+    // Copies of the list and accessories files that a sync client left beside them when two
+    // computers changed a file at once ("XBOX.sync-conflict-….txt", "XBOX (conflicted copy
+    // ….txt"), by name. They are never read or changed.
+    QStringList conflictCopies() const;
 
     // The accessories file as the editor shows it: every line end (CR LF, LF, CR) one line
     // break, nothing else changed. A file that cannot be read gives an empty text and a
@@ -89,15 +119,22 @@ public:
     const QString& accessoriesText() const { return m_accessoriesText; }
 
     // Writes the editor's whole text (LF line breaks) with each line break as CR LF and no
-    // line end added; the file stays as it was on failure.
-    FileResult saveAccessories(const QString& editorText);
+    // line end added, creating the file if it went missing; the file stays as it was on
+    // failure. A file changed outside Kestrova since it was last read or written is not
+    // written unless overwrite is set (accessoriesChangedOnDisk tells it beforehand).
+    FileResult saveAccessories(const QString& editorText, bool overwrite = false);
 
-    // Copies the list file, then the accessories file, over their backups. On failure the
-    // message says which file was backed up and which was not.
+    // Copies the list file and the accessories file over their backups as a pair: both
+    // copies are made beside their backups first and take their places only when both are
+    // complete, so the two backups are always from the same moment. On failure the message
+    // says which file was backed up and which was not.
     FileResult createBackup();
 
     // Whether either backup file exists, so that a restore would replace a live file.
     bool hasBackup() const;
+    // The live file a restore leaves as it is because its backup is missing while the other
+    // one exists; empty when both backups exist or neither does.
+    QString keptWithoutBackup() const;
 
     // What a restore found and did.
     struct RestoreOutcome
@@ -136,6 +173,7 @@ private:
     QString dataFile(const QString& name) const;
     CollectionChange commit(CollectionList&& updated);
     QString reportOnce(const FileResult& read);
+    FileResult changedMessage(const QString& path) const;
 
     ConsoleId m_id;
     QString m_dataFolder;
@@ -144,6 +182,9 @@ private:
     bool m_listProblemReported = false;
     bool m_accessoriesUnreadable = false;
     QString m_accessoriesText;
+    // What the files held when last read or written here.
+    FileStamp m_listStamp;
+    FileStamp m_accessoriesStamp;
 };
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "core/DataFolder.h"
 
+#include "core/StagedFile.h"
 #include "core/TextFile.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace kestrova {
 
@@ -39,9 +42,9 @@ QStringList ownFileNames()
 
 namespace {
 
-// QSaveFile names its temporary file as QTemporaryFile does: the target's name, a dot and
-// six random ASCII letters.
-bool isTemporaryOf(QStringView name, QStringView ownName)
+// The form earlier versions gave their temporary files: the target's name, a dot and six
+// ASCII letters, as QSaveFile names them.
+bool hasEarlierTemporaryForm(QStringView name, QStringView ownName)
 {
     constexpr qsizetype Letters = 6;
     if (name.size() != ownName.size() + 1 + Letters || !name.startsWith(ownName) ||
@@ -54,7 +57,14 @@ bool isTemporaryOf(QStringView name, QStringView ownName)
     return true;
 }
 
+const QLatin1String NamedRecord(".kestrova-named");
+
 } // namespace
+
+QString interruptedCopiesRecord(const QString& folder)
+{
+    return folder.isEmpty() ? QString() : folder + QStringLiteral(".kestrova-replacing");
+}
 
 DataFolderReport removeLeftoverTemporaries(const QString& folder)
 {
@@ -62,14 +72,35 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
     if (folder.isEmpty())
         return report;
     const QStringList own = ownFileNames();
+    // The program's records are written by the same writer.
+    const QStringList written =
+        own + QStringList{NamedRecord, QFileInfo(interruptedCopiesRecord(folder)).fileName()};
     const QDir dir(folder);
+    QStringList named;
+    if (const BytesResult read = readFileBytes(folder + NamedRecord); read.status)
+        named = QString::fromUtf8(read.bytes).split(u'\n', Qt::SkipEmptyParts);
+    QStringList newlyNamed;
     for (const QString& name :
          dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
-        if (std::none_of(own.begin(), own.end(),
-                         [&name](const QString& o) { return isTemporaryOf(name, o); }))
-            continue;
         const QFileInfo info(dir.filePath(name));
         if (info.isSymLink() || !info.isFile())
+            continue;
+        if (std::any_of(own.begin(), own.end(),
+                        [&name](const QString& o) { return hasEarlierTemporaryForm(name, o); })) {
+            if (!named.contains(name)) {
+                newlyNamed << name;
+                report.notes
+                    << QStringLiteral(
+                           "\"%1\" is in Kestrova's data folder. Earlier versions of Kestrova "
+                           "named the file of a save in progress like this, so it may be left "
+                           "over from a save that was cut short; it may also be a copy of your "
+                           "own. Kestrova leaves it alone and will not mention it again.")
+                           .arg(QDir::toNativeSeparators(info.filePath()));
+            }
+            continue;
+        }
+        if (std::none_of(written.begin(), written.end(),
+                         [&name](const QString& o) { return isOwnTemporaryName(name, o); }))
             continue;
         if (QFile file(info.filePath()); !file.remove())
             report.problems << QStringLiteral("Could not remove \"%1\", left by an interrupted "
@@ -77,7 +108,24 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
                                    .arg(QDir::toNativeSeparators(info.filePath()),
                                         file.errorString());
     }
+    if (!newlyNamed.isEmpty()) {
+        named += newlyNamed;
+        writeFileAtomically(folder + NamedRecord, named.join(u'\n').toUtf8() + '\n');
+    }
     return report;
+}
+
+QString createDataFolder(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (!error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return QStringLiteral("Could not create the data folder \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
 }
 
 DataFolderReport PrepareDataFolder(const QString& folder)
@@ -88,9 +136,8 @@ DataFolderReport PrepareDataFolder(const QString& folder)
                                           "Kestrova cannot keep your lists.");
         return report;
     }
-    if (!QDir().mkpath(folder)) {
-        report.problems << QStringLiteral("Could not create the data folder \"%1\".")
-                               .arg(QDir::toNativeSeparators(folder));
+    if (QString problem = createDataFolder(folder); !problem.isEmpty()) {
+        report.problems << problem;
         return report;
     }
     for (ConsoleId id : AllConsoles) {

@@ -1,10 +1,19 @@
 #include "core/InstanceLock.h"
 
+#include "core/StagedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace kestrova {
 
@@ -13,6 +22,36 @@ namespace {
 bool isThisComputer(const QString& hostName)
 {
     return hostName.isEmpty() || hostName == QSysInfo::machineHostName();
+}
+
+// Whether a process holds the lock file's advisory lock, as QLockFile's owner does for as
+// long as it runs. The pid in the file alone proves little: after a crash the number may
+// belong to another Kestrova (one using another data folder) or to anything else.
+bool advisoryLockIsHeld(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return true; // cannot tell: count it as held
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // closing releases a lock taken here
+    return held;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+// Why a file could not be made in the folder, as the system says it (for example that no
+// space is left), found by staging a small file there and throwing it away.
+QString reasonFilesCannotBeMade(const QString& lockPath)
+{
+    StagedFile probe;
+    const FileResult made = probe.stage(lockPath, QByteArray(64, ' '), QStringLiteral("create"));
+    if (made)
+        return {};
+    const qsizetype colon = made.message.indexOf(QLatin1String("\": "));
+    return colon < 0 ? made.message : made.message.mid(colon + 3);
 }
 
 } // namespace
@@ -81,15 +120,29 @@ void InstanceLock::acquire()
             fail(QStringLiteral("the data folder cannot be written to."));
             return;
         case QLockFile::UnknownError:
-            fail(QFileInfo(m_folder).isDir()
-                     ? QStringLiteral("the system refused to create it.")
-                     : QStringLiteral("the data folder \"%1\" does not exist.")
-                           .arg(QDir::toNativeSeparators(m_folder)));
+            if (!QFileInfo(m_folder).isDir()) {
+                fail(QStringLiteral("the data folder \"%1\" does not exist.")
+                         .arg(QDir::toNativeSeparators(m_folder)));
+            } else if (const QString reason = reasonFilesCannotBeMade(m_path); !reason.isEmpty()) {
+                fail(reason);
+            } else {
+                fail(QStringLiteral("the system refused to create it."));
+            }
             return;
         }
         if (readOwner()) {
-            m_state = isThisComputer(m_owner.hostName) ? State::HeldElsewhere : State::Unproven;
-            return;
+            if (!isThisComputer(m_owner.hostName)) {
+                m_state = State::Unproven;
+                return;
+            }
+            if (advisoryLockIsHeld(m_path)) {
+                m_state = State::HeldElsewhere;
+                return;
+            }
+            // The process the lock names is alive but does not hold it: a lock left by a
+            // copy that ended, whose number has been given to another process since.
+            m_lock->removeStaleLockFile();
+            continue;
         }
         // No owner to read: a copy starting this very moment has made the file and not yet
         // written it, or it is damaged. Only what still says nothing a moment later is

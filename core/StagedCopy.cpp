@@ -1,83 +1,131 @@
 #include "core/StagedCopy.h"
 
+#include "core/StagedFile.h"
 #include "core/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace kestrova {
 
 namespace {
 
-QString cannotReplace(const QString& path, const QString& reason)
+const QByteArray RecordHeader = "kestrova staged copies 1";
+
+QString shown(const QString& path)
 {
-    return QStringLiteral("Could not replace \"%1\": %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return QDir::toNativeSeparators(path);
 }
 
-// The source's bytes in a complete temporary file beside the target, or the reason why not.
-FileResult stage(const StagedCopy& copy, QTemporaryFile& staged)
+QString quotedNames(const QStringList& paths)
 {
-    BytesResult read = readFileBytes(copy.source);
-    if (!read.status)
-        return FileResult::failure(read.status.message);
-    const QFileInfo target(copy.target);
-    if (target.exists() && !target.isFile())
-        return FileResult::failure(
-            cannotReplace(copy.target, QStringLiteral("it is not a regular file.")));
-    staged.setFileTemplate(copy.target + QStringLiteral(".XXXXXX"));
-    if (!staged.open())
-        return FileResult::failure(cannotReplace(copy.target, staged.errorString()));
-    for (qsizetype done = 0; done < read.bytes.size();) {
-        const qint64 written =
-            staged.write(read.bytes.constData() + done, read.bytes.size() - done);
-        if (written <= 0)
-            return FileResult::failure(cannotReplace(copy.target, staged.errorString()));
-        done += written;
-    }
-    if (!staged.flush())
-        return FileResult::failure(cannotReplace(copy.target, staged.errorString()));
-#ifdef Q_OS_UNIX
-    // On disk before it takes the target's place, so a power cut cannot leave an empty file.
-    if (::fsync(staged.handle()) != 0)
-        return FileResult::failure(
-            cannotReplace(copy.target, QStringLiteral("the data could not be flushed to disk.")));
-#endif
-    return FileResult::success();
+    QStringList names;
+    for (const QString& path : paths)
+        names << u'"' + shown(path) + u'"';
+    return names.join(QStringLiteral(", "));
+}
+
+// One line per copy: the staged file, the file it replaces, the name the user knows.
+QByteArray recordOf(const QString& purpose, const std::vector<std::unique_ptr<StagedFile>>& staged,
+                    const std::vector<StagedCopy>& copies)
+{
+    QByteArray record = RecordHeader + '\n' + purpose.toUtf8() + '\n';
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        record += staged[i]->stagedPath().toUtf8() + '\t' + staged[i]->finalPath().toUtf8() + '\t' +
+                  copies[i].target.toUtf8() + '\n';
+    return record;
 }
 
 } // namespace
 
-StagedCopyResult ReplaceWithCopies(const std::vector<StagedCopy>& copies)
+StagedCopyResult ReplaceWithCopies(const std::vector<StagedCopy>& copies, const QString& recordPath,
+                                   const QString& purpose,
+                                   const std::function<void(int)>& afterRename)
 {
-    std::vector<std::unique_ptr<QTemporaryFile>> staged;
+    std::vector<std::unique_ptr<StagedFile>> staged;
     for (const StagedCopy& copy : copies) {
-        staged.push_back(std::make_unique<QTemporaryFile>());
-        if (FileResult done = stage(copy, *staged.back()); !done)
+        BytesResult read = readFileBytes(copy.source);
+        if (!read.status)
+            return {FileResult::failure(read.status.message), 0};
+        staged.push_back(std::make_unique<StagedFile>());
+        if (FileResult done =
+                staged.back()->stage(copy.target, read.bytes, QStringLiteral("replace"), true);
+            !done)
             return {done, 0};
     }
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        staged[i]->close();
-        std::error_code error;
-        // A rename within one folder replaces the target in one step.
-        std::filesystem::rename(QFile::encodeName(staged[i]->fileName()).toStdString(),
-                                QFile::encodeName(copies[i].target).toStdString(), error);
-        if (error)
-            return {FileResult::failure(
-                        cannotReplace(copies[i].target, QString::fromStdString(error.message()))),
-                    int(i)};
-        staged[i]->setAutoRemove(false);
+    if (!recordPath.isEmpty()) {
+        if (FileResult recorded =
+                writeFileAtomically(recordPath, recordOf(purpose, staged, copies));
+            !recorded)
+            return {recorded, 0};
     }
-    return {FileResult::success(), int(copies.size())};
+    StagedCopyResult result{FileResult::success(), 0};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (FileResult renamed = staged[i]->commit(); !renamed) {
+            result.status = renamed;
+            break;
+        }
+        result.replaced = int(i) + 1;
+        if (afterRename)
+            afterRename(result.replaced);
+    }
+    // The user hears now what was and was not replaced: nothing is left to finish.
+    if (!recordPath.isEmpty())
+        QFile::remove(recordPath);
+    return result;
+}
+
+QStringList finishInterruptedCopies(const QString& recordPath)
+{
+    if (recordPath.isEmpty() || !QFileInfo(recordPath).isFile())
+        return {};
+    BytesResult read = readFileBytes(recordPath);
+    if (!read.status)
+        return {read.status.message};
+    const QList<QByteArray> lines = read.bytes.split('\n');
+    if (lines.size() < 2 || lines[0] != RecordHeader) {
+        QFile::remove(recordPath);
+        return {};
+    }
+    const QString purpose = QString::fromUtf8(lines[1]);
+    QStringList finished, failed, notes;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split('\t');
+        if (fields.size() != 3)
+            continue;
+        const QString stagedPath = QString::fromUtf8(fields[0]);
+        const QString finalPath = QString::fromUtf8(fields[1]);
+        const QString target = QString::fromUtf8(fields[2]);
+        // A staged file that is gone was renamed before the stop.
+        if (!QFileInfo(stagedPath).isFile() ||
+            !isOwnTemporaryName(QFileInfo(stagedPath).fileName(),
+                                QFileInfo(finalPath).fileName())) {
+            finished << target;
+            continue;
+        }
+        if (FileResult renamed = renameOver(stagedPath, finalPath); !renamed) {
+            failed << target;
+            notes << QStringLiteral("\"%1\" could not be replaced: %2")
+                         .arg(shown(target), renamed.message);
+            continue;
+        }
+        finished << target;
+    }
+    QFile::remove(recordPath);
+    QString message = QStringLiteral("Kestrova was stopped in the middle of %1.").arg(purpose);
+    if (failed.isEmpty()) {
+        message += QStringLiteral(" It has now finished it: %1 hold their new content.")
+                       .arg(quotedNames(finished));
+    } else {
+        message += QStringLiteral(" %1 hold their new content, but %2 were left as they were.\n\n")
+                       .arg(finished.isEmpty() ? QStringLiteral("No files") : quotedNames(finished),
+                            quotedNames(failed)) +
+                   notes.join(u'\n');
+    }
+    return {message};
 }
 
 } // namespace kestrova

@@ -1,11 +1,11 @@
 #include "core/TextFile.h"
 
+#include "core/StagedFile.h"
 #include "core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kestrova {
 
@@ -35,36 +35,10 @@ QString cannotRead(const QString& path, const QString& reason)
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return FileResult::failure(cannotSave(path, QStringLiteral("a folder is in the way.")));
-    // A pipe or a device in the file's place is not the user's list: replacing it would
-    // destroy it, and reading it could wait for ever.
-    if (info.exists() && !info.isFile())
-        return FileResult::failure(cannotSave(path, notRegular()));
-    if (!info.absoluteDir().exists())
-        return FileResult::failure(cannotSave(
-            path,
-            QStringLiteral("the folder \"%1\" does not exist.").arg(shown(info.absolutePath()))));
-
-    QSaveFile file(path);
-    // Unbuffered: a buffered flush drops the rest of a short write (a file-size limit, a
-    // full disk) and the file would be committed cut off. Writing the rest again gives
-    // the reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileResult::failure(cannotSave(path, file.errorString()));
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return FileResult::failure(cannotSave(path, reason));
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return FileResult::failure(cannotSave(path, file.errorString()));
-    return FileResult::success();
+    StagedFile staged;
+    if (FileResult done = staged.stage(path, bytes); !done)
+        return done;
+    return staged.commit();
 }
 
 BytesResult readFileBytes(const QString& path)

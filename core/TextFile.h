@@ -29,9 +29,11 @@ struct BytesResult
     FileResult status;
 };
 
-// Writes the bytes to a temporary file beside the target and renames it into place.
-// On failure the target is untouched and the message names the file and the reason. Only a
-// regular file (or a new one) is written: a folder, pipe or device in its place is refused.
+// Writes the bytes to a temporary file beside the target and renames it into place (see
+// StagedFile: a link is written through, permissions and owner are kept, a file the user
+// may not write is refused). On failure the target is untouched and the message names the
+// file and the reason. Only a regular file (or a new one) is written: a folder, pipe or
+// device in its place is refused.
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads the whole file. A missing file gives a Missing status; a folder, a pipe, a device

@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace kestrova {
@@ -50,9 +51,16 @@ void AccessoriesPanel::resetToStart()
 
 void AccessoriesPanel::showText(const QString& text, bool editable)
 {
-    txtAccessories->setPlainText(text);
+    kestrova::showText(txtAccessories, text);
     txtAccessories->setReadOnly(!editable);
     markSaved();
+}
+
+void AccessoriesPanel::showTextKeepingPlace(const QString& text, bool editable)
+{
+    const int at = txtAccessories->verticalScrollBar()->value();
+    showText(text, editable);
+    txtAccessories->verticalScrollBar()->setValue(at);
 }
 
 void AccessoriesPanel::markSaved()

@@ -27,6 +27,8 @@ public:
     // Fills the editor; an unreadable file leaves it empty and read-only.
     void showText(const QString& text, bool editable);
     QString text() const;
+    // As showText, with the editor scrolled to where it was (a file read again).
+    void showTextKeepingPlace(const QString& text, bool editable);
 
     // The editor's text is now what its file holds.
     void markSaved();

@@ -16,20 +16,39 @@
 #include "core/AppFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 
 namespace kestrova {
 
+namespace {
+
+// Where the last export of this run went: the next one starts there (any page's).
+QString& lastExportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 ConsolePage::ConsolePage(ConsoleId id, DesktopServices& desktop, QWidget* parent)
     : QWidget(parent), m_id(id), m_desktop(desktop),
       m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
     setObjectName(QStringLiteral("page_") + ConsoleKey(id));
+    m_diskCheckTimer = new QTimer(this);
+    m_diskCheckTimer->setSingleShot(true);
+    // A sync client or an editor may write a file in several steps.
+    m_diskCheckTimer->setInterval(200);
+    connect(m_diskCheckTimer, &QTimer::timeout, this, &ConsolePage::checkFilesOnDisk);
     buildPanels();
     restButtons();
     connectActions();
@@ -85,6 +104,7 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         // A new start: what an earlier load could not read is tried afresh. The view shows
         // the file in file order, as plain text; the sorted list is read separately.
         m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
+        watchFiles();
         ConsoleCollection::ViewLoad read = m_collection->readViewText();
         m_games->showPlainText(read.viewText);
         return read.problem;
@@ -109,12 +129,151 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
     case LoadStep::Colours:
         m_games->colour();
         return {};
+    case LoadStep::ConflictCopies:
+        return newConflictCopies();
     }
     return {};
 }
 
+void ConsolePage::watchFiles()
+{
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_diskCheckTimer->stop();
+    const QString folder = QFileInfo(m_collection->listFilePath()).absolutePath();
+    if (m_collection->listFilePath().isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    m_watcher = new QFileSystemWatcher(this);
+    // The folder tells of files replaced by a rename (as every save here and most editors
+    // and sync clients do), which ends the watch on the old file.
+    m_watcher->addPath(folder);
+    for (const QString& file : {m_collection->listFilePath(), m_collection->accessoriesFilePath()})
+        if (QFileInfo::exists(file))
+            m_watcher->addPath(file);
+    const auto changed = [this] { m_diskCheckTimer->start(); };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
+QString ConsolePage::newConflictCopies()
+{
+    QStringList fresh;
+    for (const QString& name : m_collection->conflictCopies()) {
+        if (!m_namedConflictCopies.contains(name)) {
+            m_namedConflictCopies << name;
+            fresh << name;
+        }
+    }
+    if (fresh.isEmpty())
+        return {};
+    return QStringLiteral("A sync client left %1 beside your %2 lists:\n\n%3\n\nKestrova does not "
+                          "read or change %4. Compare %4 with your lists and copy over what you "
+                          "want to keep; then you may delete %4.")
+        .arg(fresh.size() == 1 ? QStringLiteral("a conflicting copy")
+                               : QStringLiteral("conflicting copies"),
+             profile().pageCaption, fresh.join(u'\n'),
+             fresh.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+void ConsolePage::checkFilesOnDisk()
+{
+    if (m_checkingDisk || !m_watcher)
+        return;
+    m_checkingDisk = true;
+    // A file replaced by a rename is watched afresh.
+    for (const QString& file : {m_collection->listFilePath(), m_collection->accessoriesFilePath()})
+        if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
+            m_watcher->addPath(file);
+
+    if (m_collection->listChangedOnDisk()) {
+        if (!m_games->hasUnsavedText()) {
+            reloadGamesFromDisk();
+        } else if (const QByteArray now = m_collection->listHashOnDisk(); now != m_listChangeLeft) {
+            m_listChangeLeft = now;
+            switch (askAboutDiskChange(m_games->caption(), m_collection->listFilePath(), false)) {
+            case DiskAnswer::KeepMine:
+                saveGames(m_games->viewText(), true);
+                break;
+            case DiskAnswer::LoadFile:
+                reloadGamesFromDisk();
+                break;
+            case DiskAnswer::Cancel:
+                break;
+            }
+        }
+    }
+    if (m_collection->accessoriesChangedOnDisk()) {
+        if (!m_accessories->hasUnsavedText()) {
+            reloadAccessoriesFromDisk();
+        } else if (const QByteArray now = m_collection->accessoriesHashOnDisk();
+                   now != m_accessoriesChangeLeft) {
+            m_accessoriesChangeLeft = now;
+            switch (askAboutDiskChange(m_accessories->caption(),
+                                       m_collection->accessoriesFilePath(), false)) {
+            case DiskAnswer::KeepMine:
+                saveAccessoriesText(m_accessories->text(), true);
+                break;
+            case DiskAnswer::LoadFile:
+                reloadAccessoriesFromDisk();
+                break;
+            case DiskAnswer::Cancel:
+                break;
+            }
+        }
+    }
+    if (const QString named = newConflictCopies(); !named.isEmpty())
+        m_desktop.showMessage(this, {QMessageBox::Information, appTitle(), named, QMessageBox::Ok});
+    m_checkingDisk = false;
+}
+
+ConsolePage::DiskAnswer ConsolePage::askAboutDiskChange(const QString& caption, const QString& path,
+                                                        bool whileSaving)
+{
+    const QString text =
+        QStringLiteral("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
+                       "changes that are not saved yet.\n\nKeep your text and overwrite the "
+                       "file, or load the file's text and drop your changes?")
+            .arg(QDir::toNativeSeparators(path),
+                 whileSaving ? QStringLiteral(" since it was loaded") : QString(), caption,
+                 profile().pageCaption);
+    MessageRequest request{QMessageBox::Warning, appTitle(), text,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Keep My Text")},
+                           {QMessageBox::No, QStringLiteral("Load The File's Text")}};
+    switch (m_desktop.showMessage(this, request)) {
+    case QMessageBox::Yes:
+        return DiskAnswer::KeepMine;
+    case QMessageBox::No:
+        return DiskAnswer::LoadFile;
+    default:
+        return DiskAnswer::Cancel;
+    }
+}
+
+void ConsolePage::reloadGamesFromDisk()
+{
+    const CollectionChange change = m_collection->reloadFromDisk();
+    if (!change.status) {
+        reportFailure(change.status.message);
+        return;
+    }
+    m_games->showListKeepingPlace(change.viewText);
+    UpdateGameTotal();
+}
+
+void ConsolePage::reloadAccessoriesFromDisk()
+{
+    const ConsoleCollection::ViewLoad read = m_collection->readAccessories();
+    m_accessories->showTextKeepingPlace(read.viewText, read.problem.isEmpty());
+    if (!read.problem.isEmpty())
+        reportFailure(read.problem);
+}
+
 void ConsolePage::resetToStart()
 {
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_diskCheckTimer->stop();
     m_collection = std::make_unique<ConsoleCollection>(m_id, QString());
     m_catalogue.clear();
     m_selection->resetToStart();
@@ -168,10 +327,33 @@ void ConsolePage::reportFailure(const QString& message)
     m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(), message, QMessageBox::Ok});
 }
 
+bool ConsolePage::settleGamesEditsBeforeAdd()
+{
+    if (!m_games->hasUnsavedText())
+        return true;
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+                   profile().pageCaption + QStringLiteral(": ") + m_games->caption() +
+                   QStringLiteral("\n\nThe add reloads this list from its file, so these "
+                                  "changes would be lost. Save them before the add?"),
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    // A save that fails (or is cancelled) keeps the text, and the add waits.
+    SaveChanges(m_games->viewText());
+    return !m_games->hasUnsavedText();
+}
+
 void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
                                   const ConditionSlots& ticked)
 {
-    m_selection->showAdding(true);
+    // A refused add changes nothing, so the edits need no question then.
+    if (!ConsoleCollection::tooManyConditions(ticked) && !settleGamesEditsBeforeAdd())
+        return;
+
     const ConsoleCollection::AddOutcome added = m_collection->add(entryText, note, ticked);
     if (added.tooManyConditions) {
         m_foot->hideFeedback();
@@ -189,6 +371,8 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
     }
 
     m_games->showList(change.viewText);
+    // Only now is there something to celebrate.
+    m_selection->showAdding(true);
     Q_EMIT feedbackRequested();
     UpdateGameTotal();
     m_selection->clearConditions();
@@ -198,7 +382,26 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
 
 void ConsolePage::SaveChanges(const QString& viewText)
 {
-    const CollectionChange change = m_collection->saveChanges(viewText);
+    saveGames(viewText, false);
+}
+
+void ConsolePage::saveGames(const QString& viewText, bool overwrite)
+{
+    const CollectionChange change = m_collection->saveChanges(viewText, overwrite);
+    if (change.changedOnDisk) {
+        m_listChangeLeft = m_collection->listHashOnDisk();
+        switch (askAboutDiskChange(m_games->caption(), m_collection->listFilePath(), true)) {
+        case DiskAnswer::KeepMine:
+            saveGames(viewText, true);
+            break;
+        case DiskAnswer::LoadFile:
+            reloadGamesFromDisk();
+            break;
+        case DiskAnswer::Cancel:
+            break;
+        }
+        return;
+    }
     if (!change.status) {
         reportFailure(change.status.message);
         return;
@@ -221,7 +424,27 @@ void ConsolePage::ShowBoxArt(int position)
 
 void ConsolePage::SaveAccessories(const QString& text)
 {
-    const FileResult saved = m_collection->saveAccessories(text);
+    saveAccessoriesText(text, false);
+}
+
+void ConsolePage::saveAccessoriesText(const QString& text, bool overwrite)
+{
+    if (!overwrite && m_collection->accessoriesChangedOnDisk()) {
+        m_accessoriesChangeLeft = m_collection->accessoriesHashOnDisk();
+        switch (askAboutDiskChange(m_accessories->caption(), m_collection->accessoriesFilePath(),
+                                   true)) {
+        case DiskAnswer::KeepMine:
+            saveAccessoriesText(text, true);
+            break;
+        case DiskAnswer::LoadFile:
+            reloadAccessoriesFromDisk();
+            break;
+        case DiskAnswer::Cancel:
+            break;
+        }
+        return;
+    }
+    const FileResult saved = m_collection->saveAccessories(text, overwrite);
     if (!saved) {
         reportFailure(saved.message);
         return;
@@ -252,24 +475,31 @@ void ConsolePage::CreateBackup()
 
 void ConsolePage::RestoreBackup()
 {
-    m_resources->showRestoreCaution(true);
-    const QMessageBox::StandardButton answer = m_desktop.showMessage(
-        this, {QMessageBox::Warning, appTitle(),
-               QStringLiteral("You're about to delete your lists and replace them with your "
-                              "backups.\r\n\r\nKestrova will now restore your backups."),
-               QMessageBox::Ok | QMessageBox::Cancel});
-    if (answer != QMessageBox::Ok) {
+    // Without a backup there is nothing to warn about: that is said first.
+    if (!m_collection->hasBackup()) {
+        m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
+                                     QStringLiteral("You have no backup, create one first!"),
+                                     QMessageBox::Ok});
         m_resources->showRestoreCaution(false);
         return;
     }
+    m_resources->showRestoreCaution(true);
+    QString warning = QStringLiteral("You're about to delete your lists and replace them with "
+                                     "your backups.\r\n\r\nKestrova will now restore your "
+                                     "backups.");
+    if (const QString kept = m_collection->keptWithoutBackup(); !kept.isEmpty())
+        warning += QStringLiteral("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(), warning, QMessageBox::Ok | QMessageBox::Cancel});
     // The rebuild discards what every page's views hold: the window may ask about unsaved
     // text first, and the user may stop here.
-    if (m_collection->hasBackup() && m_mayRebuild && !m_mayRebuild()) {
+    if (answer != QMessageBox::Ok || (m_mayRebuild && !m_mayRebuild())) {
         m_resources->showRestoreCaution(false);
         return;
     }
     const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
     if (restored.noBackup) {
+        // Removed while the question was open.
         m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
                                      QStringLiteral("You have no backup, create one first!"),
                                      QMessageBox::Ok});
@@ -295,7 +525,8 @@ void ConsolePage::SaveToPhone()
     constexpr std::array<ExportFormat, 3> formats{ExportFormat::Text, ExportFormat::Text,
                                                   ExportFormat::Csv};
     const SaveFileChoice choice = m_desktop.chooseSaveFile(
-        this, {QStringLiteral("Save - Browse To Phone Dir."), QDir::homePath(),
+        this, {QStringLiteral("Save - Browse To Phone Dir."),
+               QFileInfo(lastExportFolder()).isDir() ? lastExportFolder() : QDir::homePath(),
                profile().exportDefaultFileName, filters});
     if (choice.path.isEmpty())
         return;
@@ -303,8 +534,11 @@ void ConsolePage::SaveToPhone()
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
     const FileResult written = m_collection->exportTo(choice.path, formats[std::size_t(chosen)],
                                                       m_games->viewText(), m_accessories->text());
-    if (!written)
+    if (!written) {
         reportFailure(written.message);
+        return;
+    }
+    lastExportFolder() = QFileInfo(choice.path).absolutePath();
 }
 
 void ConsolePage::PrintLists()

@@ -10,8 +10,10 @@
 #include <functional>
 #include <memory>
 
+class QFileSystemWatcher;
 class QProgressBar;
 class QTabWidget;
+class QTimer;
 
 namespace kestrova {
 
@@ -48,6 +50,7 @@ public:
         CollectionList, // the list file into the sorted list
         GameTotal,      // "Total Games N"
         Colours,        // the games view coloured
+        ConflictCopies, // copies a sync client left beside the lists, named once
     };
 
     // Runs one step; returns the problem to report, or an empty text. The data folder is
@@ -86,6 +89,11 @@ public:
     void SaveToPhone();
     void PrintLists();
 
+    // Looks at the page's files as they are on disk now: a list changed outside Kestrova is
+    // loaded again when its view holds no unsaved text, and asked about when it does; a new
+    // conflict copy of a sync client is named once. The file watcher calls it.
+    void checkFilesOnDisk();
+
 Q_SIGNALS:
     // A successful add or save asks the window to start the feedback run.
     void feedbackRequested();
@@ -93,6 +101,24 @@ Q_SIGNALS:
     void backupRestored(kestrova::ConsoleId id);
 
 private:
+    // The answers to the question about a list changed outside Kestrova.
+    enum class DiskAnswer
+    {
+        KeepMine,
+        LoadFile,
+        Cancel
+    };
+    // caption: the tab of the view whose text is not saved.
+    DiskAnswer askAboutDiskChange(const QString& caption, const QString& path, bool whileSaving);
+    // Before an add rewrites the list from its file: unsaved text in the games view is saved
+    // or dropped as the user says. False when the add is not to go on.
+    bool settleGamesEditsBeforeAdd();
+    void reloadGamesFromDisk();
+    void reloadAccessoriesFromDisk();
+    void saveGames(const QString& viewText, bool overwrite);
+    void saveAccessoriesText(const QString& text, bool overwrite);
+    void watchFiles();
+    QString newConflictCopies();
     void buildPanels();
     void connectActions();
     void UpdateGameTotal();
@@ -114,6 +140,17 @@ private:
     std::unique_ptr<StatsPanel> m_stats;
     std::unique_ptr<PageFoot> m_foot;
     std::function<bool()> m_mayRebuild;
+    // Watches the data folder and the page's two files; changes are looked at together
+    // once they settle.
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_diskCheckTimer = nullptr;
+    bool m_checkingDisk = false;
+    // What the files held when the user chose to keep editing: the watcher does not ask
+    // again about the same change.
+    QByteArray m_listChangeLeft;
+    QByteArray m_accessoriesChangeLeft;
+    // Conflict copies already named in this run.
+    QStringList m_namedConflictCopies;
 };
 
 } // namespace kestrova

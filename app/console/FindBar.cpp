@@ -47,7 +47,8 @@ FindBar::FindBar(QTextEdit* view) : FindBar(FindView::of(view)) {}
 FindBar::FindBar(QPlainTextEdit* view) : FindBar(FindView::of(view)) {}
 
 FindBar::FindBar(std::unique_ptr<FindView> text)
-    : QFrame(text->area()), m_text(std::move(text)), m_view(m_text->area())
+    : QFrame(text->area()), m_text(std::move(text)), m_view(m_text->area()), m_viewObject(m_view),
+      m_viewportObject(m_view->viewport())
 {
     setObjectName(QStringLiteral("findBar"));
     setAccessibleName(QStringLiteral("Find"));
@@ -226,8 +227,11 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if ((watched == m_view || watched == m_view->viewport()) && event->type() == QEvent::Resize &&
-        !isHidden()) {
+    // Only a view that is still whole is placed against: while it is being destroyed it is
+    // no longer a scroll area (qobject_cast asks the object itself).
+    if ((watched == m_viewObject || watched == m_viewportObject) &&
+        event->type() == QEvent::Resize && !isHidden() &&
+        qobject_cast<QAbstractScrollArea*>(m_viewObject)) {
         place();
         markVisible(false);
     }

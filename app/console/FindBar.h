@@ -94,6 +94,10 @@ private:
 
     std::unique_ptr<FindView> m_text;
     QAbstractScrollArea* m_view; // the text view as a scrolling area
+    // The view and its viewport as the event filter compares them: an event may reach the
+    // filter while the view is being destroyed, when no member of it may be called.
+    QObject* m_viewObject;
+    QObject* m_viewportObject;
 
     QString m_folded; // the view's text, case-folded; stale while m_textChanged
     bool m_textChanged = true;

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -59,14 +60,24 @@ QString GamesPanel::viewText() const
 
 void GamesPanel::showPlainText(const QString& text)
 {
-    rtbGames->setPlainText(text);
+    showText(rtbGames, text);
     m_shownText = viewText();
 }
 
 void GamesPanel::showList(const QString& text)
 {
-    SetColouredText(rtbGames, text);
+    const ShownText shownText = shown::shownForm(text);
+    SetColouredText(rtbGames, shownText.text);
+    keepAside(rtbGames->document(), shownText.kept);
     m_shownText = viewText();
+}
+
+void GamesPanel::showListKeepingPlace(const QString& text)
+{
+    QScrollBar* scroll = rtbGames->verticalScrollBar();
+    const int at = scroll->value();
+    showList(text);
+    scroll->setValue(at);
 }
 
 bool GamesPanel::hasUnsavedText() const

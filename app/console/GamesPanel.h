@@ -31,6 +31,8 @@ public:
     void showPlainText(const QString& text);
     // The text, coloured.
     void showList(const QString& text);
+    // The text, coloured, with the view scrolled to where it was (a list read again).
+    void showListKeepingPlace(const QString& text);
     // Colours what the view holds.
     void colour();
     void showTotal(qsizetype count);

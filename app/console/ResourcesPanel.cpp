@@ -42,8 +42,10 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
                      &ResourcesPanel::backupRequested);
     // The toggle acts on a click that leaves it pressed; the page releases it at once.
     QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
-        if (pressed)
+        if (pressed) {
+            chkRestore->setChecked(false);
             Q_EMIT restoreRequested();
+        }
     });
 }
 
@@ -69,6 +71,8 @@ void ResourcesPanel::showRestoreCaution(bool caution)
 void ResourcesPanel::resetToStart()
 {
     chkRestore->setChecked(false);
+    // A rebuilt window starts as a new one does, on the help for hand edits.
+    tabEdit->setCurrentIndex(0);
     SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
     SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
 }

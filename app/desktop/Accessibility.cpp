@@ -96,11 +96,15 @@ private:
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    // Qt asks about every object, also about objects of libraries built without type
+    // information (Qt WebEngine's) and about objects still being built or already being
+    // destroyed. Nothing is called on the object until Qt's own class name for it, which
+    // says what the object is at this moment, is the one looked after here (the links look
+    // after their labels in Links.cpp).
+    if (!object)
         return nullptr;
-    auto* w = static_cast<QWidget*>(object);
     if (className == u"QComboBox")
-        return new NamedComboBox(w);
+        return new NamedComboBox(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -13,7 +13,9 @@ QMessageBox::StandardButton SystemDesktop::showMessage(QWidget* parent,
 
 SaveFileChoice SystemDesktop::chooseSaveFile(QWidget* parent, const SaveFileRequest& request)
 {
-    return saveFileDialog(parent, request);
+    return saveFileDialog(parent, request, [this](QWidget* on, const MessageRequest& told) {
+        showMessage(on, told);
+    });
 }
 
 bool SystemDesktop::choosePrinter(QWidget* parent, QPrinter& printer)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/desktop/MessageBoxes.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 class QPrinter;
@@ -35,8 +38,11 @@ struct SaveFileChoice
 };
 
 // Qt's save-file dialog, the real desktop's: it asks before replacing an existing file,
-// refuses a folder that does not exist and adds no extension.
-SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request);
+// refuses a folder that does not exist (saying so through `tell`, the dialog staying open)
+// and adds no extension.
+using MessageTeller = std::function<void(QWidget* parent, const MessageRequest& request)>;
+SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request,
+                              const MessageTeller& tell);
 
 // Qt's print dialog: true when the user chose to print; the printer is then set up as chosen.
 bool printDialog(QWidget* parent, QPrinter& printer);

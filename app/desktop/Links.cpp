@@ -95,10 +95,12 @@ public:
 
 QAccessibleInterface* linkFactory(const QString& className, QObject* object)
 {
-    if (className == u"QLabel" && object && object->isWidgetType() &&
-        object->property(LinkProperty).isValid())
-        return new LinkLabel(static_cast<QWidget*>(object));
-    return nullptr;
+    // Nothing is called on the object until Qt's own class name for it says it is a label
+    // (see the factory in Accessibility.cpp).
+    if (!object || className != u"QLabel")
+        return nullptr;
+    auto* label = static_cast<QWidget*>(object);
+    return label->property(LinkProperty).isValid() ? new LinkLabel(label) : nullptr;
 }
 
 // Marks a label as a link to the address, for the screen reader.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 
 namespace kestrova {
@@ -14,6 +16,8 @@ struct MessageRequest
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     // For a text the user may want to copy, such as an address.
     bool textSelectable = false;
+    // Captions that say what a button does where the standard one would not.
+    QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts = {};
 };
 
 // Qt's modal message box: the real desktop's answer to a request.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -79,12 +81,68 @@ QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QStrin
     return tabOriginPanel(page);
 }
 
+namespace {
+
+// What a stand-in or cut mark stands for, on its character's format.
+constexpr int KeptProperty = QTextFormat::UserProperty + 0x4B;
+// Set on a document that holds such characters.
+const char* const HoldsKeptAside = "kestrovaHoldsKeptAside";
+
+} // namespace
+
+void keepAside(QTextDocument* document, const QList<KeptAside>& kept)
+{
+    document->setProperty(HoldsKeptAside, !kept.isEmpty());
+    if (kept.isEmpty())
+        return;
+    // Marking the characters is part of showing the text, not an edit to take back.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (const KeptAside& k : kept) {
+        cursor.setPosition(int(k.position));
+        cursor.setPosition(int(k.position) + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(KeptProperty, k.original);
+        const QString code =
+            QString::number(k.original.at(0).unicode(), 16).toUpper().rightJustified(4, u'0');
+        format.setToolTip(
+            cursor.selectedText() == QChar(shown::CutMark)
+                ? QStringLiteral("The rest of this line (%L1 characters) is not shown; it is "
+                                 "kept and saved as it is.")
+                      .arg(k.original.size())
+                : QStringLiteral("A character the view cannot show (U+%1); it is kept and "
+                                 "saved as it is.")
+                      .arg(code));
+        cursor.mergeCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undo);
+}
+
 QString editorText(const QTextDocument* document)
 {
     QString text = document->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
-    return text;
+    if (!document->property(HoldsKeptAside).toBool())
+        return text;
+    // The raw text has one character per document position, block breaks included.
+    QList<KeptAside> kept;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant original = fragment.charFormat().property(KeptProperty);
+            if (!original.isValid())
+                continue;
+            // Text typed beside a stand-in takes on its format; only the stand-ins count.
+            const int end = fragment.position() + fragment.length();
+            for (int p = fragment.position(); p < end && p < text.size(); ++p) {
+                if (text[p] == QChar(shown::StandIn) || text[p] == QChar(shown::CutMark))
+                    kept.append({p, original.toString()});
+            }
+        }
+    }
+    return shown::originalForm(text, kept);
 }
 
 } // namespace kestrova

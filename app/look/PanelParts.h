@@ -7,6 +7,7 @@
 
 #include "app/look/Look.h"
 #include "core/ConsoleProfile.h"
+#include "core/ShownText.h"
 
 #include <QString>
 #include <QStringView>
@@ -55,11 +56,26 @@ QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& cap
                           ConsoleId id);
 
 // What an editor holds as the user left it, lines separated by LF: the raw text keeps what
-// was typed or read (no-break spaces included), and paragraph and line separators are the
-// editor's line breaks.
+// was typed or read (no-break spaces included), paragraph and line separators are the
+// editor's line breaks, and every stand-in or cut mark that showText left is given back as
+// what it stands for.
 QString editorText(const QTextDocument* document);
+
+// Shows the text (LF line breaks) in the editor as shown::shownForm has it: characters the
+// editor would take as its own are shown as a stand-in and very long lines cut with a mark,
+// each keeping what it stands for (a property of its character's format, which moves with
+// it through edits and undo), so that editorText gives the text back whole.
+template <class Editor> void showText(Editor* editor, const QString& text);
+void keepAside(QTextDocument* document, const QList<KeptAside>& kept);
 
 // A page of a panel, with the panel's origin for placing its controls.
 QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QString& caption);
+
+template <class Editor> void showText(Editor* editor, const QString& text)
+{
+    const ShownText shownText = shown::shownForm(text);
+    editor->setPlainText(shownText.text);
+    keepAside(editor->document(), shownText.kept);
+}
 
 } // namespace kestrova

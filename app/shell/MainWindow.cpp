@@ -87,8 +87,8 @@ void MainWindow::buildWindow()
         connect(m_feedback, &FeedbackAnimation::runEnded, p, &ConsolePage::restButtons);
         connect(p, &ConsolePage::backupRestored, this, &MainWindow::rebuildAfterRestore);
         // The rebuild throws away every page's views: unsaved text is asked about first.
-        p->setRebuildCheck([this] {
-            return settleUnsavedLists(m_desktop, this, m_pages, ViewsDiscarded::RestoreRebuilds);
+        p->setRebuildCheck([this, p] {
+            return settleUnsavedLists(m_desktop, this, m_pages, ViewsDiscarded::RestoreRebuilds, p);
         });
     }
 
@@ -133,6 +133,8 @@ void MainWindow::load()
     loadPages(Step::GameTotal);
     // 10. Colour the views; each ends with its caret at the start.
     loadPages(Step::Colours);
+    // 11. Copies a sync client left beside the lists are named, once in a run.
+    loadPages(Step::ConflictCopies);
 }
 
 void MainWindow::loadAccessories(const std::array<ConsoleId, 3>& order)

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <cstring>
@@ -76,7 +77,19 @@ void RunningInstance::answer()
     }
 }
 
-bool RunningInstance::askToRaise(const QString& dataFolder, int timeoutMs)
+bool RunningInstance::askToRaise(const QString& dataFolder, int timeoutMs, int patienceMs)
+{
+    const QDeadlineTimer patience(patienceMs);
+    for (;;) {
+        if (askOnce(dataFolder, timeoutMs))
+            return true;
+        if (patience.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+}
+
+bool RunningInstance::askOnce(const QString& dataFolder, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;

@@ -34,11 +34,14 @@ public:
     QString problem() const { return m_problem; }
 
     // Asks the instance running on the data folder to raise its window. True only when it
-    // answered that it did, within the time given.
-    static bool askToRaise(const QString& dataFolder, int timeoutMs = 3000);
+    // answered that it did, within the time given. With patience, a copy that does not
+    // listen yet (one started at the same moment holds the lock before it listens) is asked
+    // again until that much time has passed.
+    static bool askToRaise(const QString& dataFolder, int timeoutMs = 3000, int patienceMs = 0);
 
 private:
     void answer();
+    static bool askOnce(const QString& dataFolder, int timeoutMs);
 
     QLocalServer* m_server = nullptr;
     std::function<void()> m_raise;

@@ -8,7 +8,8 @@
 namespace kestrova {
 
 bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
-                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when)
+                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when,
+                        const ConsolePage* restoring)
 {
     QStringList named;
     for (const ConsolePage* page : pages) {
@@ -20,11 +21,15 @@ bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
     if (named.isEmpty())
         return true;
 
-    const QString question =
+    QString question =
         when == ViewsDiscarded::WindowCloses
             ? QStringLiteral("Save them before Kestrova closes?")
             : QStringLiteral("The restore reloads every list from its file, so these changes "
                              "would be lost. Save them before the restore?");
+    if (restoring && !restoring->unsavedLists().isEmpty())
+        question += QStringLiteral("\n\nThe restore then replaces the %1 lists with their "
+                                   "backups: the %1 changes are lost even when saved.")
+                        .arg(restoring->profile().pageCaption);
     const QMessageBox::StandardButton answer = desktop.showMessage(
         parent, {QMessageBox::Warning, appTitle(),
                  QStringLiteral("These lists have changes that are not saved yet:\n\n") +

@@ -21,8 +21,10 @@ enum class ViewsDiscarded
 // discard them or cancel. Save All saves each list as its button does, and a failed save
 // shows its message as there. True when the views may go: nothing was unsaved, the user
 // chose Discard, or every save succeeded. False on Cancel (or the box closed) and when a save
-// failed; nothing is thrown away then.
+// failed; nothing is thrown away then. For a restore, restoring is the page whose lists the
+// backups replace: the question says that its changes are lost even when saved.
 bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
-                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when);
+                        const std::array<ConsolePage*, 3>& pages, ViewsDiscarded when,
+                        const ConsolePage* restoring = nullptr);
 
 } // namespace kestrova

@@ -8,6 +8,7 @@
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
+#include "core/StagedCopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,15 @@ using namespace kestrova;
 namespace {
 
 // Asks or tells the user about a lock this start does not hold. False: do not start.
-bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folder)
+// folderProblem: why the data folder could not be created, which is then the cause to name.
+bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folder,
+              const QString& folderProblem)
 {
     const auto alreadyRunning = [&desktop, &folder] {
         // The running copy brings its window to the front; the message is for when it
-        // cannot be reached.
-        if (RunningInstance::askToRaise(folder))
+        // cannot be reached. A copy started at the same moment may not listen yet: it is
+        // given a few seconds.
+        if (RunningInstance::askToRaise(folder, 3000, 8000))
             return false;
         desktop.showMessage(nullptr,
                             {QMessageBox::Information, appTitle(),
@@ -56,11 +60,16 @@ bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folde
         lock.state() == InstanceLock::State::Unproven)
         return alreadyRunning();
     if (lock.state() == InstanceLock::State::Failed) {
+        // Without a lock the local socket still keeps a second copy from starting.
+        if (RunningInstance::askToRaise(folder, 1000))
+            return false;
         desktop.showMessage(
             nullptr,
             {QMessageBox::Warning, appTitle(),
-             lock.problem() + QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
-                                             "working on the same lists, and saving may fail."),
+             (folderProblem.isEmpty() ? QString() : folderProblem + QStringLiteral("\n\n")) +
+                 lock.problem() +
+                 QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
+                                "working on the same lists, and saving may fail."),
              QMessageBox::Ok});
     }
     return true;
@@ -126,20 +135,45 @@ int main(int argc, char* argv[])
     // The one place the data folder is worked out; everything below is handed it.
     const QString folder = DataFolder();
     SystemDesktop desktop;
-    if (!folder.isEmpty())
-        QDir().mkpath(folder);
+    const QString folderProblem = folder.isEmpty() ? QString() : createDataFolder(folder);
     InstanceLock lock(folder);
-    if (!mayStart(desktop, lock, folder))
+    if (!mayStart(desktop, lock, folder, folderProblem))
         return 0;
-    if (lock.state() == InstanceLock::State::Acquired) {
-        if (const QStringList left = removeLeftoverTemporaries(folder).problems; !left.isEmpty())
-            desktop.showMessage(nullptr, {QMessageBox::Warning, appTitle(),
-                                          left.join(QStringLiteral("\n\n")), QMessageBox::Ok});
-    }
 
     // The main window outlives the splash, so it is held here. "Hide" creates and loads it
     // the first time, as the splash's load step asks.
     std::unique_ptr<MainWindow> window;
+    // Whichever of the splash and the main window the user sees comes to the front. The
+    // socket listens at once, so that a copy started a moment later finds it.
+    QPointer<SplashWindow> splash;
+    std::unique_ptr<RunningInstance> running;
+    if (lock.state() != InstanceLock::State::HeldElsewhere) {
+        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
+            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
+                bringToFront(shown);
+            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
+                bringToFront(main);
+        });
+    }
+
+    if (lock.state() == InstanceLock::State::Acquired) {
+        // A backup or restore cut short between its renames is finished first: its staged
+        // files are among the left-overs.
+        const QStringList finished = finishInterruptedCopies(interruptedCopiesRecord(folder));
+        if (!finished.isEmpty())
+            desktop.showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                                          finished.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        const DataFolderReport left = removeLeftoverTemporaries(folder);
+        if (!left.problems.isEmpty())
+            desktop.showMessage(nullptr,
+                                {QMessageBox::Warning, appTitle(),
+                                 left.problems.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+        if (!left.notes.isEmpty())
+            desktop.showMessage(nullptr,
+                                {QMessageBox::Information, appTitle(),
+                                 left.notes.join(QStringLiteral("\n\n")), QMessageBox::Ok});
+    }
+
     const auto hideMainWindow = [&window, &desktop, &folder] {
         if (!window) {
             window = std::make_unique<MainWindow>(desktop, folder);
@@ -153,18 +187,6 @@ int main(int argc, char* argv[])
         window->show();
         afterMainWindowShown(desktop, *window, options.reportFile);
     };
-
-    // Whichever of the splash and the main window the user sees comes to the front.
-    QPointer<SplashWindow> splash;
-    std::unique_ptr<RunningInstance> running;
-    if (lock.state() == InstanceLock::State::Acquired) {
-        running = std::make_unique<RunningInstance>(folder, [&window, &splash] {
-            if (SplashWindow* shown = splash.data(); shown != nullptr && shown->isVisible())
-                bringToFront(shown);
-            else if (MainWindow* main = window.get(); main != nullptr && !main->isHidden())
-                bringToFront(main);
-        });
-    }
 
     if (!options.splash) {
         showMainWindow();

@@ -1,6 +1,9 @@
 // The games-list use cases without any widget: what lands on disk and in the list.
 
 #include "core/ConsoleCollection.h"
+#include "core/DataFolder.h"
+#include "core/StagedCopy.h"
+#include "core/StagedFile.h"
 #include "core/TextCodec.h"
 #include "tests/support/ConsoleRows.h"
 #include "tests/support/TestSupport.h"
@@ -12,8 +15,12 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <tuple>
 
 using namespace kestrova;
 using namespace testsupport;
@@ -305,21 +312,20 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path).entryList(QDir::Files).size(), 4);
     }
 
-    // A copy that fails leaves the previous backup whole and says what was backed up.
+    // A copy that fails leaves both previous backups whole: the two backups are always from
+    // the same moment.
     void createBackupFailures_data()
     {
         QTest::addColumn<QString>("broken"); // the file made unusable
-        QTest::addColumn<bool>("listBackedUp");
-        QTest::newRow("live list missing") << "XBOX.txt" << false;
-        QTest::newRow("folder where the list backup goes") << "XBOXbackup.txt" << false;
-        QTest::newRow("live accessories missing") << "XBOXstuff.txt" << true;
-        QTest::newRow("folder where the accessories backup goes") << "XBOXstuffbackup.txt" << true;
+        QTest::newRow("live list missing") << "XBOX.txt";
+        QTest::newRow("folder where the list backup goes") << "XBOXbackup.txt";
+        QTest::newRow("live accessories missing") << "XBOXstuff.txt";
+        QTest::newRow("folder where the accessories backup goes") << "XBOXstuffbackup.txt";
     }
 
     void createBackupFailures()
     {
         QFETCH(QString, broken);
-        QFETCH(bool, listBackedUp);
         Folder folder;
         for (const char* name :
              {"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt", "XBOXstuffbackup.txt"})
@@ -333,15 +339,19 @@ private Q_SLOTS:
         const FileResult made = c.createBackup();
         QVERIFY(!made);
         QVERIFY2(made.message.contains(broken), qPrintable(made.message));
-        QCOMPARE(made.message.contains("was backed up to XBOXbackup.txt"), listBackedUp);
-        QCOMPARE(readBytes(folder.file("XBOXbackup.txt")),
-                 broken == "XBOXbackup.txt" ? QByteArray("<unreadable>")
-                 : listBackedUp             ? ThreeEntries
-                                            : QByteArray("old XBOXbackup.txt"));
-        if (broken != "XBOXstuffbackup.txt")
-            QCOMPARE(readBytes(folder.file("XBOXstuffbackup.txt")),
-                     QByteArray("old XBOXstuffbackup.txt"));
-        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+        QVERIFY2(made.message.contains("No backup was made."), qPrintable(made.message));
+        for (const QString name : {"XBOXbackup.txt", "XBOXstuffbackup.txt"}) {
+            if (name != broken)
+                QCOMPARE(readBytes(folder.file(name)), "old " + name.toLatin1());
+        }
+        QStringList left =
+            QDir(folder.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList expected{"XBOX.txt", "XBOXstuff.txt", "XBOXbackup.txt", "XBOXstuffbackup.txt"};
+        if (!broken.contains("backup"))
+            expected.removeOne(broken);
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     // Which backups exist decides what is restored; nothing else is touched.
@@ -426,7 +436,169 @@ private Q_SLOTS:
             QCOMPARE(readBytes(folder.file("XBOX360.txt")), QByteArray("live list\r\n"));
         if (how != 1)
             QCOMPARE(readBytes(folder.file("XBOX360stuff.txt")), QByteArray("live stuff"));
-        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A restore gives each live file its backup's content and keeps what the user set up:
+    // its permissions and owner, and a link to a synced copy stays a link.
+    void restoreKeepsModeOwnerAndLinks_data()
+    {
+        QTest::addColumn<int>("listMode");
+        QTest::addColumn<int>("stuffMode");
+        QTest::addColumn<bool>("otherOwner"); // the list belongs to another user (as root)
+        QTest::addColumn<bool>("linked");     // the live list is a link to a synced copy
+        QTest::newRow("shared with the group") << 0664 << 0644 << false << false;
+        QTest::newRow("readable by all") << 0644 << 0604 << false << false;
+        QTest::newRow("private") << 0600 << 0640 << false << false;
+        QTest::newRow("owned by another user") << 0640 << 0644 << true << false;
+        QTest::newRow("list is a link") << 0644 << 0644 << false << true;
+    }
+
+    void restoreKeepsModeOwnerAndLinks()
+    {
+        QFETCH(int, listMode);
+        QFETCH(int, stuffMode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, linked);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        Folder folder;
+        QTemporaryDir synced;
+        const ConsoleProfile& p = ProfileOf(ConsoleId::XboxOne);
+        const QString list = linked ? synced.filePath(p.listFile) : folder.file(p.listFile);
+        QVERIFY(writeBytes(list, "live list\r\n"));
+        if (linked)
+            QVERIFY(QFile::link(list, folder.file(p.listFile)));
+        QVERIFY(writeBytes(folder.file(p.accessoriesFile), "live stuff"));
+        QVERIFY(writeBytes(folder.file(p.listBackupFile), ThreeEntries));
+        QVERIFY(writeBytes(folder.file(p.accessoriesBackupFile), "saved stuff"));
+        QCOMPARE(::chmod(QFile::encodeName(list).constData(), mode_t(listMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder.file(p.accessoriesFile)).constData(),
+                         mode_t(stuffMode)),
+                 0);
+        if (otherOwner)
+            QCOMPARE(::chown(QFile::encodeName(list).constData(), 65534, 65534), 0);
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(list).constData(), &before), 0);
+
+        ConsoleCollection c(ConsoleId::XboxOne, folder.path);
+        const ConsoleCollection::RestoreOutcome restored = c.restoreBackup();
+        QVERIFY2(restored.status, qPrintable(restored.status.message));
+
+        QCOMPARE(readBytes(list), ThreeEntries);
+        QCOMPARE(readBytes(folder.file(p.accessoriesFile)), QByteArray("saved stuff"));
+        QCOMPARE(QFileInfo(folder.file(p.listFile)).isSymLink(), linked);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(list).constData(), &after), 0);
+        QCOMPARE(int(after.st_mode & 07777), listMode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(::stat(QFile::encodeName(folder.file(p.accessoriesFile)).constData(), &after), 0);
+        QCOMPARE(int(after.st_mode & 07777), stuffMode);
+    }
+
+    // A list file its user may not write is refused by a restore as by an add, with the same
+    // reason, and neither live file changes.
+    void restoreRefusesReadOnlyLists_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::newRow("list") << "XBOX.txt";
+        QTest::newRow("accessories") << "XBOXstuff.txt";
+    }
+
+    void restoreRefusesReadOnlyLists()
+    {
+        QFETCH(QString, readOnly);
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("XBOX.txt"), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        QVERIFY(writeBytes(folder.file("XBOXbackup.txt"), ThreeEntries));
+        QVERIFY(writeBytes(folder.file("XBOXstuffbackup.txt"), "saved stuff"));
+        QCOMPARE(::chmod(QFile::encodeName(folder.file(readOnly)).constData(), 0444), 0);
+        ConsoleCollection::RestoreOutcome restored;
+        FileResult added;
+        {
+            // Root writes any file: the test takes an ordinary user's identity.
+            OrdinaryUser user(folder.home.path());
+            QVERIFY(user.ok());
+            ConsoleCollection c(ConsoleId::Xbox, folder.path);
+            restored = c.restoreBackup();
+            if (readOnly == "XBOX.txt") {
+                QVERIFY(c.loadList().isEmpty());
+                added = c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {})
+                            .change.status;
+            }
+        }
+        QVERIFY(!restored.status);
+        QVERIFY(!restored.listRestored && !restored.accessoriesRestored);
+        const QString reason = QStringLiteral("Existing file %1 is not writable")
+                                   .arg(QDir::toNativeSeparators(folder.file(readOnly)));
+        QVERIFY2(restored.status.message.contains(reason), qPrintable(restored.status.message));
+        if (readOnly == "XBOX.txt") {
+            QVERIFY(!added);
+            QVERIFY2(added.message.contains(reason), qPrintable(added.message));
+        }
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), QByteArray("live list\r\n"));
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("live stuff"));
+    }
+
+    // A replacement stopped between its renames is finished at the next start, which says
+    // so by name; the record and the staged files are gone afterwards.
+    void interruptedReplacementIsFinished()
+    {
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("XBOX.txt"), "live list\r\n"));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        QVERIFY(writeBytes(folder.file("XBOXbackup.txt"), ThreeEntries));
+        QVERIFY(writeBytes(folder.file("XBOXstuffbackup.txt"), "saved stuff"));
+        const QString record = interruptedCopiesRecord(folder.path);
+        // What a kill at that moment leaves on disk: the record and the staged files not yet
+        // renamed, kept aside here and put back once the call has tidied up.
+        const QString aside = folder.home.filePath("aside");
+        QVERIFY(QDir().mkpath(aside));
+        QStringList stagedNames;
+        const auto keepAside = [&] {
+            QVERIFY(QFile::copy(record, aside + "/record"));
+            for (const QString& name :
+                 QDir(folder.path).entryList({".*.kestrova-*"}, QDir::Files | QDir::Hidden)) {
+                stagedNames << name;
+                QVERIFY(QFile::copy(folder.file(name), aside + u'/' + name));
+            }
+        };
+        const auto copies = std::vector<StagedCopy>{
+            {folder.file("XBOXbackup.txt"), folder.file("XBOX.txt")},
+            {folder.file("XBOXstuffbackup.txt"), folder.file("XBOXstuff.txt")}};
+        QVERIFY(ReplaceWithCopies(copies, record, QStringLiteral("restoring your XBOX lists"),
+                                  [&](int done) {
+                                      if (done == 1)
+                                          keepAside();
+                                  })
+                    .status);
+        QVERIFY(!QFile::exists(record));
+        QVERIFY(QFile::copy(aside + "/record", record));
+        QVERIFY(writeBytes(folder.file("XBOXstuff.txt"), "live stuff"));
+        for (const QString& name : stagedNames)
+            QVERIFY(QFile::copy(aside + u'/' + name, folder.file(name)));
+        QCOMPARE(stagedNames.size(), 1);
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), ThreeEntries);
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("live stuff"));
+
+        const QStringList said = finishInterruptedCopies(record);
+
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("restoring your XBOX lists"), qPrintable(said[0]));
+        for (const char* name : {"XBOX.txt", "XBOXstuff.txt"})
+            QVERIFY2(said[0].contains(QDir::toNativeSeparators(folder.file(name))),
+                     qPrintable(said[0]));
+        QCOMPARE(readBytes(folder.file("XBOX.txt")), ThreeEntries);
+        QCOMPARE(readBytes(folder.file("XBOXstuff.txt")), QByteArray("saved stuff"));
+        QVERIFY(!QFile::exists(record));
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(finishInterruptedCopies(record), QStringList());
     }
 
     // An add, from a list file of three entries: the line composed, sorted in, and the
@@ -571,7 +743,7 @@ private Q_SLOTS:
                     result.message.contains(folder.file(name)));
             QVERIFY(!QFileInfo(folder.file(name)).isFile());
         }
-        QCOMPARE(QDir(folder.path).entryList({"*.??????"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The exported file, byte for byte.
@@ -638,6 +810,202 @@ private Q_SLOTS:
             QStringList{ProfileOf(id).printGamesHeading} + c.list().entries() + after;
         QCOMPARE(c.list().count(), 3);
         QCOMPARE(c.printLines(accessories), expected);
+    }
+
+private:
+    // What happens to the list file outside Kestrova between the load and the next write.
+    enum Outside
+    {
+        NothingOutside,
+        LineAppended,     // an editor added a line
+        SameSizeSameTime, // a sync client replaced it: other bytes, same size and time
+        Touched,          // the same bytes, a new time
+        Deleted
+    };
+
+    static void outsideRows()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<bool>("changed");
+        const std::array<std::tuple<Outside, const char*, bool>, 5> rows{
+            {{NothingOutside, "nothing", false},
+             {LineAppended, "line appended by an editor", true},
+             {SameSizeSameTime, "replaced, same size and time", true},
+             {Touched, "touched only", false},
+             {Deleted, "deleted", false}}};
+        for (ConsoleId id : AllConsoles)
+            for (const auto& [outside, name, changed] : rows)
+                QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), name)
+                    << id << int(outside) << changed;
+    }
+
+    // The loaded list, and the file as the outside left it (empty: deleted).
+    static QByteArray changeOutside(ConsoleCollection& c, int outside)
+    {
+        const QString path = c.listFilePath();
+        const QDateTime time = QFileInfo(path).lastModified();
+        QByteArray now = readBytes(path);
+        switch (outside) {
+        case LineAppended:
+            now += "\x95 Outrun 2 | September 28, 2004\r\n";
+            break;
+        case SameSizeSameTime:
+            now.replace("Halo 2", "Halo 3");
+            break;
+        case Deleted:
+            QFile::remove(path);
+            return {};
+        default:
+            break;
+        }
+        if (outside != NothingOutside) {
+            [&] { QVERIFY(writeBytes(path, now)); }();
+            QFile file(path);
+            const QDateTime stamp = outside == Touched ? time.addSecs(60) : time;
+            [&] {
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+            }();
+        }
+        return now;
+    }
+
+private Q_SLOTS:
+    // An add inserts into what the file holds now: a line another program wrote stays; a
+    // deleted file is written again from the list.
+    void addKeepsWhatChangedOnDisk_data() { outsideRows(); }
+    void addKeepsWhatChangedOnDisk()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, outside);
+        QFETCH(bool, changed);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QCOMPARE(c.loadList(), QString());
+        const QByteArray onDisk = changeOutside(c, outside);
+        QCOMPARE(c.listChangedOnDisk(), changed);
+
+        const ConsoleCollection::AddOutcome added =
+            c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {});
+
+        QVERIFY2(added.change.status, qPrintable(added.change.status.message));
+        QStringList lines =
+            textcodec::splitLines(textcodec::decode(outside == Deleted ? ThreeEntries : onDisk));
+        lines << QStringLiteral("\u2022 Jade Empire | April 12, 2005");
+        CollectionList expected;
+        expected.assign(lines);
+        QCOMPARE(c.list().entries(), expected.entries());
+        QCOMPARE(readBytes(c.listFilePath()),
+                 textcodec::encode(textcodec::joinLines(expected.entries())));
+        QVERIFY(!c.listChangedOnDisk());
+    }
+
+    // Save Changes writes nothing over a file changed outside Kestrova unless told to; then
+    // either the view's text is written or the file's text is loaded.
+    void saveChangesOverAChangedFile_data() { outsideRows(); }
+    void saveChangesOverAChangedFile()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, outside);
+        QFETCH(bool, changed);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QCOMPARE(c.loadList(), QString());
+        const QByteArray onDisk = changeOutside(c, outside);
+        const QString typed = QStringLiteral("typed game\n");
+
+        const CollectionChange asked = c.saveChanges(typed);
+        QCOMPARE(asked.changedOnDisk, changed);
+        if (!changed) {
+            QVERIFY(asked.status);
+            QCOMPARE(readBytes(c.listFilePath()), QByteArray("typed game\r\n"));
+            return;
+        }
+        QVERIFY(!asked.status);
+        QVERIFY2(asked.status.message.contains(QDir::toNativeSeparators(c.listFilePath())),
+                 qPrintable(asked.status.message));
+        QCOMPARE(readBytes(c.listFilePath()), onDisk);
+        QCOMPARE(c.list().count(), 3);
+
+        // Load the file's text: the list and the view follow the file, which stays as it is.
+        const CollectionChange loaded = c.reloadFromDisk();
+        QVERIFY(loaded.status);
+        QCOMPARE(loaded.viewText, textcodec::toViewText(textcodec::decode(onDisk)));
+        QCOMPARE(c.list().count(), textcodec::splitLines(textcodec::decode(onDisk)).size());
+        QCOMPARE(readBytes(c.listFilePath()), onDisk);
+        QVERIFY(!c.listChangedOnDisk());
+
+        // Keep mine: the view's text overwrites the file.
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        QVERIFY(c.listChangedOnDisk());
+        QVERIFY(!c.saveChanges(typed).status);
+        const CollectionChange kept = c.saveChanges(typed, true);
+        QVERIFY(kept.status);
+        QCOMPARE(readBytes(c.listFilePath()), QByteArray("typed game\r\n"));
+        QCOMPARE(c.list().entries(), QStringList{QStringLiteral("typed game")});
+    }
+
+    // The accessories: a save over a changed file waits for the user's word; a file deleted
+    // while Kestrova runs is created again.
+    void accessoriesChangedOrDeletedOnDisk_data() { testsupport::addConsoleRows(); }
+    void accessoriesChangedOrDeletedOnDisk()
+    {
+        QFETCH(ConsoleId, id);
+        Folder folder;
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(writeBytes(c.accessoriesFilePath(), "pad\r\n"));
+        QCOMPARE(c.readAccessories().problem, QString());
+        QVERIFY(!c.accessoriesChangedOnDisk());
+
+        QVERIFY(writeBytes(c.accessoriesFilePath(), "pad\r\nwheel\r\n"));
+        QVERIFY(c.accessoriesChangedOnDisk());
+        QVERIFY(!c.saveAccessories(QStringLiteral("mine")));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("pad\r\nwheel\r\n"));
+        QVERIFY(c.saveAccessories(QStringLiteral("mine"), true));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("mine"));
+        QVERIFY(!c.accessoriesChangedOnDisk());
+
+        QVERIFY(QFile::remove(c.accessoriesFilePath()));
+        QVERIFY(!c.accessoriesChangedOnDisk());
+        const FileResult saved = c.saveAccessories(QStringLiteral("again\nand again"));
+        QVERIFY2(saved, qPrintable(saved.message));
+        QCOMPARE(readBytes(c.accessoriesFilePath()), QByteArray("again\r\nand again"));
+    }
+
+    // A sync client's conflict copies beside the lists are found by name and left alone;
+    // the user's own copies and other consoles' files are not taken for them.
+    void conflictCopies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Syncthing") << "XBOX.sync-conflict-20261213-101500-ABCDEFG.txt" << true;
+        QTest::newRow("Syncthing, accessories")
+            << "XBOXstuff.sync-conflict-20261213-101500-ABCDEFG.txt" << true;
+        QTest::newRow("Dropbox") << "XBOX (conflicted copy 2026-12-13).txt" << true;
+        QTest::newRow("Dropbox, named") << "XBOX (Ann's conflicted copy 2026-12-13).txt" << true;
+        QTest::newRow("other console") << "XBOX360.sync-conflict-20261213-101500-ABC.txt" << false;
+        QTest::newRow("user's copy") << "XBOX copy.txt" << false;
+        QTest::newRow("backup") << "XBOXbackup.txt" << false;
+        QTest::newRow("user's bak") << "XBOX.txt.bak" << false;
+    }
+
+    void conflictCopies()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        Folder folder;
+        ConsoleCollection c(ConsoleId::Xbox, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        const QByteArray copy = "\x95 Fable | September 14, 2004\r\n";
+        QVERIFY(writeBytes(folder.file(name), copy));
+        QCOMPARE(c.loadList(), QString());
+
+        QCOMPARE(c.conflictCopies(), found ? QStringList{name} : QStringList());
+        QCOMPARE(c.list().count(), 3);
+        QCOMPARE(readBytes(folder.file(name)), copy);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "core/DataFolder.h"
+#include "core/StagedFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -28,6 +30,39 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", (home.path() + suffix).toLocal8Bit());
         QCOMPARE(DataFolder(), home.path() + "/Kestrova/");
         QCOMPARE(DataFilePath("XBOX.txt"), home.path() + "/Kestrova/XBOX.txt");
+    }
+
+    // A data folder that cannot be made is reported with the system's reason, first.
+    void dataFolderThatCannotBeCreated_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // a file at this place under the temp folder
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder goes") << "Kestrova"
+                                                      << "Kestrova/"
+                                                      << "exists";
+        QTest::newRow("a file where a parent goes") << "share"
+                                                    << "share/Kestrova/"
+                                                    << "Not a directory";
+    }
+
+    void dataFolderThatCannotBeCreated()
+    {
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        QFile file(home.filePath(inTheWay));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        const QString problem = createDataFolder(home.filePath(folder));
+        QVERIFY2(problem.startsWith(QStringLiteral("Could not create the data folder \"%1\": ")
+                                        .arg(QDir::toNativeSeparators(home.filePath(folder)))),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(reason, Qt::CaseInsensitive), qPrintable(problem));
+        QCOMPARE(createDataFolder(home.filePath(QStringLiteral("fine/Kestrova/"))), QString());
+        QVERIFY(QFileInfo(home.filePath(QStringLiteral("fine/Kestrova"))).isDir());
     }
 
     void firstStartCreatesEmptyFiles()
@@ -64,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());
     }
 
-    // What a save that was cut short left beside the program's own files goes; nothing else.
+    // What the writer leaves when a save is cut short goes; nothing else.
     void leftoverTemporariesAreRemoved()
     {
         QTemporaryDir home;
@@ -76,45 +111,98 @@ private Q_SLOTS:
             f.write("\x95 Halo\r\n");
         };
         make("XBOX.txt");
-        // Named as the safe write names its temporary file.
-        QTemporaryFile leftover(folder + "XBOX.txt");
-        leftover.setAutoRemove(false);
-        QVERIFY(leftover.open());
-        leftover.write("\x95 Halo\r\n\x95 Halo 2\r\n");
-        leftover.close();
-        const QString leftoverName = QFileInfo(leftover.fileName()).fileName();
-        QVERIFY2(leftoverName.startsWith("XBOX.txt.") && leftoverName.size() == 15,
-                 qPrintable(leftoverName));
-        const QStringList gone{"XBOX360stuff.txt.AbCdEf", "XBOXONEbackup.txt.qwerty",
-                               "XBOXstuffbackup.txt.ZZZZZZ"};
+        // A save killed before its rename, made by the writer itself.
+        QString staged;
+        {
+            StagedFile file;
+            QVERIFY(file.stage(folder + "XBOX.txt", "\x95 Halo\r\n\x95 Halo 2\r\n"));
+            staged = file.stagedPath();
+            QVERIFY(QFile::copy(staged, staged + ".kept"));
+        }
+        QVERIFY(QFile::rename(staged + ".kept", staged));
+        const QString stagedName = QFileInfo(staged).fileName();
+        QVERIFY2(stagedName.startsWith(".XBOX.txt.kestrova-") && stagedName.size() == 25,
+                 qPrintable(stagedName));
+        const QStringList gone{".XBOX360stuff.txt.kestrova-AbCd3f",
+                               ".XBOXONEbackup.txt.kestrova-qwerty",
+                               ".XBOXstuffbackup.txt.kestrova-ZZZZZZ"};
         for (const QString& name : gone)
             make(name);
         const QStringList kept{"XBOX.txt",
                                "XBOX.txt.bak",
-                               "XBOX.txt.abc123",
-                               "XBOX.txt.abcdefg",
-                               "XBOX.txt.abcde",
-                               "XBOX.TXT.AbCdEf",
-                               "notes.txt.AbCdEf",
-                               "XBOX.txtAbCdEfG",
-                               "Kestrova.lock.AbCdEf",
-                               "XBOX.txt.AbCdE\u00E9"};
+                               ".XBOX.txt.kestrova-abc",
+                               ".XBOX.txt.kestrova-abcdefg",
+                               ".XBOX.TXT.kestrova-AbCdEf",
+                               "XBOX.txt.kestrova-AbCdEf",
+                               ".notes.txt.kestrova-AbCdEf",
+                               ".XBOX.txt.Kestrova-AbCdEf",
+                               ".XBOX.txt.kestrova-AbCd\u00E9f"};
         for (const QString& name : kept)
             make(name);
-        QVERIFY(dir.mkdir("XBOX360.txt.QwErTy"));
-        QVERIFY(QFile::link(folder + "XBOX.txt", folder + "XBOXONE.txt.ZxCvBn"));
+        QVERIFY(dir.mkdir(".XBOX360.txt.kestrova-QwErTy"));
+        QVERIFY(QFile::link(folder + "XBOX.txt", folder + ".XBOXONE.txt.kestrova-ZxCvBn"));
 
         QVERIFY(removeLeftoverTemporaries(folder).problems.isEmpty());
 
-        QVERIFY(!QFile::exists(leftover.fileName()));
+        QVERIFY(!QFile::exists(staged));
         for (const QString& name : gone)
             QVERIFY2(!dir.exists(name), qPrintable(name));
         QStringList left =
             dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        QStringList expected = kept + QStringList{"XBOX360.txt.QwErTy", "XBOXONE.txt.ZxCvBn"};
+        QStringList expected =
+            kept + QStringList{".XBOX360.txt.kestrova-QwErTy", ".XBOXONE.txt.kestrova-ZxCvBn"};
         left.sort();
         expected.sort();
         QCOMPARE(left, expected);
+    }
+
+    // Names a user gives copies of their own lists: every one survives the start, whatever
+    // the form earlier versions gave their temporary files.
+    void usersOwnFilesSurvive_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("earlierForm"); // as an earlier version named its temporaries
+        QTest::newRow("XBOX.txt.backup") << "XBOX.txt.backup" << true;
+        QTest::newRow("XBOX.txt.BACKUP") << "XBOX.txt.BACKUP" << true;
+        QTest::newRow("XBOXbackup.txt.oldone") << "XBOXbackup.txt.oldone" << true;
+        QTest::newRow("XBOXstuff.txt.before") << "XBOXstuff.txt.before" << true;
+        QTest::newRow("XBOX360.txt.zipped") << "XBOX360.txt.zipped" << true;
+        QTest::newRow("XBOXONEstuff.txt.copied") << "XBOXONEstuff.txt.copied" << true;
+        QTest::newRow("XBOX360stuffbackup.txt.second") << "XBOX360stuffbackup.txt.second" << true;
+        QTest::newRow("XBOX.txt.bak") << "XBOX.txt.bak" << false;
+        QTest::newRow("XBOX.txt~") << "XBOX.txt~" << false;
+        QTest::newRow("XBOX.txt.copy1") << "XBOX.txt.copy1" << false;
+        QTest::newRow(".XBOX.txt.backup") << ".XBOX.txt.backup" << false;
+        QTest::newRow("XBOX.txt.kestrova-backup") << "XBOX.txt.kestrova-backup" << false;
+    }
+
+    void usersOwnFilesSurvive()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, earlierForm);
+        QTemporaryDir home;
+        const QString folder = home.path() + "/";
+        const QByteArray bytes = "\x95 Halo | November 15, 2001\r\n";
+        for (const QString& file : {QStringLiteral("XBOX.txt"), name}) {
+            QFile f(folder + file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+
+        // The first start names a file of the earlier form once; later starts do not.
+        const DataFolderReport first = removeLeftoverTemporaries(folder);
+        QVERIFY(first.problems.isEmpty());
+        QCOMPARE(first.notes.size(), earlierForm ? 1 : 0);
+        if (earlierForm)
+            QVERIFY2(first.notes[0].contains(u'"' + QDir::toNativeSeparators(folder + name) + u'"'),
+                     qPrintable(first.notes[0]));
+        const DataFolderReport second = removeLeftoverTemporaries(folder);
+        QVERIFY(second.problems.isEmpty());
+        QCOMPARE(second.notes, QStringList());
+
+        QFile kept(folder + name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
     }
 };
 

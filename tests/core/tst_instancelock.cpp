@@ -1,4 +1,5 @@
 #include "core/InstanceLock.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
@@ -149,6 +151,53 @@ private Q_SLOTS:
         InstanceLock second(folder);
         QCOMPARE(second.state(), InstanceLock::State::HeldElsewhere);
         QCOMPARE(second.owner().pid, QCoreApplication::applicationPid());
+    }
+
+    // A lock that names a running copy which does not hold it (a copy working on another
+    // data folder, whose number the crashed owner had) keeps nobody from starting.
+    void lockNamingACopyOfAnotherFolderIsStale()
+    {
+        QTemporaryDir otherHome, home;
+        const QString folder = home.path() + "/";
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {HoldLock, otherHome.path() + "/"});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), "locked");
+        writeBytes(folder + "Kestrova.lock", QByteArray::number(holder.processId()) + '\n' +
+                                                 QCoreApplication::applicationName().toUtf8() +
+                                                 '\n' + QSysInfo::machineHostName().toUtf8() +
+                                                 '\n');
+
+        InstanceLock lock(folder);
+        QCOMPARE(lock.state(), InstanceLock::State::Acquired);
+        // The other folder's copy keeps its own lock.
+        InstanceLock other(otherHome.path() + "/");
+        QCOMPARE(other.state(), InstanceLock::State::HeldElsewhere);
+        QCOMPARE(other.owner().pid, holder.processId());
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
+    // When the lock file cannot be written the message says why, as the system says it
+    // (here a file-size limit stands in for a full disk).
+    void failureNamesTheReason()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        QTemporaryDir home;
+        const QString folder = home.path() + "/";
+        std::unique_ptr<InstanceLock> lock;
+        {
+            testsupport::FileSizeLimit limit(4);
+            QVERIFY(limit.ok());
+            lock = std::make_unique<InstanceLock>(folder);
+        }
+        QCOMPARE(lock->state(), InstanceLock::State::Failed);
+        QVERIFY2(lock->problem().contains(QStringLiteral("File too large")),
+                 qPrintable(lock->problem()));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // A running copy keeps its lock: in another process, or (as QLockFile sees it) another

@@ -207,6 +207,7 @@ protected:
     QPushButton* cmdSaveChanges = nullptr;
     QProgressBar* prgFeedback = nullptr;
     QList<ShownMessage> messages;
+    QStringList unsavedQuestions; // asked before unsaved edits would be dropped
     // Set while the console's list file is one the reader refuses.
     std::unique_ptr<testsupport::UnreadableFile> unreadable;
 
@@ -418,8 +419,15 @@ private Q_SLOTS:
     void init()
     {
         messages.clear();
+        unsavedQuestions.clear();
         testsupport::testDesktop().setMessageHandler(
             [this](QWidget*, const MessageRequest& request) {
+                // The question before unsaved edits would be dropped: its own tests answer it;
+                // here the edits are discarded, as the user who goes on with the add chooses.
+                if (request.buttons.testFlag(QMessageBox::Discard)) {
+                    unsavedQuestions << request.text;
+                    return QMessageBox::Discard;
+                }
                 messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
                                  cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
                                  prgFeedback && prgFeedback->isHidden()});

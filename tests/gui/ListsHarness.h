@@ -36,14 +36,35 @@ inline const QMessageBox::StandardButtons UnsavedButtons =
 
 // The question asked before unsaved lists would be thrown away, naming each page's lists
 // ("XBOX 360: Your Games, *Systems / Accessories"), when the window closes or a restore is
-// about to rebuild it.
-inline QString unsavedQuestion(const QStringList& pages, bool restore)
+// about to rebuild it. restoring: the caption of the restoring page when it has unsaved
+// lists of its own, which the restore replaces even when they are saved.
+inline QString unsavedQuestion(const QStringList& pages, bool restore,
+                               const QString& restoring = {})
 {
-    return QStringLiteral("These lists have changes that are not saved yet:\n\n") +
-           pages.join(u'\n') + QStringLiteral("\n\n") +
-           (restore ? QStringLiteral("The restore reloads every list from its file, so these "
-                                     "changes would be lost. Save them before the restore?")
-                    : QStringLiteral("Save them before Kestrova closes?"));
+    QString question =
+        QStringLiteral("These lists have changes that are not saved yet:\n\n") + pages.join(u'\n') +
+        QStringLiteral("\n\n") +
+        (restore ? QStringLiteral("The restore reloads every list from its file, so these "
+                                  "changes would be lost. Save them before the restore?")
+                 : QStringLiteral("Save them before Kestrova closes?"));
+    if (!restoring.isEmpty())
+        question += QStringLiteral("\n\nThe restore then replaces the %1 lists with their "
+                                   "backups: the %1 changes are lost even when saved.")
+                        .arg(restoring);
+    return question;
+}
+
+// The restore's warning; missing: the live file that stays because only the other backup
+// exists.
+inline QString restoreQuestion(const QString& missing = {})
+{
+    QString question =
+        QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n"
+                       "\r\nKestrova will now restore your backups.");
+    if (!missing.isEmpty())
+        question +=
+            QStringLiteral("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(missing);
+    return question;
 }
 
 // A message box and the page's controls as they were while it was up.

@@ -1,8 +1,11 @@
 // "Add To Collection" on each console page, through the real widgets.
 
+#include "core/ShownText.h"
 #include "tests/gui/AddSaveHarness.h"
 
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace addsave;
 
@@ -195,9 +198,10 @@ private Q_SLOTS:
         QCOMPARE(shown.request.title, QStringLiteral("Kestrova Alert"));
         QCOMPARE(shown.request.icon, QMessageBox::Warning);
         QCOMPARE(shown.request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        // Green while the message is up, with the bar already hidden.
-        QCOMPARE(shown.addCaption, AddDone);
-        QCOMPARE(shown.addBackground, std::optional<Rgb>(FeedbackGreen));
+        // Nothing was added: the button stays at rest while the message is up, and the bar
+        // is hidden.
+        QCOMPARE(shown.addCaption, AddRest);
+        QCOMPARE(shown.addBackground, std::optional<Rgb>());
         QVERIFY(shown.barHidden);
 
         expectRestLook(cmdAdd, AddRest, std::nullopt);
@@ -519,8 +523,16 @@ private Q_SLOTS:
 
         const QString entry = (intoTitle ? text : "\u2022  | " + text) + " | Disc Only";
         const int at = intoTitle ? 2 : 0;
-        expectCollection(inserted(FixtureSorted, at, entry));
-        QCOMPARE(looksOnLine(rtbGames, at, "Disc Only"), run(u'R', 9));
+        // The file and the list hold the entry whole; the view shows so long a line cut
+        // with a mark, and keeps the rest for the next save.
+        const QStringList sorted = inserted(FixtureSorted, at, entry);
+        QCOMPARE(readBytes(listPath()), ansi(sorted));
+        QCOMPARE(page->collection().entries(), sorted);
+        QCOMPARE(rtbGames->toPlainText(), shown::shownForm(viewOf(sorted)).text);
+        QVERIFY(rtbGames->document()->findBlockByNumber(at).text().endsWith(QChar(shown::CutMark)));
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games %1").arg(sorted.size()));
+        click(cmdSaveChanges);
+        QCOMPARE(readBytes(listPath()), ansi(sorted));
     }
 
     // Ctrl+Z right after an add has nothing of the add to take back.
@@ -531,11 +543,12 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
 
         OPEN_PAGE(id);
-        // An edit before the add, which the add's reload discards.
+        // An edit before the add, which the add's reload discards once the user says so.
         typeAtEndOfView("typed");
         pickPreset(halo(id));
         tick(5);
         click(cmdAdd);
+        QCOMPARE(unsavedQuestions.size(), 1);
         const QString text = rtbGames->toPlainText();
         const QString shown = looks(rtbGames, 0, int(text.size()));
         QCOMPARE(colouringMismatch(rtbGames), QString());

@@ -167,8 +167,23 @@ private Q_SLOTS:
 
         clickRestore(ok ? QMessageBox::Ok : QMessageBox::Cancel);
 
-        // The question, asked once, with the toggle red and already released.
-        expectMessage(0, QMessageBox::Warning, RestoreQuestion,
+        // Without any backup that is said at once, before any warning, and nothing changes.
+        if (backups == Backups::None) {
+            expectMessage(0, QMessageBox::Information, NoBackup, QMessageBox::Ok);
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(folderState(), before);
+            expectAtRest(chkRestore, RestoreDone);
+            QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
+            expectEdits(edits, true);
+            return;
+        }
+
+        // The question, asked once, with the toggle red and already released; it names a
+        // list that stays because its backup is missing.
+        const QString missing = backups == Backups::ListOnly          ? profile().accessoriesFile
+                                : backups == Backups::AccessoriesOnly ? profile().listFile
+                                                                      : QString();
+        expectMessage(0, QMessageBox::Warning, restoreQuestion(missing),
                       QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(seen[0].restoreCaption, Caution);
         QCOMPARE(seen[0].restoreBackground, std::optional<Rgb>(CautionRed));
@@ -184,27 +199,31 @@ private Q_SLOTS:
             after[profile().accessoriesFile] = StuffBackup;
         QCOMPARE(folderState(), after);
 
-        if (!restoreList && !restoreStuff) {
-            if (ok) {
-                expectMessage(1, QMessageBox::Information, NoBackup, QMessageBox::Ok);
-                QCOMPARE(seen[1].restoreCaption, Caution);
-            }
-            QCOMPARE(seen.size(), ok ? 2 : 1);
+        if (!ok) {
+            QCOMPARE(seen.size(), 1);
             expectAtRest(chkRestore, RestoreDone);
             QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
             expectEdits(edits, true);
             return;
         }
 
-        // Before the rebuild throws the unsaved edits away, the user is asked (and discards).
-        expectMessage(1, QMessageBox::Warning, unsavedQuestion(editedLists(), true),
-                      UnsavedButtons);
+        // Before the rebuild throws the unsaved edits away, the user is asked (and discards),
+        // and told that this page's own edits go with the restore.
+        expectMessage(1, QMessageBox::Warning,
+                      unsavedQuestion(editedLists(), true, profile().pageCaption), UnsavedButtons);
         // Rebuilt: the restoring page in front when the report shows, and after it.
         expectMessage(2, QMessageBox::Information, profile().restoredMessage, QMessageBox::Ok);
         QCOMPARE(seen[2].frontTab, profile().pageTabIndex);
         QCOMPARE(seen.size(), 3);
         QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
         QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + ConsoleKey(id)));
+        // The edit panel is back on its first tab, as at a start (before the test opens the
+        // tabs of the controls it looks at).
+        auto* tabEdit = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(id))
+                            ->findChild<QTabWidget*>(QStringLiteral("tabEdit"));
+        QVERIFY(tabEdit);
+        QCOMPARE(tabEdit->tabText(tabEdit->currentIndex()),
+                 QStringLiteral("Custom Edit - Add, Remove, Customize!"));
         findControls();
         expectAtRest(chkRestore, RestoreRest);
         expectAtRest(cmdCreateBackup, BackupRest);
@@ -368,24 +387,22 @@ private Q_SLOTS:
                 clickRestore(QMessageBox::Ok);
         }
 
-        QMap<QString, QByteArray> after = before;
-        if (fault == Fault::FolderAtAccessoriesBackup)
-            after[p.listBackupFile] = readBytes(listPath()); // the first copy landed whole
-        QCOMPARE(folderState(), after);
+        // Both backups or neither: a failed backup leaves the previous pair whole.
+        QCOMPARE(folderState(), before);
 
         // A restore with a backup there asks about the unsaved edits first (discarded here).
         QCOMPARE(seen.size(), backup ? 2 : 3);
         if (!backup)
-            expectMessage(1, QMessageBox::Warning, unsavedQuestion(editedLists(), true),
-                          UnsavedButtons);
+            expectMessage(1, QMessageBox::Warning,
+                          unsavedQuestion(editedLists(), true, p.pageCaption), UnsavedButtons);
         const MessageRequest& report = seen.last().request;
         QVERIFY2(report.text.contains(named), qPrintable(report.text));
         QCOMPARE(report.icon, QMessageBox::Warning);
         QCOMPARE(report.title, QStringLiteral("Kestrova"));
         QVERIFY(!seenTexts().contains(BackupsCreated));
         QVERIFY(!seenTexts().contains(p.restoredMessage));
-        if (fault == Fault::FolderAtAccessoriesBackup)
-            QVERIFY2(report.text.contains(p.listFile + QStringLiteral(" was backed up")),
+        if (backup)
+            QVERIFY2(report.text.contains(QStringLiteral("No backup was made.")),
                      qPrintable(report.text));
         expectAtRest(cmdCreateBackup, backup ? BackupDone : BackupRest);
         expectAtRest(chkRestore, backup ? RestoreRest : RestoreDone);
@@ -406,7 +423,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
         QFETCH(bool, key);
 
-        openWith(id, {});
+        openWith(id, liveFiles(id, Backups::Both));
         if (QTest::currentTestFailed())
             return;
         QVERIFY(chkRestore->isCheckable());

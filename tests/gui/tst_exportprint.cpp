@@ -741,6 +741,74 @@ private Q_SLOTS:
         QCOMPARE(txtAccessories->toPlainText(), QStringLiteral("unsaved pad, wheel"));
     }
 
+    // A name in a folder that does not exist is refused inside the real dialog, which stays
+    // open; nothing is written anywhere.
+    void realSaveDialogRefusesAMissingFolder()
+    {
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        const QString path = chosen(QStringLiteral("no such folder/games.txt"));
+        bool acceptTried = false;
+        bool openAfterAccept = false;
+        const bool found = saveThroughRealDialog([&](QFileDialog* dialog) {
+            if (!acceptTried) {
+                if (dialog->selectedFiles() != QStringList{path}) {
+                    dialog->selectFile(path);
+                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(path);
+                    return false;
+                }
+                acceptTried = true;
+                QMetaObject::invokeMethod(dialog, "accept");
+                return false;
+            }
+            openAfterAccept = dialog->isVisible();
+            dialog->reject();
+            return true;
+        });
+
+        QVERIFY(found);
+        QVERIFY(acceptTried);
+        QVERIFY(openAfterAccept);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().request.icon, QMessageBox::Warning);
+        QCOMPARE(messages.first().request.text,
+                 QStringLiteral("The folder \"%1\" does not exist. Choose a folder that exists.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        QCOMPARE(elsewhereEntries(), QStringList());
+    }
+
+    // The next export starts in the folder the last one went to, on any page; a folder that
+    // is gone since gives the home folder again.
+    void nextExportStartsWhereTheLastWent()
+    {
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        answerSave(chosen(QStringLiteral("first.txt")));
+        click(cmdSave);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFileInfo::exists(chosen(QStringLiteral("first.txt"))));
+        QCOMPARE(QDir(saveRequests.first().folder).canonicalPath(), QDir::home().canonicalPath());
+
+        window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))
+            ->setCurrentIndex(ProfileOf(ConsoleId::XboxOne).pageTabIndex);
+        auto* otherSave = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(ConsoleId::XboxOne))
+                              ->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        QVERIFY(otherSave);
+        answerSave(QString());
+        click(otherSave);
+        QCOMPARE(saveRequests.size(), 2);
+        QCOMPARE(QDir(saveRequests.last().folder).canonicalPath(),
+                 QDir(elsewhere->path()).canonicalPath());
+
+        elsewhere.reset();
+        click(otherSave);
+        QCOMPARE(saveRequests.size(), 3);
+        QCOMPARE(QDir(saveRequests.last().folder).canonicalPath(), QDir::home().canonicalPath());
+    }
+
     // The real dialog hands back the filter the user picked: CSV gives the table.
     void realSaveDialogCsv()
     {

@@ -6,8 +6,10 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <future>
+#include <memory>
 
 using namespace kestrova;
 
@@ -58,6 +60,25 @@ private Q_SLOTS:
         clock.start();
         QVERIFY(!RunningInstance::askToRaise(folder.path()));
         QVERIFY(clock.elapsed() < 2000);
+    }
+
+    // A copy started at the same moment as the running one may ask before that one
+    // listens: with patience it is answered once it does.
+    void askerWaitsForACopyStartingNow()
+    {
+        QTemporaryDir folder;
+        int raised = 0;
+        std::unique_ptr<RunningInstance> running;
+        QTimer::singleShot(700, [&] {
+            running = std::make_unique<RunningInstance>(folder.path(), [&raised] { ++raised; });
+        });
+        const QString path = folder.path();
+        std::future<bool> asked = std::async(
+            std::launch::async, [path] { return RunningInstance::askToRaise(path, 3000, 5000); });
+        while (asked.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        QVERIFY(asked.get());
+        QCOMPARE(raised, 1);
     }
 
     // A stale socket from a run that ended without closing it does not stop the next run.

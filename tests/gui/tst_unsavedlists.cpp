@@ -4,6 +4,8 @@
 
 #include "tests/gui/ListsHarness.h"
 
+#include "core/TextCodec.h"
+
 using namespace lists;
 
 namespace {
@@ -334,10 +336,11 @@ private Q_SLOTS:
 
         expectMessage(0, QMessageBox::Warning, RestoreQuestion,
                       QMessageBox::Ok | QMessageBox::Cancel);
+        // The restoring page's own edits go with the restore even when saved: it says so.
         expectMessage(1, QMessageBox::Warning,
                       unsavedQuestion({named(ConsoleId::Xbox, AccessoriesList),
                                        named(ConsoleId::Xbox360, GamesList)},
-                                      true),
+                                      true, ProfileOf(ConsoleId::Xbox360).pageCaption),
                       UnsavedButtons);
         // Still the restore's warning look while the question is up.
         QCOMPARE(seen[1].restoreCaption, Caution);
@@ -388,7 +391,8 @@ private Q_SLOTS:
         click(chkRestore);
 
         QCOMPARE(seen.size(), 3);
-        QCOMPARE(seen[0].request.text, RestoreQuestion);
+        QCOMPARE(seen[0].request.text,
+                 lists::restoreQuestion(ProfileOf(ConsoleId::XboxOne).accessoriesFile));
         QVERIFY(askedAboutUnsaved());
         QVERIFY2(seen[2].request.text.contains(QDir::toNativeSeparators(listPath())),
                  qPrintable(seen[2].request.text));
@@ -397,6 +401,234 @@ private Q_SLOTS:
         QCOMPARE(rtbGames->toPlainText(), view);
         QCOMPARE(chkRestore->text(), RestoreDone);
         QVERIFY(!chkRestore->isChecked());
+    }
+    // An add rewrites the list from its file and reloads the view: typed text in that view
+    // is asked about first, for that one list, and saved, dropped or kept as answered.
+    void addAsksAboutTheGamesView_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<int>("reply");
+        const std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> replies{
+            {{QMessageBox::Save, "Save"},
+             {QMessageBox::Discard, "Discard"},
+             {QMessageBox::Cancel, "Cancel"}}};
+        for (ConsoleId id : AllConsoles)
+            for (const auto& [reply, name] : replies)
+                QTest::addRow("%s, %s", qPrintable(ConsoleKey(id)), name) << id << int(reply);
+    }
+
+    void addAsksAboutTheGamesView()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, reply);
+        openWith(id, accessoriesFiles());
+        if (QTest::currentTestFailed())
+            return;
+        cboPreset = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
+        cmdAdd = page->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+        QVERIFY(cboPreset && cmdAdd);
+        typeInto({id, false}); // unsaved accessories are no concern of the add
+        typeInto({id, true});
+        const QString typedView = rtbGames->toPlainText();
+        guitest::bringToFront(cmdAdd);
+        pickPreset(1);
+        const QString picked = cboPreset->currentText();
+        unsavedAnswer = QMessageBox::StandardButton(reply);
+
+        click(cmdAdd);
+
+        QVERIFY(!seen.isEmpty());
+        expectMessage(0, QMessageBox::Warning,
+                      QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+                          named(id, GamesList) +
+                          QStringLiteral("\n\nThe add reloads this list from its file, so these "
+                                         "changes would be lost. Save them before the add?"),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(seen.size(), 1);
+        const QByteArray file = readBytes(listPath());
+        switch (reply) {
+        case QMessageBox::Save:
+            QVERIFY(file.contains(TypedGame.toLatin1()));
+            QVERIFY(rtbGames->toPlainText().contains(picked));
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 5"));
+            break;
+        case QMessageBox::Discard:
+            QVERIFY(!file.contains(TypedGame.toLatin1()));
+            QVERIFY(!rtbGames->toPlainText().contains(TypedGame));
+            QVERIFY(rtbGames->toPlainText().contains(picked));
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 4"));
+            break;
+        default:
+            QCOMPARE(file, readBytes(fixturePath()));
+            QCOMPARE(rtbGames->toPlainText(), typedView);
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 3"));
+            QCOMPARE(cmdAdd->text(), QStringLiteral("Add To Collection"));
+            break;
+        }
+        if (reply != QMessageBox::Cancel)
+            QCOMPARE(rtbGames->toPlainText(), textcodec::toViewText(textcodec::decode(file)));
+        // The accessories editor still holds its own typed text.
+        QVERIFY(txtAccessories->toPlainText().endsWith(TypedAccessory));
+    }
+
+    // Save Changes over a list file changed outside Kestrova asks: keep my text (the file is
+    // overwritten), load the file's text (the edits are dropped) or cancel (nothing changes).
+    void saveOverAFileChangedOutside_data()
+    {
+        QTest::addColumn<bool>("games");
+        QTest::addColumn<int>("reply");
+        const std::array<std::pair<QMessageBox::StandardButton, const char*>, 3> replies{
+            {{QMessageBox::Yes, "keep mine"},
+             {QMessageBox::No, "load the file's"},
+             {QMessageBox::Cancel, "cancel"}}};
+        for (const bool games : {true, false})
+            for (const auto& [reply, name] : replies)
+                QTest::addRow("%s, %s", games ? "games" : "accessories", name)
+                    << games << int(reply);
+    }
+
+    void saveOverAFileChangedOutside()
+    {
+        QFETCH(bool, games);
+        QFETCH(int, reply);
+        openWith(ConsoleId::Xbox360, accessoriesFiles());
+        if (QTest::currentTestFailed())
+            return;
+        const Edit edit{ConsoleId::Xbox360, games};
+        typeInto(edit);
+        const QString typed = textOf(editorOf(edit));
+        const QString path = games ? listPath() : accessoriesPath();
+        const QByteArray outside = games ? ansi(FixtureSorted + QStringList{"outside game"})
+                                         : QByteArray("wheel\r\nsynced pedals\r\n");
+        QVERIFY(writeBytes(path, outside));
+        answer = QMessageBox::StandardButton(reply);
+
+        click(games ? static_cast<QWidget*>(cmdSaveChanges) : cmdSaveAccessories);
+
+        QVERIFY(!seen.isEmpty());
+        const QString list = games ? GamesList : AccessoriesList;
+        expectMessage(0, QMessageBox::Warning,
+                      QStringLiteral("\"%1\" was changed outside Kestrova since it was loaded, "
+                                     "and \"%2\" on the XBOX 360 page has changes that are not "
+                                     "saved yet.\n\nKeep your text and overwrite the file, or "
+                                     "load the file's text and drop your changes?")
+                          .arg(QDir::toNativeSeparators(path), list),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(seen[0].request.buttonTexts.size(), 2);
+        switch (reply) {
+        case QMessageBox::Yes:
+            QCOMPARE(readBytes(path), games ? savedFile(edit).second
+                                            : QByteArray("wheel\r\n") + TypedAccessory.toLatin1());
+            break;
+        case QMessageBox::No:
+            QCOMPARE(readBytes(path), outside);
+            QCOMPARE(textOf(editorOf(edit)),
+                     games ? viewOf(FixtureSorted + QStringList{"outside game"})
+                           : shownText(outside));
+            if (games)
+                QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 4"));
+            break;
+        default:
+            QCOMPARE(readBytes(path), outside);
+            QCOMPARE(textOf(editorOf(edit)), typed);
+            break;
+        }
+        // The watcher, once it has seen the change, does not ask about it again.
+        QTest::qWait(600);
+        QCOMPARE(seen.size(), 1);
+    }
+
+    // A file changed on disk while Kestrova runs: a view without unsaved text follows it
+    // quietly, its total with it and the scroll position kept; a view with unsaved text
+    // asks, once for that change.
+    void changeOnDiskWhileRunning_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("reply");
+        QTest::newRow("no edits") << false << int(QMessageBox::Cancel);
+        QTest::newRow("edits, keep mine") << true << int(QMessageBox::Yes);
+        QTest::newRow("edits, load the file's") << true << int(QMessageBox::No);
+        QTest::newRow("edits, cancel") << true << int(QMessageBox::Cancel);
+    }
+
+    void changeOnDiskWhileRunning()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, reply);
+        QStringList many;
+        for (int i = 0; i < 300; ++i)
+            many << QStringLiteral("game %1").arg(i, 3, 10, QLatin1Char('0'));
+        Files files = accessoriesFiles();
+        files[ProfileOf(ConsoleId::Xbox).listFile] = ansi(many);
+        openWith(ConsoleId::Xbox, files);
+        if (QTest::currentTestFailed())
+            return;
+        guitest::bringToFront(rtbGames);
+        QScrollBar* scroll = rtbGames->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        const int at = scroll->value();
+        if (edited)
+            typeInto({ConsoleId::Xbox, true});
+        const QString typed = rtbGames->toPlainText();
+        answer = QMessageBox::StandardButton(reply);
+        const QByteArray outside = ansi(many + QStringList{QStringLiteral("game 999 synced")});
+        QVERIFY(writeBytes(listPath(), outside));
+
+        if (!edited) {
+            QTRY_COMPARE(txtTotal->text(), QStringLiteral("Total Games 301"));
+            QCOMPARE(rtbGames->toPlainText(), shownText(outside));
+            QCOMPARE(scroll->value(), at);
+            QCOMPARE(seenTexts(), QStringList());
+            QCOMPARE(readBytes(listPath()), outside);
+            return;
+        }
+        QTRY_COMPARE(seen.size(), 1);
+        QVERIFY2(seen[0].request.text.startsWith(
+                     QStringLiteral("\"%1\" was changed outside Kestrova, and \"Your Games\"")
+                         .arg(QDir::toNativeSeparators(listPath()))),
+                 qPrintable(seen[0].request.text));
+        QCOMPARE(seen[0].request.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        switch (reply) {
+        case QMessageBox::Yes:
+            QVERIFY(readBytes(listPath()).contains(TypedGame.toLatin1()));
+            QVERIFY(!readBytes(listPath()).contains("game 999 synced"));
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 301"));
+            break;
+        case QMessageBox::No:
+            QCOMPARE(readBytes(listPath()), outside);
+            QCOMPARE(rtbGames->toPlainText(), shownText(outside));
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 301"));
+            break;
+        default:
+            QCOMPARE(readBytes(listPath()), outside);
+            QCOMPARE(rtbGames->toPlainText(), typed);
+            QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 300"));
+            break;
+        }
+        QTest::qWait(600);
+        QCOMPARE(seen.size(), 1);
+    }
+
+    // A sync client's conflict copy beside a list is named once, and never read or removed.
+    void conflictCopyIsNamedOnce()
+    {
+        openWith(ConsoleId::Xbox, accessoriesFiles());
+        if (QTest::currentTestFailed())
+            return;
+        const QString name = QStringLiteral("XBOX (conflicted copy 2026-12-13).txt");
+        const QByteArray copy = "zz from the laptop\r\n";
+        QVERIFY(writeBytes(dataFile(name), copy));
+
+        QTRY_COMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].request.icon, QMessageBox::Information);
+        QVERIFY2(seen[0].request.text.contains(name), qPrintable(seen[0].request.text));
+        QVERIFY(writeBytes(dataFile(QStringLiteral("unrelated.txt")), "x"));
+        QTest::qWait(600);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(readBytes(dataFile(name)), copy);
+        QCOMPARE(txtTotal->text(), QStringLiteral("Total Games 3"));
+        QVERIFY(!rtbGames->toPlainText().contains(QStringLiteral("laptop")));
     }
 };
 

@@ -36,7 +36,12 @@ public:
     kestrova::SaveFileChoice chooseSaveFile(QWidget* parent,
                                             const kestrova::SaveFileRequest& request) override
     {
-        return m_saveFile ? m_saveFile(parent, request) : m_system.chooseSaveFile(parent, request);
+        // The real dialog, whose own messages (a folder that does not exist) go by the script.
+        if (m_saveFile)
+            return m_saveFile(parent, request);
+        return kestrova::saveFileDialog(
+            parent, request,
+            [this](QWidget* on, const kestrova::MessageRequest& told) { showMessage(on, told); });
     }
     bool choosePrinter(QWidget* parent, QPrinter& printer) override
     {
