@@ -14,10 +14,18 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then
   werror=ON
 fi
+# Where a compiler cache is installed, it is used: a second clone of the same sources, or
+# the same sources built again after a clean, then compile from the cache. Paths under the
+# checkout are taken relative to it, so clones in different folders share the cache.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 if [ ! -f "$build/build.ninja" ] || [ "$werror" = "ON" ]; then
   # CI always builds with warnings as errors, also in a folder configured before.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON \
-    -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "$@"
+    -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "${launcher[@]}" "$@"
 fi
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -16,7 +16,9 @@ fi
 if [ "${CI:-}" = "true" ] && [ "${KESTROVA_SANITIZE:-OFF}" != "ON" ]; then
   sanitized="${KESTROVA_SANITIZE_BUILD_DIR:-$root/build-asan}"
   echo "== The suite once more under AddressSanitizer and UndefinedBehaviorSanitizer ($sanitized)"
-  KESTROVA_SANITIZE=ON KESTROVA_BUILD_DIR="$sanitized" "$root/tools/build.sh"
+  # The benchmarks are not part of the suite: the second build leaves them out.
+  KESTROVA_SANITIZE=ON KESTROVA_BUILD_DIR="$sanitized" "$root/tools/build.sh" \
+    -DKESTROVA_BUILD_BENCH=OFF
   cd "$sanitized"
   ctest --output-on-failure --parallel "$(nproc)" "$@"
 fi
