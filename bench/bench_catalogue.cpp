@@ -4,6 +4,7 @@
 #include "catalogue/BoxArt.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/PictureLoader.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,8 @@ void BM_ShowBoxArtPicture(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const std::optional<BoxArtChoice> choice = ResolveBoxArt(ConsoleId::Xbox, rows.rows, 1);
+        const std::optional<BoxArtChoice> choice =
+            ResolveBoxArt(ConsoleId::Xbox, rows.rows, 1, AppFolder(), DataFolder());
         modGDIPlusResize::PictureLoad load =
             modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
         benchmark::DoNotOptimize(load.picture.constBits());

@@ -1,6 +1,6 @@
 // Start-up and rewrite costs of a console's list at growing sizes.
 
-#include "app/Application.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"

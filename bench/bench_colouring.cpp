@@ -1,8 +1,8 @@
 // Cost of colouring a games view, next to loading its text and next to the two obvious
 // ways of styling the document itself.
 
-#include "app/Application.h"
-#include "app/CollectionViewColouring.h"
+#include "app/console/CollectionViewColouring.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/HighlightSpans.h"
 #include "core/TextCodec.h"

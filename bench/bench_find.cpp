@@ -4,13 +4,14 @@
 // common word and a single letter; and the first Enter after an edit of the view, which
 // searches the changed text again.
 
-#include "app/Application.h"
-#include "app/ConsolePage.h"
-#include "app/FindBar.h"
+#include "app/console/ConsolePage.h"
+#include "app/console/FindBar.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ struct OpenFind
         CollectionList list;
         list.assign(entries());
         WriteCollectionFile(ConsoleId::Xbox, list);
-        page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
+        page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
         page->resize(896, 460);
         page->show();
         using Step = ConsolePage::LoadStep;

@@ -1,7 +1,7 @@
 // The systems-and-accessories list and the exported copy against the plain file work they
 // cannot avoid: each figure is a paired ratio (see pairedRatio).
 
-#include "app/Application.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/ConsoleCollection.h"
 #include "core/DataFolder.h"

@@ -2,11 +2,12 @@
 // page takes to open with it, from the read of its files to the first screen laid out and
 // coloured, and how long an add then takes. The goal: the page opens in under 2 s.
 
-#include "app/Application.h"
-#include "app/ConsolePage.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ void writeLongLines()
 
 std::unique_ptr<ConsolePage> openPage()
 {
-    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
+    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
     page->resize(896, 460);
     page->show();
     using Step = ConsolePage::LoadStep;

@@ -1,7 +1,7 @@
 // What the Print button costs after its dialog: the whole print-out laid out and drawn
 // into a PDF file, for a list of a thousand and of ten thousand entries.
 
-#include "app/PrintOut.h"
+#include "app/desktop/PrintOut.h"
 #include "bench/BenchSupport.h"
 
 #include <QApplication>

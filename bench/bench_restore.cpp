@@ -1,13 +1,13 @@
 // A restore rebuilds the whole window from the files: what it costs against the start-up
 // load step of the same data, and whether a long run of restores lets the memory creep.
 
-#include "app/Application.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,8 +49,9 @@ void writeData(int entries, int accessoryBytes)
 // The shown window after its load step, with every question answered OK.
 std::unique_ptr<MainWindow> shownWindow()
 {
-    setMessageHandler([](QWidget*, const MessageRequest&) { return QMessageBox::Ok; });
-    auto window = std::make_unique<MainWindow>();
+    testsupport::testDesktop().setMessageHandler(
+        [](QWidget*, const MessageRequest&) { return QMessageBox::Ok; });
+    auto window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
     window->load();
     window->show();
     QApplication::processEvents();
@@ -89,7 +90,7 @@ void BM_RestoreOverLoadStep(benchmark::State& state)
             QApplication::processEvents();
         },
         [&window] { restoreOnce(*window); });
-    setMessageHandler({});
+    testsupport::testDesktop().setMessageHandler({});
 }
 
 // Resident memory after the first restore and after the hundredth.
@@ -108,7 +109,7 @@ void BM_RestoreMemory(benchmark::State& state)
     state.counters["rss_1_kb"] = double(afterOne);
     state.counters["rss_100_kb"] = double(afterHundred);
     state.counters["growth_pct"] = 100.0 * double(afterHundred - afterOne) / double(afterOne);
-    setMessageHandler({});
+    testsupport::testDesktop().setMessageHandler({});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // field, the catalogue is searched, the suggestions' model is refilled and the list is placed,
 // shown or hidden and painted. Goal: well within one frame (16 ms) per keystroke.
 
-#include "app/PresetSuggestions.h"
+#include "app/console/PresetSuggestions.h"
 #include "bench/BenchSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/TitleSearch.h"

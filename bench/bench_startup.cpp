@@ -10,13 +10,15 @@
 // BM_StartEmptyAgainstBaseline): what every start pays that opens nothing. Run it with a
 // DISPLAY (Xvfb and a window manager) to see what a desktop start costs.
 
-#include "app/AboutTab.h"
-#include "app/Application.h"
-#include "app/MainWindow.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
 #include "bench/BenchSupport.h"
+#include "core/AppFolder.h"
 #include "core/CollectionList.h"
 #include "core/ConsoleCollection.h"
 #include "core/DataFolder.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,10 +83,8 @@ Start startOnce(const QString& program)
     QTemporaryDir scratch;
     const QString report = scratch.filePath("report");
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KESTROVA_E2E_REPORT", report);
-    process.setProcessEnvironment(env);
     process.setProgram(program);
+    process.setArguments({QStringLiteral("--report-window"), report});
     QElapsedTimer clock;
     clock.start();
     process.start();
@@ -138,16 +138,16 @@ Idle startEmptyToIdle(const QString& program)
     const QString report = scratch.filePath("report");
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KESTROVA_E2E_REPORT", report);
     env.insert("XDG_DATA_HOME", scratch.filePath("home"));
     process.setProcessEnvironment(env);
     process.setProgram(program);
-    process.setArguments({"--no-splash"});
+    const QStringList arguments{"--no-splash", "--report-window", report};
+    process.setArguments(arguments);
     // The first start makes the data folder and its empty files: not what is measured.
     {
         QProcess first;
         first.setProcessEnvironment(env);
-        first.start(program, {"--no-splash"});
+        first.start(program, arguments);
         first.waitForStarted(10000);
         QElapsedTimer wait;
         wait.start();
@@ -331,7 +331,7 @@ int aboutChild(int argc, char** argv)
     prepareProcess();
     QApplication app(argc, argv);
     prepareApplication();
-    MainWindow window;
+    MainWindow window(testsupport::testDesktop(), DataFolder());
     window.load();
     window.show();
     QElapsedTimer settle;

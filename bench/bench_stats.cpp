@@ -2,8 +2,8 @@
 // 1,000 / 10,000 / 32,767 lines, and the tab's whole refresh (figures, charts, the list of
 // games not owned) as the user waits for it after an add with the tab in front.
 
-#include "app/Application.h"
-#include "app/StatsPanel.h"
+#include "app/console/StatsPanel.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/CollectionEntry.h"

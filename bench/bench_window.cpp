@@ -1,14 +1,15 @@
 // Costs of the window's own work: filling the preset lists, showing a cover, and a whole
 // add or Save Changes against the plain file write and view load they contain.
 
-#include "app/Application.h"
-#include "app/ConsolePage.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ void writeListFile(int count)
 std::unique_ptr<ConsolePage> loadedPage(int count)
 {
     writeListFile(count);
-    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox);
+    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
     page->resize(896, 460);
     page->show();
     using Step = ConsolePage::LoadStep;
@@ -52,7 +53,7 @@ void BM_FillThreePresetLists(benchmark::State& state)
 {
     std::array<std::unique_ptr<ConsolePage>, 3> pages;
     for (ConsoleId id : AllConsoles)
-        pages[std::size_t(id)] = std::make_unique<ConsolePage>(id);
+        pages[std::size_t(id)] = std::make_unique<ConsolePage>(id, testsupport::testDesktop());
     for (auto _ : state) {
         for (ConsoleId id : AllConsoles)
             pages[std::size_t(id)]->load(ConsolePage::LoadStep::PresetList, DataFolder());
@@ -61,7 +62,7 @@ void BM_FillThreePresetLists(benchmark::State& state)
 
 void BM_SelectionToPicture(benchmark::State& state)
 {
-    ConsolePage page(ConsoleId::Xbox);
+    ConsolePage page(ConsoleId::Xbox, testsupport::testDesktop());
     page.show();
     page.load(ConsolePage::LoadStep::PresetList, DataFolder());
     int position = 1;

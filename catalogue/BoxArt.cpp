@@ -1,6 +1,7 @@
 #include "catalogue/BoxArt.h"
 
-#include "core/DataFolder.h"
+#include "catalogue/PictureLoader.h"
+#include "core/AppFolder.h"
 
 #include <QFileInfo>
 
@@ -44,9 +45,23 @@ std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& ro
     return BoxArtChoice{placeholder, row->boxArt};
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position)
+std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows, int position,
+                                        const QString& appFolder, const QString& dataFolder,
+                                        QSize box)
 {
-    return ResolveBoxArt(console, rows, position, AppFolder(), DataFolder());
+    const std::optional<BoxArtChoice> choice =
+        ResolveBoxArt(console, rows, position, appFolder, dataFolder);
+    if (!choice)
+        return std::nullopt;
+    const modGDIPlusResize::PictureLoad loaded =
+        modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
+    // Even the placeholder is gone: an empty white box that says what was looked for.
+    if (!loaded.ok())
+        return BoxArtPicture{{}, loaded.error->description};
+    return BoxArtPicture{modGDIPlusResize::ScaleDownToFit(loaded.picture, box),
+                         choice->missingFileName.isEmpty()
+                             ? QString()
+                             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName)};
 }
 
 } // namespace kestrova

@@ -2,6 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -30,9 +32,20 @@ struct BoxArtChoice
 // None when the position is not a catalogue position: the box keeps its picture. A cover
 // the user put into the data folder (dataFolder + boxArtFolder without its leading '/') is
 // found before the shipped one; an empty dataFolder looks only among the shipped ones.
-// Without folders: AppFolder() and DataFolder().
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position);
 std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder = {});
+
+// The picture the box shows for a position, drawn down to fit the box, with the tooltip
+// that goes with it ("No cover picture: <file>" when the placeholder stands in). When not even
+// the placeholder can be read, the picture is null and the tooltip says what was looked for.
+// None when the position is not a catalogue position: the box keeps its picture.
+struct BoxArtPicture
+{
+    QImage picture;
+    QString toolTip;
+};
+std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows, int position,
+                                        const QString& appFolder, const QString& dataFolder,
+                                        QSize box);
 
 } // namespace kestrova

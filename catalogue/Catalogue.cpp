@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
 

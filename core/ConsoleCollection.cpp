@@ -421,6 +421,15 @@ QByteArray ConsoleCollection::csvBytes(const QString& gamesText) const
     return collectionCsvBytes(profile(), gamesText);
 }
 
+FileResult ConsoleCollection::exportTo(const QString& path, ExportFormat format,
+                                       const QString& gamesText,
+                                       const QString& accessoriesText) const
+{
+    return writeFileAtomically(path, format == ExportFormat::Csv
+                                         ? csvBytes(gamesText)
+                                         : exportBytes(gamesText, accessoriesText));
+}
+
 QStringList ConsoleCollection::printLines(const QString& accessoriesText) const
 {
     const ConsoleProfile& p = profile();

@@ -29,6 +29,13 @@ struct CollectionChange
 // The ticked condition boxes of the page, in slot order.
 using ConditionSlots = std::array<bool, 5>;
 
+// What an export writes: both lists as text, or the games list as a CSV table.
+enum class ExportFormat
+{
+    Text,
+    Csv
+};
+
 // One console's games and files, without any widget: the sorted list, whether the list file
 // may be written, and the use cases that change them. The page reads its widgets, makes one
 // call and shows what came back.
@@ -42,6 +49,8 @@ public:
     ConsoleId consoleId() const { return m_id; }
     const ConsoleProfile& profile() const { return ProfileOf(m_id); }
     QString listFilePath() const;
+    // The data folder the collection reads and writes in (empty: none).
+    const QString& dataFolder() const { return m_dataFolder; }
 
     const CollectionList& list() const { return m_list; }
 
@@ -148,6 +157,12 @@ public:
     // the text with the console, title, release date, note and condition (collectionCsvBytes).
     // The accessories are not part of it.
     QByteArray csvBytes(const QString& gamesText) const;
+
+    // The export: writes the file at path in the format (Text: exportBytes of both texts;
+    // Csv: csvBytes of the games text) through the safe write. On failure the file at path is
+    // as it was and the message names it and the reason.
+    FileResult exportTo(const QString& path, ExportFormat format, const QString& gamesText,
+                        const QString& accessoriesText) const;
 
     // The print-out, line by line: the heading, every entry of the sorted list, an empty
     // line, the accessories heading and the accessories text's lines.

@@ -30,18 +30,6 @@ QString DataFilePath(const QString& fileName)
     return DataFolder() + fileName;
 }
 
-QString AppFolder()
-{
-    // Built from source the data sits beside the program; installed it is in its own
-    // read-only folder (bin/../share/kestrova).
-    const QString program = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(program + QStringLiteral("/catalogue")))
-        return program;
-    const QString installed =
-        QDir::cleanPath(program + u'/' + QStringLiteral(KESTROVA_DATA_FROM_BIN));
-    return QFileInfo::exists(installed + QStringLiteral("/catalogue")) ? installed : program;
-}
-
 QStringList ownFileNames()
 {
     QStringList names;
@@ -140,10 +128,9 @@ QString createDataFolder(const QString& folder)
         .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
 }
 
-DataFolderReport PrepareDataFolder()
+DataFolderReport PrepareDataFolder(const QString& folder)
 {
     DataFolderReport report;
-    const QString folder = DataFolder();
     if (folder.isEmpty()) {
         report.problems << QStringLiteral("The system names no folder for application data; "
                                           "Kestrova cannot keep your lists.");

@@ -17,11 +17,6 @@ QString DataFolder();
 // DataFolder() + fileName.
 QString DataFilePath(const QString& fileName);
 
-// The folder of the program's read-only data, without a trailing separator: the running
-// executable's own folder in a build tree, <prefix>/share/kestrova once installed. Asset
-// paths are formed by appending a relative path that begins with '/'.
-QString AppFolder();
-
 // What the first start found and did: problems are messages for the user (a list file
 // that exists but cannot be read is reported, never overwritten); notes tell of something
 // found that needs no action from Kestrova.
@@ -35,8 +30,9 @@ struct DataFolderReport
 // there, otherwise the message naming the folder and the system's reason.
 QString createDataFolder(const QString& folder);
 
-// Creates the data folder and every missing list and accessories file, empty.
-DataFolderReport PrepareDataFolder();
+// Creates the data folder (DataFolder()'s form, ending in '/'; empty when the platform
+// gives none) and every missing list and accessories file, empty.
+DataFolderReport PrepareDataFolder(const QString& folder);
 
 // Removes what an interrupted save left in the folder (which ends in '/'): the hidden
 // temporary file the program's writer makes beside one of its own files,

@@ -1,6 +1,6 @@
 #include "core/WebAddresses.h"
 
-#include "core/DataFolder.h"
+#include "core/AppFolder.h"
 
 namespace kestrova::web {
 

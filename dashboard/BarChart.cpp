@@ -1,7 +1,5 @@
 #include "dashboard/BarChart.h"
 
-#include "dashboard/Look.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -21,6 +19,12 @@ constexpr int MinBarRoom = 40;
 BarChart::BarChart(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void BarChart::setNeutralColour(Rgb colour)
+{
+    m_neutral = colour;
+    update();
 }
 
 void BarChart::setBars(std::vector<Bar> bars)
@@ -91,7 +95,8 @@ void BarChart::paintEvent(QPaintEvent*)
         int countLeft = c.barLeft;
         if (!filled.isEmpty()) {
             // A dark outline keeps a light bar (the yellow one) apart from the background.
-            painter.fillRect(filled, colourOf(bar.colour.value_or(StripGrey)));
+            const std::optional<Rgb> own = bar.colour ? bar.colour : m_neutral;
+            painter.fillRect(filled, own ? QColor::fromRgb(*own) : palette().color(QPalette::Mid));
             painter.setPen(palette().color(QPalette::Dark));
             painter.drawRect(filled.adjusted(0, 0, -1, -1));
             countLeft = filled.right() + 1 + Gap;

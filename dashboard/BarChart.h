@@ -23,7 +23,7 @@ public:
     {
         QString caption;
         qsizetype count = 0;
-        std::optional<Rgb> colour; // none: the neutral grey
+        std::optional<Rgb> colour; // none: the chart's neutral colour
 
         friend bool operator==(const Bar&, const Bar&) = default;
     };
@@ -31,6 +31,9 @@ public:
     explicit BarChart(QWidget* parent = nullptr);
 
     void setBars(std::vector<Bar> bars);
+
+    // The colour of a bar that names none; until set, the palette's mid tone.
+    void setNeutralColour(Rgb colour);
     const std::vector<Bar>& bars() const { return m_bars; }
 
     // The place of bar k's filled part, in the widget's coordinates; empty for a count of 0
@@ -56,6 +59,7 @@ private:
     Columns columns() const;
 
     std::vector<Bar> m_bars;
+    std::optional<Rgb> m_neutral;
 };
 
 } // namespace kestrova

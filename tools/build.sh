@@ -22,7 +22,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-if [ ! -f "$build/build.ninja" ]; then
+if [ ! -f "$build/build.ninja" ] || [ "$werror" = "ON" ]; then
+  # CI always builds with warnings as errors, also in a folder configured before.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKESTROVA_WERROR="$werror" -DKESTROVA_BUILD_BENCH=ON \
     -DKESTROVA_SANITIZE="${KESTROVA_SANITIZE:-OFF}" "${launcher[@]}" "$@"

@@ -20,6 +20,8 @@ packages=(
 # What the tests and benchmarks need besides; `setup.sh --program` leaves these out.
 if [ "${1:-}" != "--program" ]; then
   packages+=(
+    # the house rules CI checks: formatting and the layers
+    clang-format
     # a virtual screen, input and screenshots
     xvfb xauth x11-utils xdotool openbox imagemagick
     # the install and package checks, and reading printed PDF files back

@@ -5,6 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/setup.sh"
+if [ "${CI:-}" = "true" ]; then
+  "$root/tools/check_rules.sh"
+fi
 "$root/tools/build.sh"
 (
   cd "${KESTROVA_BUILD_DIR:-$root/build}"

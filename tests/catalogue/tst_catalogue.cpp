@@ -1,4 +1,5 @@
 #include "catalogue/Catalogue.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 
 #include <QDir>

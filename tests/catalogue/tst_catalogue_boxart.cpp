@@ -1,5 +1,6 @@
 #include "catalogue/BoxArt.h"
 #include "catalogue/PictureLoader.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ private Q_SLOTS:
             position = int(rowsOf(console).size());
         QCOMPARE(BoxArtPathFor(console, rowsOf(console), position), std::nullopt);
         QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"), std::nullopt);
-        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position));
+        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position, AppFolder(), DataFolder()));
         QVERIFY(!ResolveBoxArt(console, rowsOf(console), position, "/opt/kestrova"));
         // The last row is still a position.
         QVERIFY(BoxArtPathFor(console, rowsOf(console), int(rowsOf(console).size()) - 1));
@@ -181,8 +182,8 @@ private Q_SLOTS:
         const BoxArtChoice expected =
             QFile::exists(cover) ? BoxArtChoice{cover, {}}
                                  : BoxArtChoice{AppFolder() + profile.boxArtPlaceholder, boxArt};
-        const std::optional<BoxArtChoice> choice =
-            ResolveBoxArt(console, rowsOf(console), positionOf(console, text));
+        const std::optional<BoxArtChoice> choice = ResolveBoxArt(
+            console, rowsOf(console), positionOf(console, text), AppFolder(), DataFolder());
         QCOMPARE(choice, expected);
         QVERIFY(modGDIPlusResize::LoadPictureFile(choice->path, Qt::white).ok());
     }

@@ -601,6 +601,151 @@ private Q_SLOTS:
         QCOMPARE(finishInterruptedCopies(record), QStringList());
     }
 
+    // An add, from a list file of three entries: the line composed, sorted in, and the
+    // whole file as it then stands.
+    void addWritesTheSortedFile_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("ticked"); // one bit a slot
+        QTest::addColumn<bool>("tooMany");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray fable = "\x95 Fable | September 14, 2004\r\n";
+        const QByteArray halo = "\x95 Halo 2 | November 9, 2004\r\n";
+        const QByteArray zeta = "zeta | Disc Only\r\n";
+        const QString jade = QStringLiteral("\u2022 Jade Empire | April 12, 2005");
+        for (ConsoleId id : AllConsoles) {
+            const QByteArray key = ConsoleKey(id).toLatin1();
+            const auto& labels = ProfileOf(id).conditionLabels;
+            for (int slot = 0; slot < 5; ++slot)
+                QTest::addRow("%s: catalogue row, slot %d", key.constData(), slot)
+                    << id << jade << QString() << (1 << slot) << false
+                    << fable + halo + "\x95 Jade Empire | April 12, 2005 | " +
+                           labels[std::size_t(slot)].text.toLatin1() + "\r\n" + zeta;
+            QTest::addRow("%s: no condition", key.constData())
+                << id << jade << QString() << 0 << false
+                << fable + halo + "\x95 Jade Empire | April 12, 2005\r\n" + zeta;
+            QTest::addRow("%s: two ticked", key.constData())
+                << id << jade << QString() << 0b00101 << true << ThreeEntries;
+            QTest::addRow("%s: typed text", key.constData())
+                << id << QStringLiteral("my own game") << QString() << 0 << false
+                << fable + halo + "my own game\r\n" + zeta;
+            QTest::addRow("%s: a note and a condition", key.constData())
+                << id << jade << QStringLiteral("boxed") << 0b01000 << false
+                << fable + halo + "\x95 Jade Empire | April 12, 2005 | boxed | " +
+                       labels[3].text.toLatin1() + "\r\n" + zeta;
+            QTest::addRow("%s: a note of two lines", key.constData())
+                << id << jade << QStringLiteral("boxed\r\nmint") << 0 << false
+                << fable + halo + "\x95 Jade Empire | April 12, 2005 | boxed mint\r\n" + zeta;
+        }
+    }
+
+    void addWritesTheSortedFile()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(QString, entry);
+        QFETCH(QString, note);
+        QFETCH(int, ticked);
+        QFETCH(bool, tooMany);
+        QFETCH(QByteArray, bytes);
+        Folder folder;
+        const QString file = folder.file(ProfileOf(id).listFile);
+        QVERIFY(writeBytes(file, ThreeEntries));
+        ConsoleCollection c(id, folder.path);
+        QVERIFY(c.loadList().isEmpty());
+        ConditionSlots slots{};
+        for (std::size_t k = 0; k < slots.size(); ++k)
+            slots[k] = (ticked >> k) & 1;
+        const ConsoleCollection::AddOutcome added = c.add(entry, note, slots);
+        QCOMPARE(added.tooManyConditions, tooMany);
+        QCOMPARE(readBytes(file), bytes);
+        QCOMPARE(c.list().count(), tooMany ? 3 : 4);
+        if (!tooMany) {
+            QVERIFY(added.change.status);
+            QCOMPARE(added.change.viewText, textcodec::toViewText(textcodec::decode(bytes)));
+        }
+    }
+
+    // Save Changes: the view's text becomes the sorted list and the file.
+    void saveChangesWritesTheSortedFile_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("sorted") << QStringLiteral("zeta\n\u2022 Fable\nmy game\n")
+                                << QByteArray("\x95 Fable\r\nmy game\r\nzeta\r\n");
+        QTest::newRow("blank line kept as an empty entry")
+            << QStringLiteral("b\n\na\n") << QByteArray("\r\na\r\nb\r\n");
+        QTest::newRow("no final line break") << QStringLiteral("b\na") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("final line break adds no entry")
+            << QStringLiteral("a\n") << QByteArray("a\r\n");
+        QTest::newRow("empty view") << QString() << QByteArray();
+        QTest::newRow("blanks kept")
+            << QStringLiteral(" b \na\t\n") << QByteArray(" b \r\na\t\r\n");
+    }
+
+    void saveChangesWritesTheSortedFile()
+    {
+        QFETCH(QString, view);
+        QFETCH(QByteArray, bytes);
+        for (ConsoleId id : AllConsoles) {
+            Folder folder;
+            const QString file = folder.file(ProfileOf(id).listFile);
+            QVERIFY(writeBytes(file, ThreeEntries));
+            ConsoleCollection c(id, folder.path);
+            QVERIFY(c.loadList().isEmpty());
+            const CollectionChange saved = c.saveChanges(view);
+            QVERIFY(saved.status);
+            QCOMPARE(readBytes(file), bytes);
+            QCOMPARE(c.list().entries().join(u'\n') + (c.list().count() ? "\n" : ""),
+                     saved.viewText);
+        }
+    }
+
+    // The export writes the chosen format to the chosen path, replacing a file there; a
+    // path it cannot write leaves what was there.
+    void exportTo_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray text = "XBOX Games Collection\r\nb game\r\n\r\n\r\n"
+                                "XBOX Systems and Accessories\r\npad\r\n";
+        const QByteArray csv = "Console,Title,Release Date,Note,Condition\r\nXBOX,b game,,,\r\n";
+        QTest::newRow("text") << int(ExportFormat::Text) << "copy.txt" << true << text;
+        QTest::newRow("csv") << int(ExportFormat::Csv) << "copy.csv" << true << csv;
+        QTest::newRow("text over an older file")
+            << int(ExportFormat::Text) << "old.txt" << true << text;
+        QTest::newRow("a folder in the way")
+            << int(ExportFormat::Csv) << "folder" << false << QByteArray();
+        QTest::newRow("a missing folder")
+            << int(ExportFormat::Text) << "missing/copy.txt" << false << QByteArray();
+    }
+
+    void exportTo()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, bytes);
+        Folder folder;
+        QVERIFY(writeBytes(folder.file("old.txt"), "older"));
+        QVERIFY(QDir().mkpath(folder.file("folder")));
+        const ConsoleCollection c(ConsoleId::Xbox, folder.path);
+        const FileResult result = c.exportTo(folder.file(name), ExportFormat(format),
+                                             QStringLiteral("b game\n"), QStringLiteral("pad"));
+        QCOMPARE(bool(result), written);
+        if (written) {
+            QCOMPARE(readBytes(folder.file(name)), bytes);
+        } else {
+            QVERIFY(result.message.contains(QDir::toNativeSeparators(folder.file(name))) ||
+                    result.message.contains(folder.file(name)));
+            QVERIFY(!QFileInfo(folder.file(name)).isFile());
+        }
+        QCOMPARE(QDir(folder.path).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // The exported file, byte for byte.
     void exportBytes_data()
     {

@@ -71,7 +71,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", (home.path() + "/not/yet").toLocal8Bit());
         QVERIFY(!QDir(DataFolder()).exists());
 
-        QVERIFY(PrepareDataFolder().problems.isEmpty());
+        QVERIFY(PrepareDataFolder(DataFolder()).problems.isEmpty());
         const QStringList expected{"XBOX.txt",         "XBOXstuff.txt", "XBOX360.txt",
                                    "XBOX360stuff.txt", "XBOXONE.txt",   "XBOXONEstuff.txt"};
         QDir dir(DataFolder());
@@ -93,7 +93,7 @@ private Q_SLOTS:
         f.close();
         QVERIFY(QDir().mkpath(DataFilePath("XBOX360.txt")));
 
-        QVERIFY(PrepareDataFolder().problems.isEmpty());
+        QVERIFY(PrepareDataFolder(DataFolder()).problems.isEmpty());
         QCOMPARE(QFileInfo(DataFilePath("XBOX.txt")).size(), 8);
         QVERIFY(QFileInfo(DataFilePath("XBOX360.txt")).isDir());
         QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());

@@ -5,17 +5,20 @@
 # itself to the front when started a second time,
 # close cleanly from the close box without touching the list files, and show the main
 # window at once when the splash is closed early.
-# Usage: run_e2e.sh KESTROVA_BINARY FIXTURE_DIR
+# Usage: run_e2e.sh KESTROVA_BINARY FIXTURE_DIR VERSION
 set -euo pipefail
 bin="$1"
 fixtures="$2"
+version="$3"             # the build's, as "1.1.0"
+short="${version%.*}"    # "1.1", as the window's caption shows it
+title="^Kestrova v${short//./\\.}\$"
 
 # shellcheck source=tests/e2e/xsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 
 # Command-line answers need no screen.
-[ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --version)" = "Kestrova 1.1.0" ] || fail "--version"
+[ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --version)" = "Kestrova $version" ] || fail "--version"
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$bin" --help | grep -q -- "--no-splash" || fail "--help"
 
 export XDG_DATA_HOME="$work/home"
@@ -30,8 +33,8 @@ grep -q "Unknown option '--no-such-option'" "$work/err.txt" || fail "wrong optio
 
 start_window_manager
 
-export KESTROVA_E2E_REPORT="$work/report.txt"
-"$bin" >"$work/first.log" 2>&1 &
+report="$work/report.txt"
+"$bin" --report-window "$report" >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
 
@@ -46,21 +49,21 @@ X="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left X: *//p')"
 Y="$(xwininfo -id "$splash" | sed -n 's/.*Absolute upper-left Y: *//p')"
 [ "$X" -eq $(((1280 - 479) / 2)) ] && [ "$Y" -eq $(((1024 - 261) / 2)) ] || fail "splash at $X,$Y"
 xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH || fail "not a splash window"
-! xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' >/dev/null 2>&1 ||
+! xdotool search --all --onlyvisible --pid "$first" --name "$title" >/dev/null 2>&1 ||
   fail "the main window shows during the splash"
-[ ! -s "$KESTROVA_E2E_REPORT" ] || fail "the window reported before it was shown"
+[ ! -s "$report" ] || fail "the window reported before it was shown"
 
-wait_for 60 xdotool search --onlyvisible --name '^Kestrova v1\.1$' || fail "the main window did not appear"
-wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "no report from the window"
+wait_for 60 xdotool search --onlyvisible --name "$title" || fail "the main window did not appear"
+wait_for 20 test -s "$report" || fail "no report from the window"
 wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '^Kestrova\$'" ||
   fail "the splash stayed after the main window showed"
-expected=$'Kestrova v1.1\nTotal Games 3\nTotal Games 1\nTotal Games 0'
-[ "$(head -n 4 "$KESTROVA_E2E_REPORT")" = "$expected" ] ||
-  fail "window shows: $(cat "$KESTROVA_E2E_REPORT")"
+expected="Kestrova v$short"$'\nTotal Games 3\nTotal Games 1\nTotal Games 0'
+[ "$(head -n 4 "$report")" = "$expected" ] ||
+  fail "window shows: $(cat "$report")"
 # The first start created the missing files; from here on nothing may change them.
 before="$(cd "$XDG_DATA_HOME/Kestrova" && md5sum ./*.txt)"
 [ "$(ls "$XDG_DATA_HOME/Kestrova"/*.txt | wc -l)" -eq 6 ] || fail "missing files not created"
-win="$(xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --all --onlyvisible --pid "$first" --name "$title" | head -n 1)"
 size_is() { # the window manager may still be placing the window
   eval "$(xdotool getwindowgeometry --shell "$win")"
   [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]
@@ -86,20 +89,19 @@ if [ -n "${KESTROVA_E2E_SCREENSHOT:-}" ]; then cp "$work/screen.png" "$KESTROVA_
 
 # A second start brings the running window to the front, out of the task bar, and ends
 # without a message or a window of its own.
-unset KESTROVA_E2E_REPORT
 timeout 5 xdotool windowminimize --sync "$win" || fail "cannot minimise the window"
-wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '^Kestrova v1\.1\$'" ||
+wait_for 10 bash -c "! xdotool search --all --onlyvisible --pid $first --name '$title'" ||
   fail "the window stayed on screen when minimised"
 "$bin" >"$work/second.log" 2>&1 &
 second=$!
 pids+=("$second")
 wait_for 20 bash -c "! kill -0 $second" || fail "the second start did not end (a message?)"
 wait "$second" || fail "the second start failed"
-wait_for 10 xdotool search --all --onlyvisible --pid "$first" --name '^Kestrova v1\.1$' ||
+wait_for 10 xdotool search --all --onlyvisible --pid "$first" --name "$title" ||
   fail "the running window was not brought back"
 wait_for 10 bash -c "[ \"\$(xdotool getactivewindow)\" = $win ]" ||
   fail "the running window is not the active one"
-[ "$(xdotool search --onlyvisible --name '^Kestrova v1\.1$' | wc -l)" -eq 1 ] || fail "two main windows"
+[ "$(xdotool search --onlyvisible --name "$title" | wc -l)" -eq 1 ] || fail "two main windows"
 ! xdotool search --onlyvisible --name '^Kestrova$' >/dev/null 2>&1 || fail "a message or splash shows"
 
 # The close box ends the program cleanly; nothing is written at close.
@@ -120,11 +122,11 @@ wait_for 60 splash_shown || fail "no splash on the third start"
 splash="$(splash_shown | head -n 1)"
 shown_at=$SECONDS
 "$(dirname "$0")/wm_close.py" "$splash" || fail "cannot ask the window manager to close the splash"
-wait_for 10 xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' ||
+wait_for 10 xdotool search --all --onlyvisible --pid "$third" --name "$title" ||
   fail "no main window after an early close"
 ! splash_shown >/dev/null 2>&1 || fail "the splash is still there"
 [ $((SECONDS - shown_at)) -lt 5 ] || fail "the splash was not closed early"
-win="$(xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova v1\.1$' | head -n 1)"
+win="$(xdotool search --all --onlyvisible --pid "$third" --name "$title" | head -n 1)"
 wait_for 10 timeout 5 xdotool windowactivate --sync "$win" || fail "cannot focus the window"
 xdotool key --clearmodifiers alt+F4
 wait_for 30 bash -c "! kill -0 $third" || fail "the third start did not end"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual screen at QT_SCALE_FACTOR 1.5 and 2: the window grows by
 # the factor, stays whole on the screen, and its key controls lie inside it, none cut off.
-# Usage: run_scaled.sh KESTROVA_BINARY
+# Usage: run_scaled.sh KESTROVA_BINARY VERSION
 set -euo pipefail
 bin="$1"
+short="${2%.*}" # the build's version as the window's caption shows it: "1.1"
+title="^Kestrova v${short//./\\.}\$"
 
 # shellcheck source=tests/e2e/xsession.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -18,14 +20,14 @@ for factor in 1.5 2; do
   export XDG_DATA_HOME="$work/home-$factor"
   export XDG_CONFIG_HOME="$work/config"
   mkdir -p "$XDG_DATA_HOME/Kestrova" "$XDG_CONFIG_HOME"
-  export KESTROVA_E2E_REPORT="$work/report-$factor.txt"
-  QT_SCALE_FACTOR="$factor" "$bin" --no-splash >"$work/run-$factor.log" 2>&1 &
+  report="$work/report-$factor.txt"
+  QT_SCALE_FACTOR="$factor" "$bin" --no-splash --report-window "$report" >"$work/run-$factor.log" 2>&1 &
   run=$!
   pids+=("$run")
-  wait_for 60 xdotool search --all --onlyvisible --pid "$run" --name '^Kestrova v1\.1$' ||
+  wait_for 60 xdotool search --all --onlyvisible --pid "$run" --name "$title" ||
     fail "x$factor: no main window"
-  wait_for 20 test -s "$KESTROVA_E2E_REPORT" || fail "x$factor: no report"
-  win="$(xdotool search --all --onlyvisible --pid "$run" --name '^Kestrova v1\.1$' | head -n 1)"
+  wait_for 20 test -s "$report" || fail "x$factor: no report"
+  win="$(xdotool search --all --onlyvisible --pid "$run" --name "$title" | head -n 1)"
   want_w="$(awk -v f="$factor" 'BEGIN { printf "%d", 896 * f + 0.5 }')"
   want_h="$(awk -v f="$factor" 'BEGIN { printf "%d", 485 * f + 0.5 }')"
   near() { [ $(( $1 - $2 )) -le 1 ] && [ $(( $2 - $1 )) -le 1 ]; }
@@ -34,7 +36,7 @@ for factor in 1.5 2; do
     near "$WIDTH" "$want_w" && near "$HEIGHT" "$want_h"
   }
   wait_for 10 sized || fail "x$factor: window is ${WIDTH:-?}x${HEIGHT:-?}, not ${want_w}x${want_h}"
-  grep -q "^scale: $factor\$" "$KESTROVA_E2E_REPORT" || fail "x$factor: $(grep scale "$KESTROVA_E2E_REPORT")"
+  grep -q "^scale: $factor\$" "$report" || fail "x$factor: $(grep scale "$report")"
   # The whole window, frame included, on the screen.
   on_screen() {
     X="$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')"
@@ -53,7 +55,7 @@ for factor in 1.5 2; do
     [ "$cw" -gt 0 ] && [ "$ch" -gt 0 ] || fail "x$factor: $name has no size"
     [ "$cx" -ge 0 ] && [ "$cy" -ge 0 ] && [ $((cx + cw)) -le $((WIDTH + slack)) ] &&
       [ $((cy + ch)) -le $((HEIGHT + slack)) ] || fail "x$factor: $name at $cx,$cy ${cw}x$ch is cut off"
-  done < <(grep '^control ' "$KESTROVA_E2E_REPORT")
+  done < <(grep '^control ' "$report")
   [ "$controls" -ge 10 ] || fail "x$factor: only $controls controls reported"
   # What the screen shows of the window: its full size, drawn.
   import -window "$win" "$work/shot-$factor.png" || fail "x$factor: no screenshot"

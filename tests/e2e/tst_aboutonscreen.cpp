@@ -2,10 +2,11 @@
 // and its place before and after the tab first opens and after a restore, and how soon the
 // tab draws after the click. Run by run_onscreen.sh, which provides the screen.
 
-#include "app/AboutTab.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
+#include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -85,10 +86,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setMessageHandler([](QWidget*, const MessageRequest& r) {
+        testsupport::testDesktop().setMessageHandler([](QWidget*, const MessageRequest& r) {
             return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         });
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

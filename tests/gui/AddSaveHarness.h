@@ -3,17 +3,17 @@
 // The real main window on a fixture data folder, one console page in front, driven
 // through its widgets as a user drives them. Shared by the add and the save tests.
 
-#include "app/CollectionViewColouring.h"
-#include "app/ConsolePage.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/console/CollectionViewColouring.h"
+#include "app/console/ConsolePage.h"
+#include "app/look/ButtonLook.h"
+#include "app/shell/MainWindow.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
-#include "dashboard/ButtonLook.h"
 #include "dashboard/FeedbackAnimation.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -228,7 +228,7 @@ protected:
             QVERIFY(unreadable->ok());
         }
 
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
 
         window->load();
         if (listUnreadable) {
@@ -420,18 +420,19 @@ private Q_SLOTS:
     {
         messages.clear();
         unsavedQuestions.clear();
-        setMessageHandler([this](QWidget*, const MessageRequest& request) {
-            // The question before unsaved edits would be dropped: its own tests answer it;
-            // here the edits are discarded, as the user who goes on with the add chooses.
-            if (request.buttons.testFlag(QMessageBox::Discard)) {
-                unsavedQuestions << request.text;
-                return QMessageBox::Discard;
-            }
-            messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
-                             cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
-                             prgFeedback && prgFeedback->isHidden()});
-            return QMessageBox::Ok;
-        });
+        testsupport::testDesktop().setMessageHandler(
+            [this](QWidget*, const MessageRequest& request) {
+                // The question before unsaved edits would be dropped: its own tests answer it;
+                // here the edits are discarded, as the user who goes on with the add chooses.
+                if (request.buttons.testFlag(QMessageBox::Discard)) {
+                    unsavedQuestions << request.text;
+                    return QMessageBox::Discard;
+                }
+                messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
+                                 cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
+                                 prgFeedback && prgFeedback->isHidden()});
+                return QMessageBox::Ok;
+            });
     }
 
     void cleanup()
@@ -441,7 +442,7 @@ private Q_SLOTS:
         page = nullptr;
         cmdAdd = nullptr;
         prgFeedback = nullptr;
-        setMessageHandler({});
+        testsupport::testDesktop().setMessageHandler({});
     }
 };
 

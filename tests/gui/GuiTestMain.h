@@ -3,7 +3,7 @@
 // A main() for GUI tests: the process is prepared as the program prepares it, and the
 // data folder points into a fresh temporary folder before anything reads it.
 
-#include "app/Application.h"
+#include "app/shell/Application.h"
 
 #include <QApplication>
 #include <QTabWidget>

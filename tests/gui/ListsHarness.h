@@ -4,7 +4,9 @@
 // editors and the Create Backup / Restore controls. Builds on the add and save harness for
 // clicking, typing and looks, and records what every message box saw of the buttons.
 
+#include "core/DataFolder.h"
 #include "tests/gui/AddSaveHarness.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -121,7 +123,7 @@ protected:
                                                                        dataFile(unreadableName));
             QVERIFY(unreadable->ok());
         }
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         window->load();
         if (unreadableName.isEmpty())
             QCOMPARE(window->loadProblems(), QStringList());
@@ -216,25 +218,26 @@ private Q_SLOTS:
         messages.clear();
         answer = QMessageBox::Ok;
         unsavedAnswer = QMessageBox::Discard;
-        setMessageHandler([this](QWidget*, const MessageRequest& request) {
-            SeenMessage m;
-            m.request = request;
-            if (cmdCreateBackup) {
-                m.accessoriesCaption = cmdSaveAccessories->text();
-                m.accessoriesBackground = ButtonBackground(cmdSaveAccessories);
-                m.backupCaption = cmdCreateBackup->text();
-                m.backupBackground = ButtonBackground(cmdCreateBackup);
-                m.restoreCaption = chkRestore->text();
-                m.restoreBackground = ButtonBackground(chkRestore);
-                m.restorePressed = chkRestore->isChecked();
-            }
-            m.frontTab = SSTab1 ? SSTab1->currentIndex() : -1;
-            seen.append(m);
-            messages.append({request, {}, std::nullopt, false});
-            if (request.buttons.testFlag(QMessageBox::Discard))
-                return unsavedAnswer;
-            return request.buttons.testFlag(QMessageBox::Cancel) ? answer : QMessageBox::Ok;
-        });
+        testsupport::testDesktop().setMessageHandler(
+            [this](QWidget*, const MessageRequest& request) {
+                SeenMessage m;
+                m.request = request;
+                if (cmdCreateBackup) {
+                    m.accessoriesCaption = cmdSaveAccessories->text();
+                    m.accessoriesBackground = ButtonBackground(cmdSaveAccessories);
+                    m.backupCaption = cmdCreateBackup->text();
+                    m.backupBackground = ButtonBackground(cmdCreateBackup);
+                    m.restoreCaption = chkRestore->text();
+                    m.restoreBackground = ButtonBackground(chkRestore);
+                    m.restorePressed = chkRestore->isChecked();
+                }
+                m.frontTab = SSTab1 ? SSTab1->currentIndex() : -1;
+                seen.append(m);
+                messages.append({request, {}, std::nullopt, false});
+                if (request.buttons.testFlag(QMessageBox::Discard))
+                    return unsavedAnswer;
+                return request.buttons.testFlag(QMessageBox::Cancel) ? answer : QMessageBox::Ok;
+            });
     }
 
     void cleanup()
@@ -249,7 +252,7 @@ private Q_SLOTS:
         chkRestore = nullptr;
         cboPreset = nullptr;
         cmdAdd = nullptr;
-        setMessageHandler({});
+        testsupport::testDesktop().setMessageHandler({});
     }
 };
 

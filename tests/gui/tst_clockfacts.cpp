@@ -1,9 +1,11 @@
-#include "app/ConsolePage.h"
-#include "app/HomeTab.h"
-#include "app/MainWindow.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/HomeTab.h"
+#include "core/DataFolder.h"
 #include "core/ReleaseFacts.h"
 #include "dashboard/ClockAndFacts.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -32,7 +34,7 @@ class TestClockFacts : public QObject
 private Q_SLOTS:
     void nothingTicksBeforeTheLoadStep()
     {
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
@@ -42,7 +44,7 @@ private Q_SLOTS:
     void currentAsSoonAsTheLoadStepEnds()
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         const QDateTime before = WallClockNow();
         w.load();
         const QDateTime after = WallClockNow();
@@ -71,7 +73,7 @@ private Q_SLOTS:
 
     void ticksMoveTheClockOn()
     {
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         QDateTime now(QDate(2018, 8, 21), QTime(15, 4, 5));
         w.clockAndFacts()->setNowSource([&now] { return now; });
         w.load();
@@ -85,7 +87,7 @@ private Q_SLOTS:
 
     void reloadKeepsOneClockRunning()
     {
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         w.reload();
         w.reload();

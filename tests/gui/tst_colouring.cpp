@@ -1,4 +1,4 @@
-#include "app/CollectionViewColouring.h"
+#include "app/console/CollectionViewColouring.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"
 

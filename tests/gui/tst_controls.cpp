@@ -1,10 +1,13 @@
-#include "app/AboutTab.h"
-#include "app/FixedTexts.h"
-#include "app/MainWindow.h"
-#include "app/Twips.h"
-#include "app/WindowGeometry.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/Twips.h"
+#include "app/look/WindowGeometry.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
+#include "app/Version.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,7 +127,7 @@ class TestControls : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         QCOMPARE(m_window->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
         m_window->show();
@@ -141,7 +144,7 @@ private Q_SLOTS:
 
     void window()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrova v1.1"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
         QCOMPARE(m_window->minimumSize(), QSize(896, 485));
         QCOMPARE(m_window->maximumSize(), QSize(896, 485));
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));

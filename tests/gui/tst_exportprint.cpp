@@ -3,8 +3,7 @@
 // print-out read back from a PDF file.
 
 #include "tests/gui/AddSaveHarness.h"
-
-#include "app/FileDialogs.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -189,7 +188,7 @@ class TestExportPrint : public Harness
     // dialog that never takes its answer is cancelled rather than left to hang the test.
     bool saveThroughRealDialog(const std::function<bool(QFileDialog*)>& answer)
     {
-        setSaveFileHandler({});
+        testsupport::testDesktop().setSaveFileHandler({});
         bool found = false;
         int tries = 0;
         QTimer poll;
@@ -223,30 +222,33 @@ class TestExportPrint : public Harness
     // The save dialog answers with the path (empty: Cancel), recording what it was asked.
     void answerSave(const QString& path)
     {
-        setSaveFileHandler([this, path](QWidget*, const SaveFileRequest& request) {
-            saveRequests << request;
-            return path;
-        });
+        testsupport::testDesktop().setSaveFileHandler(
+            [this, path](QWidget*, const SaveFileRequest& request) {
+                saveRequests << request;
+                return path;
+            });
     }
 
     // The same, with the user's pick of the filter.
     void answerSave(const QString& path, const QString& filter)
     {
-        setSaveFileHandler([this, path, filter](QWidget*, const SaveFileRequest& request) {
-            saveRequests << request;
-            return SaveFileChoice(path, filter);
-        });
+        testsupport::testDesktop().setSaveFileHandler(
+            [this, path, filter](QWidget*, const SaveFileRequest& request) {
+                saveRequests << request;
+                return SaveFileChoice(path, filter);
+            });
     }
 
     // The print dialog sets the printer to write a PDF file at the path and answers.
     void answerPrint(const QString& pdf, bool print)
     {
-        setPrintDialogHandler([this, pdf, print](QWidget*, QPrinter& printer) {
-            ++printDialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return print;
-        });
+        testsupport::testDesktop().setPrintDialogHandler(
+            [this, pdf, print](QWidget*, QPrinter& printer) {
+                ++printDialogs;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return print;
+            });
     }
 
     void openPage(ConsoleId id)
@@ -332,8 +334,8 @@ class TestExportPrint : public Harness
 private Q_SLOTS:
     void cleanupTestCase()
     {
-        setSaveFileHandler({});
-        setPrintDialogHandler({});
+        testsupport::testDesktop().setSaveFileHandler({});
+        testsupport::testDesktop().setPrintDialogHandler({});
     }
 
     // What the save dialog is asked on each page; Cancel writes nothing and says nothing.

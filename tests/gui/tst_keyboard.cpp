@@ -1,13 +1,14 @@
 // What a keyboard and a screen-reader user meet: every control a person uses has a name, focus
 // shows on the buttons and boxes, the editors that take Tab as text can be left with Escape,
 // and Ctrl+S saves the view that has focus as its button does.
-#include "app/ConsolePage.h"
-#include "app/Links.h"
-#include "app/MainWindow.h"
+#include "app/console/ConsolePage.h"
+#include "app/desktop/Links.h"
+#include "app/look/ButtonLook.h"
+#include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
-#include "dashboard/ButtonLook.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -109,7 +110,7 @@ private Q_SLOTS:
     {
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         QVERIFY(m_window->loadProblems().isEmpty());
         m_window->show();

@@ -1,10 +1,11 @@
-#include "app/AboutTab.h"
-#include "app/Links.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
-#include "app/WebEngineStart.h"
+#include "app/desktop/Links.h"
+#include "app/desktop/WebEngineStart.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QFile>
 #include <QLabel>
@@ -59,15 +60,15 @@ class TestLinks : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        setAddressOpener([this](const QUrl& address) {
+        testsupport::testDesktop().setAddressOpener([this](const QUrl& address) {
             m_opened << address;
             return m_browserStarts;
         });
-        setMessageHandler([this](QWidget*, const MessageRequest& r) {
+        testsupport::testDesktop().setMessageHandler([this](QWidget*, const MessageRequest& r) {
             m_messages << r.text;
             return QMessageBox::Ok;
         });
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -200,7 +201,7 @@ private Q_SLOTS:
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         QVERIFY(!webEngineBlocker().isEmpty());
 
-        AboutTab about;
+        AboutTab about(testsupport::testDesktop());
         QSignalSpy shown(&about, &AboutTab::panesShown);
         about.resize(896, 460);
         about.show();

@@ -1,7 +1,8 @@
-#include "app/ConsolePage.h"
-#include "app/MainWindow.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ private Q_SLOTS:
 
         freshDataFolder({"XBOX.txt", "XBOX360.txt"});
         const QByteArray xboxBefore = readBytes(DataFilePath("XBOX.txt"));
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         QVERIFY(w.loadProblems().isEmpty());
         QCOMPARE(w.findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
@@ -100,7 +101,7 @@ private Q_SLOTS:
     {
         freshDataFolder({"XBOX360.txt"});
         QVERIFY(QDir().mkpath(DataFilePath("XBOX.txt")));
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         QCOMPARE(w.loadProblems().size(), 1);
         QVERIFY(w.loadProblems().first().contains("XBOX.txt"));
@@ -114,7 +115,7 @@ private Q_SLOTS:
     void missingDataFolderIsCreated()
     {
         QDir(DataFolder()).removeRecursively();
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         QVERIFY(w.loadProblems().isEmpty());
         QCOMPARE(QDir(DataFolder()).entryList(QDir::Files).size(), 6);
@@ -128,7 +129,7 @@ private Q_SLOTS:
     void reloadStartsAfreshFromTheFiles()
     {
         freshDataFolder({"XBOX.txt", "XBOX360.txt"});
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         w.show();
         ConsolePage* xbox = w.page(ConsoleId::Xbox);
@@ -186,7 +187,7 @@ private Q_SLOTS:
     void userCloseTakesOtherWindowsAlong()
     {
         freshDataFolder({});
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         w.show();
         QWidget other;

@@ -1,9 +1,10 @@
-#include "app/HomeTab.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/HomeTab.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "dashboard/MusicPlayer.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QAbstractItemView>
 #include <QAudioOutput>
@@ -68,7 +69,8 @@ class TestMusicPlayer : public QObject
 
     void makeHome(const QString& appFolder = {})
     {
-        m_home = std::make_unique<HomeTab>(nullptr, appFolder);
+        m_home =
+            std::make_unique<HomeTab>(testsupport::testDesktop(), DataFolder(), nullptr, appFolder);
         m_home->resize(896, 460);
         m_home->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_home.get()));
@@ -100,7 +102,7 @@ class TestMusicPlayer : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        setMessageHandler([this](QWidget*, const MessageRequest& r) {
+        testsupport::testDesktop().setMessageHandler([this](QWidget*, const MessageRequest& r) {
             m_messages << r.text;
             return QMessageBox::Ok;
         });
@@ -330,7 +332,7 @@ private Q_SLOTS:
     // A restore rebuilds the window: the music stops and the player starts afresh.
     void reloadStopsTheMusic()
     {
-        MainWindow window;
+        MainWindow window(testsupport::testDesktop(), DataFolder());
         window.load();
         window.show();
         auto* home = window.findChild<HomeTab*>("tabHome");

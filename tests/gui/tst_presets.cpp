@@ -1,10 +1,11 @@
-#include "app/ConsolePage.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/console/ConsolePage.h"
+#include "app/shell/MainWindow.h"
 #include "catalogue/Catalogue.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,7 +62,7 @@ class TestPresets : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(path, aside));
         auto restore = qScopeGuard([&] { QFile::rename(aside, path); });
 
-        MainWindow w;
+        MainWindow w(testsupport::testDesktop(), DataFolder());
 
         w.load();
         QCOMPARE(w.loadProblems().size(), 1);

@@ -1,6 +1,7 @@
 // Finding a game by typing words into the game picker, through the real widgets on each
 // console page with the shipped catalogues.
 
+#include "core/AppFolder.h"
 #include "tests/gui/AddSaveHarness.h"
 
 #include <QApplication>

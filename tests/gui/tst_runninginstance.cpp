@@ -1,5 +1,5 @@
 // A second start asks the running one to come to the front; the socket takes nothing else.
-#include "app/RunningInstance.h"
+#include "app/shell/RunningInstance.h"
 #include "tests/gui/GuiTestMain.h"
 
 #include <QElapsedTimer>

@@ -1,13 +1,15 @@
-#include "app/CommandLine.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
-#include "app/SplashWindow.h"
-#include "app/Twips.h"
+#include "app/look/Twips.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/Version.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/ReleaseFacts.h"
 #include "dashboard/ClockAndFacts.h"
 #include "dashboard/ProgressColor.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,7 +42,7 @@ struct Startup
             [this] {
                 ++hides;
                 if (!window) {
-                    window = std::make_unique<MainWindow>();
+                    window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
                     window->load();
                 }
                 window->hide();
@@ -79,7 +81,7 @@ class TestSplash : public QObject
 private Q_SLOTS:
     void init()
     {
-        setMessageHandler([](QWidget*, const MessageRequest& request) {
+        testsupport::testDesktop().setMessageHandler([](QWidget*, const MessageRequest& request) {
             qWarning("unexpected message: %s", qPrintable(request.text));
             return QMessageBox::Ok;
         });
@@ -149,8 +151,7 @@ private Q_SLOTS:
         QVERIFY(start.window->findChild<QTimer*>("Timer2")->isActive());
 
         auto* version = start.splash->findChild<QLabel*>("lblVersion");
-        QCOMPARE(version->text(), QStringLiteral("Version " KESTROVA_PROJECT_VERSION));
-        QCOMPARE(version->text(), QStringLiteral("Version 1.1.0"));
+        QCOMPARE(version->text(), QStringLiteral("Version " KESTROVA_VERSION_STRING));
         // Sized to its text and inside the window, right edge where the designed one was.
         QCOMPARE(version->size(), version->sizeHint());
         QVERIFY(start.splash->rect().contains(version->geometry()));
@@ -326,7 +327,7 @@ private Q_SLOTS:
 
     void versionAndHelpTexts()
     {
-        QCOMPARE(versionText(), QStringLiteral("Kestrova " KESTROVA_PROJECT_VERSION));
+        QCOMPARE(versionText(), QStringLiteral("Kestrova " KESTROVA_VERSION_STRING));
         QVERIFY(helpText().contains(QStringLiteral("--no-splash")));
         QVERIFY(helpText().contains(QStringLiteral("--version")));
     }

@@ -1,6 +1,7 @@
 // The "My Stats" tab of each console page, through the real widgets, on the real
 // catalogues and a small list per console.
 
+#include "core/AppFolder.h"
 #include "core/CollectionStats.h"
 #include "core/TitleSearch.h"
 #include "dashboard/BarChart.h"

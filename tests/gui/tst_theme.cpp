@@ -1,10 +1,11 @@
 // The designed look under a dark desktop theme with its own fonts: the theme's palette,
 // style and fonts are in place before the program prepares itself, as a desktop gives them.
-#include "app/Application.h"
-#include "app/MainWindow.h"
+#include "app/look/Look.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "core/DataFolder.h"
-#include "dashboard/Look.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,7 +95,7 @@ private Q_SLOTS:
     {
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

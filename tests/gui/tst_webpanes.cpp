@@ -1,8 +1,9 @@
-#include "app/AboutTab.h"
-#include "app/MainWindow.h"
-#include "app/MessageBoxes.h"
+#include "app/shell/MainWindow.h"
+#include "app/tabs/AboutTab.h"
+#include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -86,11 +87,11 @@ class TestWebPanes : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        setMessageHandler([this](QWidget*, const MessageRequest& r) {
+        testsupport::testDesktop().setMessageHandler([this](QWidget*, const MessageRequest& r) {
             m_messages << r.text;
             return QMessageBox::Ok;
         });
-        m_window = std::make_unique<MainWindow>();
+        m_window = std::make_unique<MainWindow>(testsupport::testDesktop(), DataFolder());
         m_window->load();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -16,7 +16,7 @@ report_of() { # report_of PROGRAM
   local home="$work/home-$RANDOM" report="$work/report-$RANDOM.txt"
   mkdir -p "$home"
   XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
-    KESTROVA_E2E_REPORT="$report" "$1" --no-splash >"$work/run.log" 2>&1 &
+    "$1" --no-splash --report-window "$report" >"$work/run.log" 2>&1 &
   local pid=$!
   for _ in $(seq 600); do [ -s "$report" ] && break; sleep 0.1; done
   kill "$pid" 2>/dev/null || true

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/ConsoleProfile.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace kestrova {
+
+class FindBar;
+
+// The "Your Games" tab of a console page: the games view, the total and Save Changes.
+// The controls belong to the tab; the panel keeps pointers to them under their names.
+class GamesPanel : public QObject
+{
+    Q_OBJECT
+public:
+    // Adds the tab to the view panel.
+    GamesPanel(QTabWidget* tabView, ConsoleId id);
+
+    // The view's text as the user left it, lines separated by LF.
+    QString viewText() const;
+
+    // The text as it stands, uncoloured (the load shows the file before it colours).
+    void showPlainText(const QString& text);
+    // The text, coloured.
+    void showList(const QString& text);
+    // The text, coloured, with the view scrolled to where it was (a list read again).
+    void showListKeepingPlace(const QString& text);
+    // Colours what the view holds.
+    void colour();
+    void showTotal(qsizetype count);
+    // Save Changes after a save ("Saved!!" in green) or at rest.
+    void showSaved(bool saved);
+    // The caption of the view's tab, as the user sees it.
+    QString caption() const;
+
+    void resetToStart();
+
+    // Whether the view's text differs from what the last load, add or save showed in it.
+    // The colouring and the caret do not count; an edit undone does.
+    bool hasUnsavedText() const;
+
+Q_SIGNALS:
+    // Save Changes was pressed (or Ctrl+S), with the view's text.
+    void saveRequested(const QString& viewText);
+
+public:
+    QTextEdit* rtbGames = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    QPushButton* cmdSaveChanges = nullptr;
+
+private:
+    QTabWidget* m_tabs;
+    QWidget* m_tab;
+    FindBar* m_find = nullptr; // Ctrl+F over the view
+    // The text as shown, read back from the view, so that the comparison sees the view's own
+    // spelling of the text (line breaks, no-break spaces) on both sides.
+    QString m_shownText;
+};
+
+} // namespace kestrova

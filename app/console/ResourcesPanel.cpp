@@ -1,0 +1,80 @@
+#include "app/console/ResourcesPanel.h"
+
+#include "app/look/ButtonLook.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/PanelParts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace kestrova {
+
+ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
+{
+    tabEdit = makePanelTabs(page, "tabEdit", PanelTabFont, id);
+    QWidget* custom = addPanelPage(tabEdit, QStringLiteral("tabEditCustom"),
+                                   QStringLiteral("Custom Edit - Add, Remove, Customize!"));
+    QWidget* resources =
+        addPanelPage(tabEdit, QStringLiteral("tabEditResources"), QStringLiteral("Resources"));
+
+    txtCusEdit = makeHelpText(custom, "txtCusEdit", fixed::CustomEditHelp, id);
+    txtCusEdit->setAccessibleName(tabEdit->tabText(0));
+
+    lblPriceGuide =
+        makeLinkLabel(resources, "lblPriceGuide", ProfileOf(id).priceGuideLink.caption, id);
+    lblForumLink = makeLinkLabel(resources, "lblForumLink", fixed::ForumLinkCaption.toString(), id);
+    lblHomeLink = makeLinkLabel(resources, "lblHomeLink", fixed::HomeLinkCaption.toString(), id);
+    lblDownloadOther =
+        makeLinkLabel(resources, "lblDownloadOther", fixed::DownloadOtherCaption.toString(), id);
+    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::ReviewLinkCaption(), id);
+
+    cmdCreateBackup = makeButton(resources, "cmdCreateBackup", QStringLiteral("Create Backup!"),
+                                 std::nullopt, id);
+    chkRestore =
+        makeButton(resources, "chkRestore", QStringLiteral("Restore Backup!"), std::nullopt, id);
+    chkRestore->setCheckable(true);
+
+    tabEdit->setCurrentIndex(0);
+
+    QObject::connect(cmdCreateBackup, &QPushButton::clicked, this,
+                     &ResourcesPanel::backupRequested);
+    // The toggle acts on a click that leaves it pressed; the page releases it at once.
+    QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
+        if (pressed) {
+            chkRestore->setChecked(false);
+            Q_EMIT restoreRequested();
+        }
+    });
+}
+
+void ResourcesPanel::showBackupCaution(bool caution)
+{
+    if (caution)
+        SetButtonLook(cmdCreateBackup, QStringLiteral("Caution!!"), CautionRed);
+    else
+        SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup"), std::nullopt);
+}
+
+void ResourcesPanel::showRestoreCaution(bool caution)
+{
+    if (caution) {
+        // At rest the toggle is never pressed.
+        chkRestore->setChecked(false);
+        SetButtonLook(chkRestore, QStringLiteral("Caution!!"), CautionRed);
+    } else {
+        SetButtonLook(chkRestore, QStringLiteral("Restore Backup"), std::nullopt);
+    }
+}
+
+void ResourcesPanel::resetToStart()
+{
+    chkRestore->setChecked(false);
+    // A rebuilt window starts as a new one does, on the help for hand edits.
+    tabEdit->setCurrentIndex(0);
+    SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
+    SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
+}
+
+} // namespace kestrova

@@ -1,0 +1,231 @@
+#include "app/console/SelectionPanel.h"
+
+#include "app/console/PresetSuggestions.h"
+#include "app/look/ButtonLook.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/PanelParts.h"
+#include "app/look/Twips.h"
+#include "core/AppFolder.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <limits>
+
+namespace kestrova {
+
+namespace {
+
+const QString PresetStartText = QStringLiteral("\u2022 ");
+const QString BoxArtName = QStringLiteral("Box art");
+const QString AddCaption = QStringLiteral("Add To Collection");
+
+} // namespace
+
+SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
+{
+    imgBanner = makeControl<QLabel>(page, "imgBanner", id);
+    // The border first: the logo is fitted inside it.
+    imgBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgBanner->setLineWidth(1);
+    showPicture(imgBanner, u":/ui/logo-" + ConsoleKey(id) + u".png");
+    imgBanner->setAccessibleName(ProfileOf(id).pageCaption + QStringLiteral(" banner"));
+    buildBoxArt(page, id);
+
+    tabSelect = makePanelTabs(page, "tabSelect", PanelTabFont, id);
+    tabSelect->setUsesScrollButtons(false);
+    QWidget* select = addPanelPage(tabSelect, QStringLiteral("tabSelectGame"),
+                                   fixed::SelectTabCaption.toString());
+    buildPicker(select, id);
+
+    txtSelect = makeHelpText(select, "txtSelect", fixed::SelectHelp, id);
+    // Its lines are broken by hand to fill the box; wrapping would push the last word of
+    // a full line onto a line of its own.
+    txtSelect->setLineWrapMode(QTextEdit::NoWrap);
+    txtSelect->setAccessibleName(fixed::SelectTabCaption.toString());
+
+    imgLegend = makePicture(select, "imgLegend", QStringLiteral(":/ui/legend.png"),
+                            Qt::AlignLeft | Qt::AlignTop, id);
+    imgLegend->setAccessibleName(QStringLiteral("Legend"));
+    {
+        QStringList words;
+        for (const ConditionLabel& label : ProfileOf(id).conditionLabels)
+            words << label.text;
+        imgLegend->setAccessibleDescription(words.join(QStringLiteral(", ")));
+    }
+    buildConditions(select, id);
+
+    cmdAdd = makeButton(select, "cmdAdd", AddCaption, std::nullopt, id);
+
+    QObject::connect(cmdAdd, &QPushButton::clicked, this,
+                     [this] { Q_EMIT addRequested(entryText(), note(), tickedConditions()); });
+    // activated is the user's pick, by mouse or arrow keys; typing raises nothing.
+    QObject::connect(cboPreset, &QComboBox::activated, this, &SelectionPanel::boxArtRequested);
+    QObject::connect(presetSuggestions, &PresetSuggestions::chosen, this,
+                     &SelectionPanel::choosePreset);
+}
+
+void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
+{
+    picBoxArt = makeControl<QLabel>(page, "picBoxArt", id);
+    picBoxArt->setAutoFillBackground(true);
+    setRoleColour(picBoxArt, QPalette::Window, colourOf(BoxArtWhite));
+    picBoxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (QPixmap placeholder(AppFolder() + ProfileOf(id).boxArtPlaceholder); !placeholder.isNull())
+        picBoxArt->setPixmap(placeholder);
+    picBoxArt->setAccessibleName(BoxArtName);
+    m_startPicture = picBoxArt->pixmap();
+}
+
+void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
+{
+    cboPreset = makeControl<QComboBox>(select, "cboPreset", id);
+    cboPreset->setEditable(true);
+    cboPreset->setInsertPolicy(QComboBox::NoInsert);
+    cboPreset->setMaxVisibleItems(20);
+    setRoleColour(cboPreset, QPalette::Base, colourOf(ControlGrey));
+    setRoleColour(cboPreset, QPalette::Button, colourOf(ControlGrey));
+    cboPreset->setEditText(PresetStartText);
+
+    txtNotes = makeControl<QLineEdit>(select, "txtNotes", id);
+    setRoleColour(txtNotes, QPalette::Base, colourOf(ControlGrey));
+    cboPreset->setAccessibleName(QStringLiteral("Game"));
+    cboPreset->lineEdit()->setAccessibleName(QStringLiteral("Game"));
+    cboPreset->view()->setAccessibleName(QStringLiteral("Games"));
+    txtNotes->setAccessibleName(QStringLiteral("Note"));
+    txtNotes->setToolTip(QStringLiteral("You can add any info in this area you like, such as "
+                                        "game condition, value, etc..."));
+
+    // A pasted note or title is taken whole; a line edit would cut it at 32,767 characters.
+    txtNotes->setMaxLength(std::numeric_limits<int>::max());
+    cboPreset->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // What is typed stays exactly as typed: no inline completion, and a typed text equal to
+    // a row does not select that row when the field loses focus or Return is pressed. Only
+    // a pick with the mouse or the arrow keys selects.
+    cboPreset->setCompleter(nullptr);
+    QObject::disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    // Typed words list the rows whose titles hold them; only a choice there selects a row.
+    presetSuggestions = new PresetSuggestions(cboPreset);
+}
+
+void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
+{
+    const std::array<ConditionLabel, 5>& labels = ProfileOf(id).conditionLabels;
+    for (std::size_t k = 0; k < chkCondition.size(); ++k) {
+        const QByteArray name = "chkCondition" + QByteArray::number(qsizetype(k) + 1);
+        QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
+        box->setToolTip(labels[k].text);
+        box->setAccessibleName(labels[k].text);
+        // A frame in the box's own colour, dotted black while the box has focus.
+        const QString colour = styleColour(labels[k].colour);
+        const QString selector = u"QCheckBox#" + box->objectName();
+        box->setStyleSheet(selector + u" { background-color: " + colour + u"; border: 1px solid " +
+                           colour + u"; } " + selector + u":focus { border: 1px dotted black; }");
+        chkCondition[k] = box;
+    }
+}
+
+QString SelectionPanel::entryText() const
+{
+    return cboPreset->currentText();
+}
+
+QString SelectionPanel::note() const
+{
+    return txtNotes->text();
+}
+
+ConditionSlots SelectionPanel::tickedConditions() const
+{
+    ConditionSlots ticked{};
+    for (std::size_t k = 0; k < chkCondition.size(); ++k)
+        ticked[k] = chkCondition[k]->isChecked();
+    return ticked;
+}
+
+void SelectionPanel::clearConditions()
+{
+    for (QCheckBox* box : chkCondition)
+        box->setChecked(false);
+}
+
+void SelectionPanel::showAdding(bool adding)
+{
+    if (adding)
+        SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
+    else
+        SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+}
+
+void SelectionPanel::choosePreset(int position)
+{
+    if (position < 0 || position >= cboPreset->count())
+        return;
+    cboPreset->setCurrentIndex(position);
+    // The same index again leaves whatever was typed since: the row's text replaces it.
+    cboPreset->setEditText(cboPreset->itemText(position));
+    Q_EMIT boxArtRequested(position);
+}
+
+void SelectionPanel::pickForAdding(int position)
+{
+    choosePreset(position);
+    txtNotes->setFocus(Qt::OtherFocusReason);
+}
+
+void SelectionPanel::fillPresetList(const Catalogue& rows)
+{
+    const QStringList items = RowTexts(rows);
+    cboPreset->clear();
+    cboPreset->addItems(items);
+    presetSuggestions->setRows(items);
+    cboPreset->setCurrentIndex(-1);
+    cboPreset->setEditText(PresetStartText);
+}
+
+void SelectionPanel::showBoxArt(const BoxArtPicture& shown)
+{
+    showCover(QPixmap::fromImage(shown.picture), shown.toolTip);
+}
+
+void SelectionPanel::showCover(const QPixmap& picture, const QString& toolTip)
+{
+    if (picture.isNull())
+        picBoxArt->clear();
+    else
+        picBoxArt->setPixmap(picture);
+    picBoxArt->setToolTip(toolTip);
+    nameBoxArt();
+}
+
+void SelectionPanel::nameBoxArt()
+{
+    // The picture shows the picked row's cover; a screen reader says whose.
+    const int row = cboPreset->currentIndex();
+    const QString game = row >= 0 ? cboPreset->itemText(row).trimmed() : QString();
+    picBoxArt->setAccessibleName(game.isEmpty() ? BoxArtName : BoxArtName + u": " + game);
+    picBoxArt->setAccessibleDescription(game);
+}
+
+void SelectionPanel::resetToStart()
+{
+    cboPreset->clear();
+    presetSuggestions->clear();
+    cboPreset->setEditText(PresetStartText);
+    txtNotes->clear();
+    clearConditions();
+    showCover(m_startPicture, {});
+}
+
+QSize SelectionPanel::boxArtSize() const
+{
+    return picBoxArt->size();
+}
+
+} // namespace kestrova

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "catalogue/BoxArt.h"
+#include "catalogue/Catalogue.h"
+#include "core/ConsoleCollection.h"
+#include "core/ConsoleProfile.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
+namespace kestrova {
+
+class PresetSuggestions;
+
+// The upper left of a console page: the logo, the box art of the picked catalogue row, and
+// the tabSelect panel where a game is picked, noted, given a condition and added. The
+// controls are built on the page and owned by it; like a form's generated class, the panel
+// keeps pointers to them under the names the rest of the program uses. It tells the page
+// what the user asked for, and shows what the page hands back.
+class SelectionPanel : public QObject
+{
+    Q_OBJECT
+public:
+    SelectionPanel(QWidget* page, ConsoleId id);
+
+    // What an add reads.
+    QString entryText() const;
+    QString note() const;
+    ConditionSlots tickedConditions() const;
+
+    void clearConditions();
+    // The add button while an add runs ("Added and Saved!!" in green) or at rest.
+    void showAdding(bool adding);
+    // The catalogue row at the position, exactly as if the user had picked it from the
+    // drop-down: the field holds the row's text, and its box art is asked for.
+    void choosePreset(int position);
+    // A row picked elsewhere (the stats tab) for adding: chosen, and the note to fill in next.
+    void pickForAdding(int position);
+    void fillPresetList(const Catalogue& rows);
+
+    // A box-art picture with the tooltip that goes with it, or an empty white box that
+    // says what was looked for when not even the placeholder could be read.
+    void showBoxArt(const BoxArtPicture& shown);
+    // The picture box's size: larger covers are drawn down to it.
+    QSize boxArtSize() const;
+
+    void resetToStart();
+
+Q_SIGNALS:
+    // Add To Collection was pressed, with what the add reads.
+    void addRequested(const QString& entryText, const QString& note,
+                      const kestrova::ConditionSlots& ticked);
+    // A catalogue row was picked: its box art is to be shown.
+    void boxArtRequested(int position);
+
+public:
+    QLabel* imgBanner = nullptr;
+    QLabel* picBoxArt = nullptr;
+    QTabWidget* tabSelect = nullptr;
+    QComboBox* cboPreset = nullptr;
+    // Owned by cboPreset: the catalogue rows that match the words typed into it.
+    PresetSuggestions* presetSuggestions = nullptr;
+    QLineEdit* txtNotes = nullptr;
+    QTextEdit* txtSelect = nullptr;
+    QLabel* imgLegend = nullptr;
+    std::array<QCheckBox*, 5> chkCondition{};
+    QPushButton* cmdAdd = nullptr;
+
+private:
+    void buildBoxArt(QWidget* page, ConsoleId id);
+    void buildPicker(QWidget* select, ConsoleId id);
+    void buildConditions(QWidget* select, ConsoleId id);
+    void showCover(const QPixmap& picture, const QString& toolTip);
+    void nameBoxArt();
+
+    QPixmap m_startPicture;
+};
+
+} // namespace kestrova

@@ -1,0 +1,77 @@
+#include "app/desktop/PrintOut.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTextDocument>
+
+namespace kestrova {
+
+namespace {
+
+QString printerName(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
+                                           : QStringLiteral("\"%1\"").arg(printer.printerName());
+}
+
+FileResult refused(const QPrinter& printer)
+{
+    return FileResult::failure(
+        QStringLiteral("Could not print to %1: it refused the job.").arg(printerName(printer)));
+}
+
+} // namespace
+
+FileResult PrintLines(QPrinter& printer, const QStringList& lines, QWidget* parent)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return refused(printer);
+
+    // Laid out once for the printer's page; each page is then a window onto the text.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    document.setPlainText(lines.join(u'\n'));
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    document.setPageSize(page.size());
+    const int pages = document.pageCount();
+
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, pages,
+                             parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (int k = 0; k < pages; ++k) {
+        progress.setValue(k);
+        if (progress.wasCanceled()) {
+            printer.abort();
+            return FileResult::success();
+        }
+        if (k > 0 && !printer.newPage())
+            return refused(printer);
+        painter.save();
+        const QRectF shown(0, k * page.height(), page.width(), page.height());
+        painter.translate(0, -shown.top());
+        painter.setClipRect(shown);
+        // The layout moves a line that would cross a page edge to the next page, where it
+        // starts exactly on the edge; the text layout draws every line that touches the
+        // clip, so that line would also be written, clipped away, at the foot of the
+        // previous page, and the PDF's text would hold it twice. No line is shorter than a
+        // pixel, so one pixel less at each edge keeps exactly the page's own lines.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown.adjusted(0, 1, 0, -1);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    progress.setValue(pages);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return refused(printer);
+    return FileResult::success();
+}
+
+} // namespace kestrova

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/look/Look.h"
+#include "core/ConsoleProfile.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPushButton;
+
+namespace kestrova {
+
+// Buttons whose colour shows are drawn in the graphical style: their background colour
+// shows, with a raised edge that sinks while pressed or checked. One application style
+// sheet (ButtonLookStyleSheet) draws every such look, picked by the button's "look"
+// property: "face" (the system's button face), "grey", "strip", "green" and "red".
+QString ButtonLookStyleSheet();
+
+// Gives a button its background: no colour means the system's button face. Only the
+// named colours above have a look; another colour is a programming error and shows the
+// button face. Needs ButtonLookStyleSheet() installed on the application.
+void SetButtonBackground(QPushButton* button, std::optional<Rgb> background);
+
+// Gives a button its caption and background, as SetButtonBackground.
+void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background);
+
+// The background a button shows now: its colour, or nothing for the button face.
+std::optional<Rgb> ButtonBackground(const QPushButton* button);
+
+} // namespace kestrova

@@ -1,0 +1,211 @@
+#include "app/tabs/AboutTab.h"
+
+#include "app/desktop/Links.h"
+#include "app/desktop/WebEngineStart.h"
+#include "app/look/FixedTexts.h"
+#include "app/look/Look.h"
+#include "app/look/PanelParts.h"
+#include "app/look/Twips.h"
+#include "core/WebAddresses.h"
+#include "dashboard/webpanes/WebPaneFactory.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    // The caption's font would pass on to the frame's contents; each of them sets its own.
+    frame->setFont(fontOf(FrameTitleFont));
+    frame->setStyleSheet(u"QGroupBox#" + frame->objectName() + u"::title { color: " +
+                         styleColour(CaptionGreen) + u"; }");
+    placeByName(frame);
+    return frame;
+}
+
+QUrl startAddress(const char* pane)
+{
+    return web::MakerPage(qstrcmp(pane, "webVideo") == 0 ? web::VideoGuideFile
+                                                         : web::UpdateNoticeFile);
+}
+
+// In place of a pane the engine cannot show: why, and the page's address to open in the
+// browser. The link opens the fixed address, whatever the text says.
+QLabel* makePaneNote(DesktopServices& desktop, QWidget* parent, const char* name,
+                     const QString& why, const QUrl& address)
+{
+    auto* note = new QLabel(parent);
+    note->setObjectName(QString::fromLatin1(name) + QStringLiteral("Note"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setTextFormat(Qt::RichText);
+    note->setText(QStringLiteral("%1 Read the page in your browser: <a href=\"%2\">%3</a>")
+                      .arg(why.toHtmlEscaped(), QString::fromLatin1(address.toEncoded()),
+                           address.toString().toHtmlEscaped()));
+    note->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    note->setOpenExternalLinks(false);
+    QObject::connect(note, &QLabel::linkActivated, note,
+                     [&desktop, note, address] { openLink(desktop, note->window(), address); });
+    return note;
+}
+
+} // namespace
+
+AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("tabAbout"));
+    QWidget* about = tabOriginPanel(this);
+    const QFont textFont = font();
+
+    fraAbout = makeFrame(about, "fraAbout", QStringLiteral("About"));
+    txtAbout = new QTextEdit(fraAbout);
+    txtAbout->setObjectName(QStringLiteral("txtAbout"));
+    {
+        QFont f = fontOf(AboutTextFont);
+        f.setFamilies({AboutTextFont.family.toString(), QStringLiteral("Microsoft Sans Serif"),
+                       textFont.family()});
+        txtAbout->setFont(f);
+    }
+    txtAbout->setReadOnly(true);
+    txtAbout->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtAbout->document()->setDocumentMargin(2);
+    setRoleColour(txtAbout, QPalette::Base, colourOf(ControlGrey));
+    txtAbout->setPlainText(fixed::widgetText(fixed::AboutText()));
+    txtAbout->setAccessibleName(QStringLiteral("About"));
+    placeByName(txtAbout);
+
+    fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"));
+    fraUpdate = makeFrame(about, "fraUpdate", QStringLiteral("Update Notifier"));
+    m_panes[0].frame = fraVideo;
+    m_panes[0].name = "webVideo";
+    m_panes[1].frame = fraUpdate;
+    m_panes[1].name = "webUpdate";
+
+    fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
+    txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
+    txtDonate->setFont(textFont);
+    txtDonate->setAccessibleName(QStringLiteral("Donate"));
+
+    imgDonate = new QLabel(fraDonate);
+    imgDonate->setObjectName(QStringLiteral("imgDonate"));
+    imgDonate->setCursor(Qt::PointingHandCursor);
+    imgDonate->setToolTip(QStringLiteral("Click to Donate!"));
+    imgDonate->setAccessibleName(QStringLiteral("Donate"));
+    placeByName(imgDonate);
+    showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
+    linkControl(m_desktop, imgDonate, LinkAddress(imgDonate->objectName()));
+}
+
+AboutTab::~AboutTab()
+{
+    // The notes go with the frames, after this object: nothing is reported then.
+    for (Pane& pane : m_panes) {
+        if (pane.loading)
+            disconnect(pane.loading, nullptr, this, nullptr);
+    }
+}
+
+void AboutTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The tab draws first, a note in each pane; the engine starts right after.
+    if (!m_panesStarted) {
+        showLoadingNotes();
+        QTimer::singleShot(0, this, &AboutTab::startPanes);
+    }
+}
+
+void AboutTab::showLoadingNotes()
+{
+    for (Pane& pane : m_panes) {
+        if (pane.loading || pane.shown)
+            continue;
+        pane.loading = new QLabel(QStringLiteral("Loading\u2026"), pane.frame);
+        pane.loading->setObjectName(QString::fromLatin1(pane.name) + QStringLiteral("Loading"));
+        pane.loading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QRect place = placeOf(QString::fromLatin1(pane.name)).value_or(QRect());
+        placeTw(pane.loading, place.x(), place.y(), place.width(), place.height());
+        pane.loading->show();
+        // The note goes when the pane's first page is there (or the note that replaces
+        // the pane): only that first page counts.
+        connect(pane.loading, &QObject::destroyed, this, [this, p = &pane] {
+            p->loading = nullptr;
+            paneDone();
+        });
+    }
+}
+
+void AboutTab::startPanes()
+{
+    if (m_panesStarted)
+        return;
+    m_panesStarted = true;
+    m_panesPending = 2;
+    showLoadingNotes();
+    // What the click showed reaches the screen before the engine holds up the thread.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (Pane& pane : m_panes)
+        makePane(pane);
+}
+
+void AboutTab::makePane(Pane& pane)
+{
+    const QUrl start = startAddress(pane.name);
+    const QString name = QString::fromLatin1(pane.name);
+    // A note stands where the pane would.
+    const QRect place = placeOf(name).value_or(QRect());
+    QString why = webEngineBlocker();
+    WebPaneFactory* factory = why.isEmpty() ? webPaneFactory(&why) : nullptr;
+    if (factory) {
+        pane.shown = factory->createPane(pane.frame, name, start);
+        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        // The engine loads only what shows: the pane shows at once, with a note of its own
+        // over the view until the first page is there.
+        pane.shown->show();
+        connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
+    } else {
+        pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, start);
+        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        pane.shown->show();
+        pane.loading->deleteLater();
+    }
+}
+
+void AboutTab::paneDone()
+{
+    if (m_panesPending > 0 && --m_panesPending == 0)
+        Q_EMIT panesShown();
+}
+
+QWidget* AboutTab::webView(const QString& name) const
+{
+    for (const Pane& pane : m_panes) {
+        // A note, not a pane, where the engine could not start.
+        if (pane.shown && name == QLatin1String(pane.name) && pane.shown->objectName() == name) {
+            WebPaneFactory* factory = webPaneFactory();
+            return factory ? factory->viewOf(pane.shown) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void AboutTab::resetToStart()
+{
+    if (!m_panesStarted)
+        return;
+    WebPaneFactory* factory = webPaneFactory();
+    for (const Pane& pane : m_panes) {
+        if (factory && pane.shown && pane.shown->objectName() == QLatin1String(pane.name))
+            factory->reopen(pane.shown, startAddress(pane.name));
+    }
+}
+
+} // namespace kestrova

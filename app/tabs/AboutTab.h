@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class QUrl;
+
+namespace kestrova {
+
+class DesktopServices;
+
+// The "About / Help" tab: about text, video pane, update pane and donate picture.
+class AboutTab : public QWidget
+{
+    Q_OBJECT
+public:
+    // Its links and notes open their pages through the desktop given.
+    explicit AboutTab(DesktopServices& desktop, QWidget* parent = nullptr);
+    ~AboutTab() override;
+
+    // Makes the two web panes, opening their start pages, unless they exist. Runs by itself
+    // when the tab first shows: the engine is too costly to start with every start. Where
+    // the engine cannot start, each pane's place shows a note with the page's address.
+    void startPanes();
+    bool panesStarted() const { return m_panesStarted; }
+
+    // The web view (a QWebEngineView) of the pane `name` (webVideo or webUpdate); null
+    // before the panes are made or where a note stands instead. The pane itself, named
+    // `name`, holds the view in a window of its own.
+    QWidget* webView(const QString& name) const;
+
+    // The panes' start pages again, as a new start of the window would show them.
+    void resetToStart();
+
+Q_SIGNALS:
+    // Both panes have completed their first page (or show their note instead).
+    void panesShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One of the two panes: its frame, what stands in it, and the note shown until the
+    // page (or the note that replaces it) is there.
+    struct Pane
+    {
+        QGroupBox* frame = nullptr;
+        const char* name = "";
+        QWidget* shown = nullptr; // the web view or the note with the address
+        QLabel* loading = nullptr;
+    };
+
+    void showLoadingNotes();
+    void makePane(Pane& pane);
+    void paneDone();
+
+    DesktopServices& m_desktop;
+    QGroupBox* fraAbout = nullptr;
+    QGroupBox* fraVideo = nullptr;
+    QGroupBox* fraUpdate = nullptr;
+    QGroupBox* fraDonate = nullptr;
+    QTextEdit* txtAbout = nullptr;
+    // The web views (QWebEngineView, webVideo and webUpdate), or the notes that stand in
+    // their place.
+    Pane m_panes[2];
+    QTextEdit* txtDonate = nullptr;
+    QLabel* imgDonate = nullptr;
+    bool m_panesStarted = false;
+    int m_panesPending = 0;
+};
+
+} // namespace kestrova

@@ -1,0 +1,198 @@
+#include "app/tabs/HomeTab.h"
+
+#include "app/desktop/Links.h"
+#include "app/look/ButtonLook.h"
+#include "app/look/Look.h"
+#include "app/look/Twips.h"
+#include "core/AppFolder.h"
+#include "dashboard/MusicPlayer.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kestrova {
+
+namespace {
+
+QPushButton* makeStripButton(QWidget* parent, const char* name, const QString& caption,
+                             Rgb background)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFocusPolicy(Qt::TabFocus);
+    SetButtonBackground(button, background);
+    placeByName(button);
+    return button;
+}
+
+} // namespace
+
+HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* parent,
+                 const QString& appFolder)
+    : QWidget(parent), m_appFolder(appFolder.isEmpty() ? AppFolder() : appFolder)
+{
+    setObjectName(QStringLiteral("tabHome"));
+    QWidget* home = tabOriginPanel(this);
+
+    // Made first so that it lies beneath the strip.
+    imgBackground = new QLabel(home);
+    imgBackground->setObjectName(QStringLiteral("imgBackground"));
+    placeByName(imgBackground);
+    showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+    imgBackground->setAccessibleName(QStringLiteral("Kestrova"));
+
+    chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
+    chkloop->setCheckable(true);
+
+    cboMusic = new QComboBox(home);
+    cboMusic->setObjectName(QStringLiteral("cboMusic"));
+    cboMusic->setEditable(false);
+    for (const MusicTrack& track : MusicTracks())
+        cboMusic->addItem(track.itemText);
+    cboMusic->setCurrentIndex(-1);
+    // Typing would jump to a track by its first letters; only the mouse and the arrow
+    // keys choose one.
+    cboMusic->installEventFilter(this);
+    // Shown until a track is picked; the list itself stays a list of tracks only.
+    cboMusic->setPlaceholderText(QStringLiteral("XBOX Media Player"));
+    // A flat grey box like the buttons beside it, not the style's shaded button.
+    const QString strip = styleColour(StripGrey);
+    cboMusic->setStyleSheet(u"QComboBox#cboMusic { background-color: " + strip +
+                            u"; color: black; border: 1px solid #808080; padding: 0px 2px; }"
+                            u"QComboBox#cboMusic:focus { border: 1px dotted black; }"
+                            u"QComboBox#cboMusic QAbstractItemView { background-color: " +
+                            strip + u"; color: black; selection-background-color: #808080; }");
+    setRoleColour(cboMusic, QPalette::PlaceholderText, Qt::black);
+    cboMusic->setAccessibleName(QStringLiteral("Music"));
+    cboMusic->view()->setAccessibleName(QStringLiteral("Music"));
+    placeByName(cboMusic);
+
+    cmdVolumeDown = makeStripButton(home, "cmdVolumeDown", QStringLiteral("-"), StripGrey);
+    cmdVolumeDown->setFont(fontOf(VolumeDownFont));
+    cmdVolumeDown->setAccessibleName(QStringLiteral("Volume down"));
+
+    cmdMute = makeStripButton(home, "cmdMute", QStringLiteral("Mute"), StripGrey);
+
+    cmdStop = makeStripButton(home, "cmdStop", QStringLiteral("Stop"), StripGrey);
+
+    cmdVolumeUp = makeStripButton(home, "cmdVolumeUp", QStringLiteral("+"), StripGrey);
+    cmdVolumeUp->setFont(fontOf(VolumeUpFont));
+    cmdVolumeUp->setAccessibleName(QStringLiteral("Volume up"));
+
+    txtTextEQ = new QLineEdit(home);
+    txtTextEQ->setObjectName(QStringLiteral("txtTextEQ"));
+    txtTextEQ->setFrame(false);
+    txtTextEQ->setReadOnly(true);
+    txtTextEQ->setFocusPolicy(Qt::NoFocus);
+    // Under the application's style sheet a line edit without a frame draws no base of its
+    // own; a rule of its own draws the black box.
+    txtTextEQ->setStyleSheet(QStringLiteral(
+        "QLineEdit#txtTextEQ { background-color: black; color: white; border: none; }"));
+    setRoleColour(txtTextEQ, QPalette::Base, Qt::black);
+    setRoleColour(txtTextEQ, QPalette::Text, Qt::white);
+    txtTextEQ->setAccessibleName(QStringLiteral("Equalizer"));
+    placeByName(txtTextEQ);
+
+    cmdHome = makeStripButton(home, "cmdHome", QStringLiteral("Kestrova Home"), StripGrey);
+
+    lblClock = new QLabel(QStringLiteral(" Clock"), home);
+    lblClock->setObjectName(QStringLiteral("lblClock"));
+    lblClock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblClock->setLineWidth(1);
+    lblClock->setAlignment(Qt::AlignCenter);
+    lblClock->setTextFormat(Qt::PlainText);
+    lblClock->setFont(fontOf(ReadoutFont));
+    lblClock->setAutoFillBackground(true);
+    setRoleColour(lblClock, QPalette::Window, colourOf(StripGrey));
+    setRoleColour(lblClock, QPalette::WindowText, Qt::black);
+    placeByName(lblClock);
+
+    // The grey rule under the strip runs across the whole tab.
+    Line5 = new QFrame(home);
+    Line5->setObjectName(QStringLiteral("Line5"));
+    Line5->setFrameShape(QFrame::NoFrame);
+    Line5->setAutoFillBackground(true);
+    setRoleColour(Line5, QPalette::Window, colourOf(StripGrey));
+    Line5->setGeometry(0, twips(home, 625), twips(home, 13440), 2);
+
+    linkControl(desktop, cmdHome, LinkAddress(cmdHome->objectName()));
+#ifdef KESTROVA_MEDIA
+    m_music = new MusicPlayer(m_appFolder, this, dataFolder);
+    connectPlayer();
+#else
+    Q_UNUSED(dataFolder)
+#endif
+}
+
+void HomeTab::connectPlayer()
+{
+    connect(cboMusic, &QComboBox::activated, this, &HomeTab::chooseTrack);
+    connect(cmdVolumeDown, &QPushButton::clicked, this,
+            [this] { m_music->stepVolume(-MusicPlayer::VolumeStep); });
+    connect(cmdVolumeUp, &QPushButton::clicked, this,
+            [this] { m_music->stepVolume(MusicPlayer::VolumeStep); });
+    connect(cmdMute, &QPushButton::clicked, this, [this] {
+        // The caption names what the next click does.
+        m_music->setMuted(!m_music->isMuted());
+        cmdMute->setText(m_music->isMuted() ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    });
+    connect(cmdStop, &QPushButton::clicked, this, &HomeTab::stopMusic);
+    connect(chkloop, &QPushButton::clicked, this, [this](bool down) {
+        m_music->setLooping(down);
+        chkloop->setText(down ? QStringLiteral("UnLoop") : QStringLiteral("Loop"));
+    });
+}
+
+void HomeTab::chooseTrack(int row)
+{
+    if (!m_music->play(row))
+        return;
+    showBackground(m_appFolder + MusicTracks()[std::size_t(row)].pictureFile);
+    txtTextEQ->hide();
+}
+
+void HomeTab::stopMusic()
+{
+    m_music->stop();
+    showBackground(m_appFolder + StoppedPicture());
+    txtTextEQ->show();
+}
+
+void HomeTab::showBackground(const QString& path)
+{
+    // A picture that cannot be read leaves the one shown before.
+    if (QPixmap(path).isNull())
+        return;
+    showPicture(imgBackground, path, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void HomeTab::resetToStart()
+{
+    if (m_music)
+        m_music->reset();
+    cboMusic->setCurrentIndex(-1);
+    cmdMute->setText(QStringLiteral("Mute"));
+    chkloop->setChecked(false);
+    chkloop->setText(QStringLiteral("Loop"));
+    txtTextEQ->show();
+    showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool HomeTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboMusic && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // The space bar still opens the list.
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kestrova
