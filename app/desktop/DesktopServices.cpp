@@ -18,6 +18,11 @@ SaveFileChoice SystemDesktop::chooseSaveFile(QWidget* parent, const SaveFileRequ
     });
 }
 
+QString SystemDesktop::chooseOpenFile(QWidget* parent, const OpenFileRequest& request)
+{
+    return openFileDialog(parent, request);
+}
+
 bool SystemDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     return printDialog(parent, printer);

@@ -9,10 +9,10 @@ class QWidget;
 
 namespace kestrova {
 
-// Everything the window asks of the desktop: questions and messages, the save-file and
-// print dialogs, and the browser. One is handed to the main window when it is built and
-// passed on to whatever shows a dialog or opens a page; the program hands it the real
-// desktop (SystemDesktop), tests one that answers as a script says, without a modal loop.
+// Everything the window asks of the desktop: questions and messages, the open-file,
+// save-file and print dialogs, and the browser. One is handed to the main window when it is built
+// and passed on to whatever shows a dialog or opens a page; the program hands it the real desktop
+// (SystemDesktop), tests one that answers as a script says, without a modal loop.
 class DesktopServices
 {
 public:
@@ -24,6 +24,9 @@ public:
 
     // Asks for a file to save to; an empty path when the user cancelled.
     virtual SaveFileChoice chooseSaveFile(QWidget* parent, const SaveFileRequest& request) = 0;
+
+    // Asks for an existing file to read; an empty path when the user cancelled.
+    virtual QString chooseOpenFile(QWidget* parent, const OpenFileRequest& request) = 0;
 
     // True when the user chose to print; the printer is then set up as chosen.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
@@ -44,6 +47,7 @@ public:
     QMessageBox::StandardButton showMessage(QWidget* parent,
                                             const MessageRequest& request) override;
     SaveFileChoice chooseSaveFile(QWidget* parent, const SaveFileRequest& request) override;
+    QString chooseOpenFile(QWidget* parent, const OpenFileRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     bool openAddress(const QUrl& address) override;
 };

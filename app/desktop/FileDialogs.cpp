@@ -61,6 +61,21 @@ SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request,
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
+QString openFileDialog(QWidget* parent, const OpenFileRequest& request)
+{
+    // Qt's own dialog, as the save dialog: the same look on every desktop.
+    QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (!request.filters.isEmpty())
+        dialog.selectNameFilter(request.filters.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 bool printDialog(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);

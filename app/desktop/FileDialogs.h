@@ -37,12 +37,23 @@ struct SaveFileChoice
     QString filter;
 };
 
+// An open-file dialog: the file must exist.
+struct OpenFileRequest
+{
+    QString title;
+    QString folder;      // where the dialog opens
+    QStringList filters; // the first is selected
+};
+
 // Qt's save-file dialog, the real desktop's: it asks before replacing an existing file,
 // refuses a folder that does not exist (saying so through `tell`, the dialog staying open)
 // and adds no extension.
 using MessageTeller = std::function<void(QWidget* parent, const MessageRequest& request)>;
 SaveFileChoice saveFileDialog(QWidget* parent, const SaveFileRequest& request,
                               const MessageTeller& tell);
+
+// Qt's open-file dialog: the chosen file's path, or an empty one when the user cancelled.
+QString openFileDialog(QWidget* parent, const OpenFileRequest& request);
 
 // Qt's print dialog: true when the user chose to print; the printer is then set up as chosen.
 bool printDialog(QWidget* parent, QPrinter& printer);

@@ -19,12 +19,15 @@ public:
         QWidget* parent, const kestrova::MessageRequest&)>;
     using SaveFileHandler =
         std::function<kestrova::SaveFileChoice(QWidget* parent, const kestrova::SaveFileRequest&)>;
+    using OpenFileHandler =
+        std::function<QString(QWidget* parent, const kestrova::OpenFileRequest&)>;
     using PrintDialogHandler = std::function<bool(QWidget* parent, QPrinter& printer)>;
     using AddressOpener = std::function<bool(const QUrl& address)>;
 
     // Each replaces the real service; an empty one gives the real service back.
     void setMessageHandler(MessageHandler h) { m_message = std::move(h); }
     void setSaveFileHandler(SaveFileHandler h) { m_saveFile = std::move(h); }
+    void setOpenFileHandler(OpenFileHandler h) { m_openFile = std::move(h); }
     void setPrintDialogHandler(PrintDialogHandler h) { m_print = std::move(h); }
     void setAddressOpener(AddressOpener o) { m_open = std::move(o); }
 
@@ -43,6 +46,10 @@ public:
             parent, request,
             [this](QWidget* on, const kestrova::MessageRequest& told) { showMessage(on, told); });
     }
+    QString chooseOpenFile(QWidget* parent, const kestrova::OpenFileRequest& request) override
+    {
+        return m_openFile ? m_openFile(parent, request) : m_system.chooseOpenFile(parent, request);
+    }
     bool choosePrinter(QWidget* parent, QPrinter& printer) override
     {
         return m_print ? m_print(parent, printer) : m_system.choosePrinter(parent, printer);
@@ -56,6 +63,7 @@ private:
     kestrova::SystemDesktop m_system;
     MessageHandler m_message;
     SaveFileHandler m_saveFile;
+    OpenFileHandler m_openFile;
     PrintDialogHandler m_print;
     AddressOpener m_open;
 };
