@@ -29,14 +29,6 @@ const Catalogue& xbox360Catalogue()
     return rows;
 }
 
-QStringList rowTexts(const Catalogue& catalogue)
-{
-    QStringList texts;
-    for (const CatalogueRow& row : catalogue)
-        texts << row.text;
-    return texts;
-}
-
 // A list of the given length in collection order: a third of it catalogue rows as an add
 // writes them (with and without notes and conditions, duplicates among them), drawn from the
 // first `drawn` game rows of the catalogue; the rest made-up entries that share the
@@ -66,7 +58,7 @@ void BM_ComputeCollectionStats(benchmark::State& state)
         state.SkipWithError("the Xbox 360 catalogue is not beside the program");
         return;
     }
-    const QStringList rows = rowTexts(xbox360Catalogue());
+    const QStringList rows = RowTexts(xbox360Catalogue());
     const CollectionList list = collectionOf(int(state.range(0)), int(state.range(1)));
     const std::array<ConditionLabel, 5>& labels = ProfileOf(ConsoleId::Xbox360).conditionLabels;
     int owned = 0;

@@ -9,35 +9,15 @@
 #include "app/console/SelectionPanel.h"
 #include "app/console/StatsPanel.h"
 #include "app/desktop/DesktopServices.h"
-#include "app/desktop/PrintOut.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
-#include "catalogue/BoxArt.h"
-#include "core/AppFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
 
-#include <algorithm>
-#include <array>
-
 namespace kestrova {
-
-namespace {
-
-// Where the last export of this run went: the next one starts there (any page's).
-QString& lastExportFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
 
 ConsolePage::ConsolePage(ConsoleId id, DesktopServices& desktop, QWidget* parent)
     : QWidget(parent), m_id(id), m_desktop(desktop),
@@ -160,27 +140,6 @@ void ConsolePage::restButtons()
     m_accessories->showSaved(false);
 }
 
-QStringList ConsolePage::unsavedLists() const
-{
-    // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
-    QStringList lists;
-    if (m_games->hasUnsavedText())
-        lists << m_games->caption();
-    if (m_accessories->hasUnsavedText())
-        lists << m_accessories->caption();
-    return lists;
-}
-
-bool ConsolePage::saveUnsavedLists()
-{
-    // A failed save keeps the view's text, so the list stays unsaved.
-    if (m_games->hasUnsavedText())
-        SaveChanges(m_games->viewText());
-    if (m_accessories->hasUnsavedText())
-        SaveAccessories(m_accessories->text());
-    return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
-}
-
 void ConsolePage::UpdateGameTotal()
 {
     m_games->showTotal(m_collection->list().count());
@@ -191,26 +150,6 @@ void ConsolePage::UpdateGameTotal()
 void ConsolePage::reportFailure(const QString& message)
 {
     m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(), message, QMessageBox::Ok});
-}
-
-bool ConsolePage::settleGamesEditsBeforeAdd()
-{
-    if (!m_games->hasUnsavedText())
-        return true;
-    const QMessageBox::StandardButton answer = m_desktop.showMessage(
-        this, {QMessageBox::Warning, appTitle(),
-               QStringLiteral("These lists have changes that are not saved yet:\n\n") +
-                   profile().pageCaption + QStringLiteral(": ") + m_games->caption() +
-                   QStringLiteral("\n\nThe add reloads this list from its file, so these "
-                                  "changes would be lost. Save them before the add?"),
-               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
-    if (answer == QMessageBox::Discard)
-        return true;
-    if (answer != QMessageBox::Save)
-        return false;
-    // A save that fails (or is cancelled) keeps the text, and the add waits.
-    SaveChanges(m_games->viewText());
-    return !m_games->hasUnsavedText();
 }
 
 void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
@@ -256,16 +195,7 @@ void ConsolePage::saveGames(const QString& viewText, bool overwrite)
     const CollectionChange change = m_collection->saveChanges(viewText, overwrite);
     if (change.changedOnDisk) {
         m_listChangeLeft = m_collection->listHashOnDisk();
-        switch (askAboutDiskChange(m_games->caption(), m_collection->listFilePath(), true)) {
-        case DiskAnswer::KeepMine:
-            saveGames(viewText, true);
-            break;
-        case DiskAnswer::LoadFile:
-            reloadGamesFromDisk();
-            break;
-        case DiskAnswer::Cancel:
-            break;
-        }
+        settleDiskChange(PageList::Games, viewText, true);
         return;
     }
     if (!change.status) {
@@ -278,144 +208,6 @@ void ConsolePage::saveGames(const QString& viewText, bool overwrite)
     Q_EMIT feedbackRequested();
     if (!change.reloadProblem.isEmpty())
         reportFailure(change.reloadProblem);
-}
-
-void ConsolePage::ShowBoxArt(int position)
-{
-    if (const std::optional<BoxArtPicture> shown =
-            loadBoxArt(m_id, m_catalogue, position, AppFolder(), m_collection->dataFolder(),
-                       m_selection->boxArtSize()))
-        m_selection->showBoxArt(*shown);
-}
-
-void ConsolePage::SaveAccessories(const QString& text)
-{
-    saveAccessoriesText(text, false);
-}
-
-void ConsolePage::saveAccessoriesText(const QString& text, bool overwrite)
-{
-    if (!overwrite && m_collection->accessoriesChangedOnDisk()) {
-        m_accessoriesChangeLeft = m_collection->accessoriesHashOnDisk();
-        switch (askAboutDiskChange(m_accessories->caption(), m_collection->accessoriesFilePath(),
-                                   true)) {
-        case DiskAnswer::KeepMine:
-            saveAccessoriesText(text, true);
-            break;
-        case DiskAnswer::LoadFile:
-            reloadAccessoriesFromDisk();
-            break;
-        case DiskAnswer::Cancel:
-            break;
-        }
-        return;
-    }
-    const FileResult saved = m_collection->saveAccessories(text, overwrite);
-    if (!saved) {
-        reportFailure(saved.message);
-        return;
-    }
-    m_accessories->markSaved();
-    m_accessories->showSaved(true);
-    Q_EMIT feedbackRequested();
-}
-
-void ConsolePage::CreateBackup()
-{
-    m_resources->showBackupCaution(true);
-    const QMessageBox::StandardButton answer =
-        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
-                                     QStringLiteral("Are you sure you want to create a backup?"),
-                                     QMessageBox::Ok | QMessageBox::Cancel});
-    m_resources->showBackupCaution(false);
-    if (answer != QMessageBox::Ok)
-        return;
-    if (const FileResult made = m_collection->createBackup(); !made) {
-        reportFailure(made.message);
-        return;
-    }
-    m_desktop.showMessage(this,
-                          {QMessageBox::Information, appTitle(),
-                           QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
-}
-
-void ConsolePage::RestoreBackup()
-{
-    // Without a backup there is nothing to warn about: that is said first.
-    if (!m_collection->hasBackup()) {
-        m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
-                                     QStringLiteral("You have no backup, create one first!"),
-                                     QMessageBox::Ok});
-        m_resources->showRestoreCaution(false);
-        return;
-    }
-    m_resources->showRestoreCaution(true);
-    QString warning = QStringLiteral("You're about to delete your lists and replace them with "
-                                     "your backups.\r\n\r\nKestrova will now restore your "
-                                     "backups.");
-    if (const QString kept = m_collection->keptWithoutBackup(); !kept.isEmpty())
-        warning += QStringLiteral("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
-    const QMessageBox::StandardButton answer = m_desktop.showMessage(
-        this, {QMessageBox::Warning, appTitle(), warning, QMessageBox::Ok | QMessageBox::Cancel});
-    // The rebuild discards what every page's views hold: the window may ask about unsaved
-    // text first, and the user may stop here.
-    if (answer != QMessageBox::Ok || (m_mayRebuild && !m_mayRebuild())) {
-        m_resources->showRestoreCaution(false);
-        return;
-    }
-    const ConsoleCollection::RestoreOutcome restored = m_collection->restoreBackup();
-    if (restored.noBackup) {
-        // Removed while the question was open.
-        m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
-                                     QStringLiteral("You have no backup, create one first!"),
-                                     QMessageBox::Ok});
-        m_resources->showRestoreCaution(false);
-        return;
-    }
-    if (!restored.status) {
-        m_resources->showRestoreCaution(false);
-        reportFailure(restored.status.message);
-        return;
-    }
-    // The window rebuilds every page, this one included: nothing may follow here.
-    Q_EMIT backupRestored(m_id);
-}
-
-void ConsolePage::SaveToPhone()
-{
-    // The filters offered, each with what it writes: the CSV one writes the games view as a
-    // spreadsheet table instead of the copy of both lists. A name typed without an extension
-    // is used as typed.
-    const QStringList filters{QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"),
-                              QStringLiteral("CSV Files(*.csv)")};
-    constexpr std::array<ExportFormat, 3> formats{ExportFormat::Text, ExportFormat::Text,
-                                                  ExportFormat::Csv};
-    const SaveFileChoice choice = m_desktop.chooseSaveFile(
-        this, {QStringLiteral("Save - Browse To Phone Dir."),
-               QFileInfo(lastExportFolder()).isDir() ? lastExportFolder() : QDir::homePath(),
-               profile().exportDefaultFileName, filters});
-    if (choice.path.isEmpty())
-        return;
-    // No filter named stands for the first.
-    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(choice.filter));
-    const FileResult written = m_collection->exportTo(choice.path, formats[std::size_t(chosen)],
-                                                      m_games->viewText(), m_accessories->text());
-    if (!written) {
-        reportFailure(written.message);
-        return;
-    }
-    lastExportFolder() = QFileInfo(choice.path).absolutePath();
-}
-
-void ConsolePage::PrintLists()
-{
-    QPrinter printer;
-    if (!m_desktop.choosePrinter(this, printer))
-        return;
-    const FileResult printed =
-        PrintLines(printer, m_collection->printLines(m_accessories->text()), this);
-    if (!printed)
-        reportFailure(printed.message);
 }
 
 } // namespace kestrova

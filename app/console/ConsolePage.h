@@ -101,22 +101,24 @@ Q_SIGNALS:
     void backupRestored(kestrova::ConsoleId id);
 
 private:
-    // The answers to the question about a list changed outside Kestrova.
-    enum class DiskAnswer
+    // The two lists the page keeps in files.
+    enum class PageList
     {
-        KeepMine,
-        LoadFile,
-        Cancel
+        Games,
+        Accessories
     };
-    // caption: the tab of the view whose text is not saved.
-    DiskAnswer askAboutDiskChange(const QString& caption, const QString& path, bool whileSaving);
     // Before an add rewrites the list from its file: unsaved text in the games view is saved
     // or dropped as the user says. False when the add is not to go on.
     bool settleGamesEditsBeforeAdd();
-    void reloadGamesFromDisk();
-    void reloadAccessoriesFromDisk();
     void saveGames(const QString& viewText, bool overwrite);
     void saveAccessoriesText(const QString& text, bool overwrite);
+    // A list changed on disk: loaded again, or asked about when its view holds unsaved text.
+    void checkListOnDisk(PageList list);
+    // The list's file changed outside Kestrova while its view holds `text`, not yet saved
+    // (whileSaving: found by a save): asks whether to keep the text, which then overwrites
+    // the file, or to load the file's text, and does what the user chose.
+    void settleDiskChange(PageList list, const QString& text, bool whileSaving);
+    void reloadFromDisk(PageList list);
     void watchFiles();
     QString newConflictCopies();
     void buildPanels();

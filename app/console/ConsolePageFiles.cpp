@@ -1,6 +1,6 @@
-// A console page's watch over its files: a list changed outside Kestrova is loaded again,
-// or asked about when its view holds unsaved text, and a sync client's conflict copies are
-// named once.
+// A console page's lists against their files: the text not saved yet, and the watch over
+// the files: a list changed outside Kestrova is loaded again, or asked about when its view
+// holds unsaved text, and a sync client's conflict copies are named once.
 
 #include "app/console/ConsolePage.h"
 
@@ -14,6 +14,47 @@
 #include <QTimer>
 
 namespace kestrova {
+
+QStringList ConsolePage::unsavedLists() const
+{
+    // The captions of the tabs the user sees, "Your Games" and "*Systems / Accessories".
+    QStringList lists;
+    if (m_games->hasUnsavedText())
+        lists << m_games->caption();
+    if (m_accessories->hasUnsavedText())
+        lists << m_accessories->caption();
+    return lists;
+}
+
+bool ConsolePage::saveUnsavedLists()
+{
+    // A failed save keeps the view's text, so the list stays unsaved.
+    if (m_games->hasUnsavedText())
+        SaveChanges(m_games->viewText());
+    if (m_accessories->hasUnsavedText())
+        SaveAccessories(m_accessories->text());
+    return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
+}
+
+bool ConsolePage::settleGamesEditsBeforeAdd()
+{
+    if (!m_games->hasUnsavedText())
+        return true;
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               QStringLiteral("These lists have changes that are not saved yet:\n\n") +
+                   profile().pageCaption + QStringLiteral(": ") + m_games->caption() +
+                   QStringLiteral("\n\nThe add reloads this list from its file, so these "
+                                  "changes would be lost. Save them before the add?"),
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    // A save that fails (or is cancelled) keeps the text, and the add waits.
+    SaveChanges(m_games->viewText());
+    return !m_games->hasUnsavedText();
+}
 
 void ConsolePage::watchFiles()
 {
@@ -64,74 +105,65 @@ void ConsolePage::checkFilesOnDisk()
     for (const QString& file : {m_collection->listFilePath(), m_collection->accessoriesFilePath()})
         if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
             m_watcher->addPath(file);
-
-    if (m_collection->listChangedOnDisk()) {
-        if (!m_games->hasUnsavedText()) {
-            reloadGamesFromDisk();
-        } else if (const QByteArray now = m_collection->listHashOnDisk(); now != m_listChangeLeft) {
-            m_listChangeLeft = now;
-            switch (askAboutDiskChange(m_games->caption(), m_collection->listFilePath(), false)) {
-            case DiskAnswer::KeepMine:
-                saveGames(m_games->viewText(), true);
-                break;
-            case DiskAnswer::LoadFile:
-                reloadGamesFromDisk();
-                break;
-            case DiskAnswer::Cancel:
-                break;
-            }
-        }
-    }
-    if (m_collection->accessoriesChangedOnDisk()) {
-        if (!m_accessories->hasUnsavedText()) {
-            reloadAccessoriesFromDisk();
-        } else if (const QByteArray now = m_collection->accessoriesHashOnDisk();
-                   now != m_accessoriesChangeLeft) {
-            m_accessoriesChangeLeft = now;
-            switch (askAboutDiskChange(m_accessories->caption(),
-                                       m_collection->accessoriesFilePath(), false)) {
-            case DiskAnswer::KeepMine:
-                saveAccessoriesText(m_accessories->text(), true);
-                break;
-            case DiskAnswer::LoadFile:
-                reloadAccessoriesFromDisk();
-                break;
-            case DiskAnswer::Cancel:
-                break;
-            }
-        }
-    }
+    checkListOnDisk(PageList::Games);
+    checkListOnDisk(PageList::Accessories);
     if (const QString named = newConflictCopies(); !named.isEmpty())
         m_desktop.showMessage(this, {QMessageBox::Information, appTitle(), named, QMessageBox::Ok});
     m_checkingDisk = false;
 }
 
-ConsolePage::DiskAnswer ConsolePage::askAboutDiskChange(const QString& caption, const QString& path,
-                                                        bool whileSaving)
+void ConsolePage::checkListOnDisk(PageList list)
 {
-    const QString text =
+    const bool games = list == PageList::Games;
+    if (!(games ? m_collection->listChangedOnDisk() : m_collection->accessoriesChangedOnDisk()))
+        return;
+    if (!(games ? m_games->hasUnsavedText() : m_accessories->hasUnsavedText())) {
+        reloadFromDisk(list);
+        return;
+    }
+    // The same change is asked about once.
+    QByteArray& left = games ? m_listChangeLeft : m_accessoriesChangeLeft;
+    const QByteArray now =
+        games ? m_collection->listHashOnDisk() : m_collection->accessoriesHashOnDisk();
+    if (now == left)
+        return;
+    left = now;
+    settleDiskChange(list, games ? m_games->viewText() : m_accessories->text(), false);
+}
+
+void ConsolePage::settleDiskChange(PageList list, const QString& text, bool whileSaving)
+{
+    const bool games = list == PageList::Games;
+    const QString question =
         QStringLiteral("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
                        "changes that are not saved yet.\n\nKeep your text and overwrite the "
                        "file, or load the file's text and drop your changes?")
-            .arg(QDir::toNativeSeparators(path),
-                 whileSaving ? QStringLiteral(" since it was loaded") : QString(), caption,
-                 profile().pageCaption);
-    MessageRequest request{QMessageBox::Warning, appTitle(), text,
+            .arg(QDir::toNativeSeparators(games ? m_collection->listFilePath()
+                                                : m_collection->accessoriesFilePath()),
+                 whileSaving ? QStringLiteral(" since it was loaded") : QString(),
+                 games ? m_games->caption() : m_accessories->caption(), profile().pageCaption);
+    MessageRequest request{QMessageBox::Warning, appTitle(), question,
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
     request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Keep My Text")},
                            {QMessageBox::No, QStringLiteral("Load The File's Text")}};
-    switch (m_desktop.showMessage(this, request)) {
-    case QMessageBox::Yes:
-        return DiskAnswer::KeepMine;
-    case QMessageBox::No:
-        return DiskAnswer::LoadFile;
-    default:
-        return DiskAnswer::Cancel;
-    }
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(this, request);
+    if (answer == QMessageBox::Yes && games)
+        saveGames(text, true);
+    else if (answer == QMessageBox::Yes)
+        saveAccessoriesText(text, true);
+    else if (answer == QMessageBox::No)
+        reloadFromDisk(list);
 }
 
-void ConsolePage::reloadGamesFromDisk()
+void ConsolePage::reloadFromDisk(PageList list)
 {
+    if (list == PageList::Accessories) {
+        const ConsoleCollection::ViewLoad read = m_collection->readAccessories();
+        m_accessories->showTextKeepingPlace(read.viewText, read.problem.isEmpty());
+        if (!read.problem.isEmpty())
+            reportFailure(read.problem);
+        return;
+    }
     const CollectionChange change = m_collection->reloadFromDisk();
     if (!change.status) {
         reportFailure(change.status.message);
@@ -139,14 +171,6 @@ void ConsolePage::reloadGamesFromDisk()
     }
     m_games->showListKeepingPlace(change.viewText);
     UpdateGameTotal();
-}
-
-void ConsolePage::reloadAccessoriesFromDisk()
-{
-    const ConsoleCollection::ViewLoad read = m_collection->readAccessories();
-    m_accessories->showTextKeepingPlace(read.viewText, read.problem.isEmpty());
-    if (!read.problem.isEmpty())
-        reportFailure(read.problem);
 }
 
 } // namespace kestrova

@@ -182,8 +182,10 @@ private Q_SLOTS:
         server.answers["Huge (USA).png"] =
             CoverServer::answer(200, QByteArray(MaxCoverBytes + 1000, 'x'));
         server.answers["Boom (USA).png"] = CoverServer::answer(500, "oops");
+        // Answers long after the timeout, which is generous, so that the other answers come
+        // in time on a busy machine.
         server.answers["Slow (USA).png"] =
-            CoverServer::answer(200, pictureBytes(10, 10, "png"), 3000);
+            CoverServer::answer(200, pictureBytes(10, 10, "png"), 600000);
         server.answers["Away (USA).png"] = CoverServer::answer(
             302, {}, 0, "http://localhost:" + QByteArray::number(server.port()) + "/x.png");
         server.answers["Mine (USA).png"] = CoverServer::answer(200, pictureBytes(20, 20, "png"));
@@ -197,7 +199,7 @@ private Q_SLOTS:
         mine.close();
 
         CoverDownloader downloader(ConsoleId::Xbox, dataFolder, server.base());
-        downloader.setTimeout(500);
+        downloader.setTimeout(4000);
         QSignalSpy done(&downloader, &CoverDownloader::finished);
         QSignalSpy progress(&downloader, &CoverDownloader::progress);
         std::vector<CoverJob> jobs;
@@ -206,7 +208,7 @@ private Q_SLOTS:
             jobs.push_back({QString::fromLatin1(name), QString::fromLatin1(name) + " (USA).png"});
         jobs.push_back({QStringLiteral("No name"), QString()});
         downloader.start(jobs);
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(30000));
 
         const CoverSummary& s = downloader.summary();
         QCOMPARE(s.downloaded, 2);

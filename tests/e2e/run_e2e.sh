@@ -119,9 +119,19 @@ third=$!
 pids+=("$third")
 splash_shown() { xdotool search --all --onlyvisible --pid "$third" --name '^Kestrova$'; }
 wait_for 60 splash_shown || fail "no splash on the third start"
-splash="$(splash_shown | head -n 1)"
 shown_at=$SECONDS
-"$(dirname "$0")/wm_close.py" "$splash" || fail "cannot ask the window manager to close the splash"
+# The window found first may be gone by the time it is asked (a busy machine maps the splash
+# more than once): the splash shown then is asked again.
+closed=false
+for _ in 1 2 3; do
+  splash="$(splash_shown | head -n 1)" || break
+  if "$(dirname "$0")/wm_close.py" "$splash"; then
+    closed=true
+    break
+  fi
+  sleep 0.2
+done
+$closed || fail "cannot ask the window manager to close the splash"
 wait_for 10 xdotool search --all --onlyvisible --pid "$third" --name "$title" ||
   fail "no main window after an early close"
 ! splash_shown >/dev/null 2>&1 || fail "the splash is still there"
