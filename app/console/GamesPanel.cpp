@@ -8,6 +8,7 @@
 #include "app/look/PanelParts.h"
 #include "core/CollectionList.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,11 +22,22 @@ namespace {
 
 const QString SaveCaption = QStringLiteral("Save Changes");
 
+// What the view showed is kept as a fingerprint, not as a second copy of a list that may run
+// to megabytes: the view's own text is the one copy.
+QByteArray fingerprintOf(const QString& text)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
+                                text.size() * qsizetype(sizeof(QChar))));
+    return hash.result();
+}
+
 } // namespace
 
 GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     : m_tabs(tabView),
-      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games")))
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games"))),
+      m_shownFingerprint(fingerprintOf(QString()))
 {
     QWidget* games = m_tab;
 
@@ -61,7 +73,7 @@ QString GamesPanel::viewText() const
 void GamesPanel::showPlainText(const QString& text)
 {
     showText(rtbGames, text);
-    m_shownText = viewText();
+    m_shownFingerprint = fingerprintOf(viewText());
 }
 
 void GamesPanel::showList(const QString& text)
@@ -69,7 +81,7 @@ void GamesPanel::showList(const QString& text)
     const ShownText shownText = shown::shownForm(text);
     SetColouredText(rtbGames, shownText.text);
     keepAside(rtbGames->document(), shownText.kept);
-    m_shownText = viewText();
+    m_shownFingerprint = fingerprintOf(viewText());
 }
 
 void GamesPanel::showListKeepingPlace(const QString& text)
@@ -82,7 +94,7 @@ void GamesPanel::showListKeepingPlace(const QString& text)
 
 bool GamesPanel::hasUnsavedText() const
 {
-    return viewText() != m_shownText;
+    return fingerprintOf(viewText()) != m_shownFingerprint;
 }
 
 void GamesPanel::colour()
@@ -113,7 +125,7 @@ void GamesPanel::resetToStart()
     m_find->reset();
     rtbGames->clear();
     txtTotal->clear();
-    m_shownText.clear();
+    m_shownFingerprint = fingerprintOf(QString());
 }
 
 } // namespace kestrova

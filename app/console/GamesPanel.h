@@ -60,9 +60,9 @@ private:
     QTabWidget* m_tabs;
     QWidget* m_tab;
     FindBar* m_find = nullptr; // Ctrl+F over the view
-    // The text as shown, read back from the view, so that the comparison sees the view's own
-    // spelling of the text (line breaks, no-break spaces) on both sides.
-    QString m_shownText;
+    // The fingerprint of the text as shown, read back from the view, so that the comparison
+    // sees the view's own spelling of the text (line breaks, no-break spaces) on both sides.
+    QByteArray m_shownFingerprint;
 };
 
 } // namespace kestrova
