@@ -19,7 +19,7 @@ namespace {
 void BM_LoadCatalogue(benchmark::State& state)
 {
     const auto console = ConsoleId(state.range(0));
-    state.SetLabel(ConsoleKey(console).toStdString());
+    state.SetLabel(consoleKey(console).toStdString());
     size_t rows = 0;
     for (auto _ : state) {
         CatalogueLoad load = LoadCatalogue(console);
@@ -44,7 +44,7 @@ void BM_ShowBoxArtPicture(benchmark::State& state)
     }
     for (auto _ : state) {
         const std::optional<BoxArtChoice> choice =
-            ResolveBoxArt(ConsoleId::Xbox, rows.rows, 1, AppFolder(), DataFolder());
+            resolveBoxArt(ConsoleId::Xbox, rows.rows, 1, AppFolder(), DataFolder());
         modGDIPlusResize::PictureLoad load =
             modGDIPlusResize::LoadPictureFile(choice->path, Qt::white);
         benchmark::DoNotOptimize(load.picture.constBits());

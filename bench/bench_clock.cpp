@@ -23,7 +23,7 @@ const QDateTime Example(QDate(2018, 8, 21), QTime(15, 4, 5));
 void BM_CalcDiff2Dates(benchmark::State& state)
 {
     const ConsoleProfile& p = ProfileOf(ConsoleId::Xbox);
-    const QDateTime launch = ParseLaunchMoment(p.launchDateTime);
+    const QDateTime launch = parseLaunchMoment(p.launchDateTime);
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcDiff2Dates(launch, Example, p));
 }
@@ -31,7 +31,7 @@ void BM_CalcDiff2Dates(benchmark::State& state)
 void BM_ClockText(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ClockText(Example, QLocale()));
+        benchmark::DoNotOptimize(clockText(Example, QLocale()));
 }
 
 // The four texts of one tick, each from the present moment read anew, as the tick does.
@@ -39,9 +39,9 @@ void BM_FourTextsOfOneTick(benchmark::State& state)
 {
     std::array<QDateTime, 3> launches;
     for (ConsoleId id : AllConsoles)
-        launches[std::size_t(id)] = ParseLaunchMoment(ProfileOf(id).launchDateTime);
+        launches[std::size_t(id)] = parseLaunchMoment(ProfileOf(id).launchDateTime);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ClockText(QDateTime::currentDateTime(), QLocale()));
+        benchmark::DoNotOptimize(clockText(QDateTime::currentDateTime(), QLocale()));
         for (ConsoleId id : AllConsoles)
             benchmark::DoNotOptimize(CalcDiff2Dates(launches[std::size_t(id)],
                                                     QDateTime::currentDateTime(), ProfileOf(id)));

@@ -21,7 +21,7 @@ namespace {
 void writeListFile(int count)
 {
     QDir().mkpath(DataFolder());
-    WriteLines(ListFilePath(ConsoleId::Xbox), bench::randomEntries(count));
+    WriteLines(listFilePath(ConsoleId::Xbox), bench::randomEntries(count));
 }
 
 // Baseline: reading and decoding the file into lines.
@@ -29,7 +29,7 @@ void BM_ReadAndDecode(benchmark::State& state)
 {
     writeListFile(int(state.range(0)));
     for (auto _ : state) {
-        LinesResult r = ReadLines(ListFilePath(ConsoleId::Xbox));
+        LinesResult r = ReadLines(listFilePath(ConsoleId::Xbox));
         benchmark::DoNotOptimize(r.lines.size());
     }
 }
@@ -65,7 +65,7 @@ void BM_LoadOverRead(benchmark::State& state)
     bench::pairedRatio(
         state, [] {},
         [] {
-            LinesResult r = ReadLines(ListFilePath(ConsoleId::Xbox));
+            LinesResult r = ReadLines(listFilePath(ConsoleId::Xbox));
             benchmark::DoNotOptimize(r.lines.size());
         },
         [&list] {
@@ -92,7 +92,7 @@ void BM_StartupViewLoad(benchmark::State& state)
     view.resize(420, 364);
     view.show();
     for (auto _ : state) {
-        view.setPlainText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text);
+        view.setPlainText(ReadWholeText(listFilePath(ConsoleId::Xbox)).text);
         QApplication::processEvents();
     }
 }

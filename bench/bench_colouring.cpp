@@ -125,7 +125,7 @@ void BM_LoadAndColour(benchmark::State& state)
 // What an add and Save Changes do: load and colour in one pass.
 void BM_SetColouredText(benchmark::State& state)
 {
-    timeShowing(state, [](QTextEdit& view, const QString& text) { SetColouredText(&view, text); });
+    timeShowing(state, [](QTextEdit& view, const QString& text) { setColouredText(&view, text); });
 }
 
 // The goal as one figure: ratio - 1 = what colouring adds to a load ÷ the plain load.
@@ -140,7 +140,7 @@ void BM_ColouredOverPlain(benchmark::State& state)
             repaint(*view);
         },
         [&view, &text] {
-            SetColouredText(view.get(), text);
+            setColouredText(view.get(), text);
             repaint(*view);
         });
 }
@@ -153,7 +153,7 @@ void BM_LiteralPass(benchmark::State& state)
     auto view = shownView();
     for (auto _ : state) {
         load(state, *view, text);
-        for (const HighlightRow& row : CollectionHighlightTable()) {
+        for (const HighlightRow& row : collectionHighlightTable()) {
             const QString plain = view->toPlainText();
             QTextCursor cursor(view->document());
             for (qsizetype at = plain.indexOf(row.word); at >= 0;
@@ -181,7 +181,7 @@ void BM_EditBlockPass(benchmark::State& state)
         document->setUndoRedoEnabled(false);
         QTextCursor cursor(document);
         cursor.beginEditBlock();
-        for (const HighlightSpan& run : HighlightRuns(document->toPlainText())) {
+        for (const HighlightSpan& run : highlightRuns(document->toPlainText())) {
             cursor.setPosition(int(run.position));
             cursor.setPosition(int(run.position + run.length), QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(styleOf(run.colour, run.bold));
@@ -198,7 +198,7 @@ void BM_FindAndResolve(benchmark::State& state)
 {
     const QString& text = viewText(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(HighlightRuns(text).size());
+        benchmark::DoNotOptimize(highlightRuns(text).size());
 }
 
 } // namespace

@@ -33,8 +33,8 @@ void writeLongLines()
         lines << QStringLiteral("\u2022 ") + QString(LineLength, QLatin1Char(c)) +
                      QStringLiteral(" | Disc Only");
     lines.sort();
-    WriteLines(ListFilePath(ConsoleId::Xbox), lines);
-    WriteLines(DataFilePath(ProfileOf(ConsoleId::Xbox).accessoriesFile), lines);
+    WriteLines(listFilePath(ConsoleId::Xbox), lines);
+    WriteLines(dataFilePath(ProfileOf(ConsoleId::Xbox).accessoriesFile), lines);
 }
 
 std::unique_ptr<ConsolePage> openPage()

@@ -28,7 +28,7 @@ bool printToPdf(const QString& path, const QStringList& lines)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    return bool(PrintLines(printer, lines, nullptr));
+    return bool(printLines(printer, lines, nullptr));
 }
 
 // Pages as a reader of the file counts them.

@@ -38,11 +38,11 @@ void writeData(int entries, int accessoryBytes)
         CollectionList list;
         list.assign(bench::randomEntries(entries, 42 + quint32(id)));
         WriteCollectionFile(id, list);
-        WriteWholeText(DataFilePath(p.accessoriesFile), stuff);
-        QFile::remove(DataFilePath(p.listBackupFile));
-        QFile::remove(DataFilePath(p.accessoriesBackupFile));
-        QFile::copy(DataFilePath(p.listFile), DataFilePath(p.listBackupFile));
-        QFile::copy(DataFilePath(p.accessoriesFile), DataFilePath(p.accessoriesBackupFile));
+        WriteWholeText(dataFilePath(p.accessoriesFile), stuff);
+        QFile::remove(dataFilePath(p.listBackupFile));
+        QFile::remove(dataFilePath(p.accessoriesBackupFile));
+        QFile::copy(dataFilePath(p.listFile), dataFilePath(p.listBackupFile));
+        QFile::copy(dataFilePath(p.accessoriesFile), dataFilePath(p.accessoriesBackupFile));
     }
 }
 

@@ -128,7 +128,7 @@ void report(int fd, char what, int file, int g)
                             textcodec::encode(textcodec::joinLines(listLines(pair))));
         writeFileAtomically(folder + PairNames[PairAccessoriesBackup],
                             textcodec::encode(accessoriesText(pair)));
-        ReplaceWithCopies(
+        replaceWithCopies(
             {{folder + PairNames[PairListBackup], folder + PairNames[PairList]},
              {folder + PairNames[PairAccessoriesBackup], folder + PairNames[PairAccessories]}},
             interruptedCopiesRecord(folder), QStringLiteral("a restore"),

@@ -58,12 +58,12 @@ void BM_ComputeCollectionStats(benchmark::State& state)
         state.SkipWithError("the Xbox 360 catalogue is not beside the program");
         return;
     }
-    const QStringList rows = RowTexts(xbox360Catalogue());
+    const QStringList rows = rowTexts(xbox360Catalogue());
     const CollectionList list = collectionOf(int(state.range(0)), int(state.range(1)));
     const std::array<ConditionLabel, 5>& labels = ProfileOf(ConsoleId::Xbox360).conditionLabels;
     int owned = 0;
     for (auto _ : state) {
-        const CollectionStats stats = ComputeCollectionStats(rows, list.entries(), labels);
+        const CollectionStats stats = computeCollectionStats(rows, list.entries(), labels);
         owned = stats.ownedGames;
         benchmark::DoNotOptimize(owned);
     }

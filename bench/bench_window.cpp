@@ -101,9 +101,9 @@ void BM_WriteAndViewLoad(benchmark::State& state)
     auto* view = page->findChild<QTextEdit*>("rtbGames");
     const QStringList lines = page->collection().entries();
     for (auto _ : state) {
-        WriteLines(ListFilePath(ConsoleId::Xbox), lines);
+        WriteLines(listFilePath(ConsoleId::Xbox), lines);
         view->setPlainText(
-            textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
+            textcodec::toViewText(ReadWholeText(listFilePath(ConsoleId::Xbox)).text));
         QApplication::processEvents();
     }
 }
@@ -118,9 +118,9 @@ void actionOverFloor(benchmark::State& state, const char* button)
     bench::pairedRatio(
         state, [] { QApplication::processEvents(); },
         [&page, view] {
-            WriteLines(ListFilePath(ConsoleId::Xbox), page->collection().entries());
+            WriteLines(listFilePath(ConsoleId::Xbox), page->collection().entries());
             view->setPlainText(
-                textcodec::toViewText(ReadWholeText(ListFilePath(ConsoleId::Xbox)).text));
+                textcodec::toViewText(ReadWholeText(listFilePath(ConsoleId::Xbox)).text));
             QApplication::processEvents();
         },
         [action] {

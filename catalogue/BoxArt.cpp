@@ -24,7 +24,7 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, i
     return BoxArtPathFor(console, rows, position, AppFolder());
 }
 
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
+std::optional<BoxArtChoice> resolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder)
 {
     const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
@@ -50,7 +50,7 @@ std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows
                                         QSize box)
 {
     const std::optional<BoxArtChoice> choice =
-        ResolveBoxArt(console, rows, position, appFolder, dataFolder);
+        resolveBoxArt(console, rows, position, appFolder, dataFolder);
     if (!choice)
         return std::nullopt;
     const modGDIPlusResize::PictureLoad loaded =
@@ -58,7 +58,7 @@ std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows
     // Even the placeholder is gone: an empty white box that says what was looked for.
     if (!loaded.ok())
         return BoxArtPicture{{}, loaded.error->description};
-    return BoxArtPicture{modGDIPlusResize::ScaleDownToFit(loaded.picture, box),
+    return BoxArtPicture{modGDIPlusResize::scaleDownToFit(loaded.picture, box),
                          choice->missingFileName.isEmpty()
                              ? QString()
                              : QStringLiteral("No cover picture: %1").arg(choice->missingFileName)};

@@ -32,7 +32,7 @@ struct BoxArtChoice
 // None when the position is not a catalogue position: the box keeps its picture. A cover
 // the user put into the data folder (dataFolder + boxArtFolder without its leading '/') is
 // found before the shipped one; an empty dataFolder looks only among the shipped ones.
-std::optional<BoxArtChoice> ResolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
+std::optional<BoxArtChoice> resolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder = {});
 
 // The picture the box shows for a position, drawn down to fit the box, with the tooltip

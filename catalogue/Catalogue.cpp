@@ -13,7 +13,7 @@ namespace kestrova {
 
 namespace {
 
-constexpr QChar Bullet{0x2022};
+constexpr QChar bullet{0x2022};
 
 QString shown(const QString& path)
 {
@@ -23,7 +23,7 @@ QString shown(const QString& path)
 // Whole-file failures leave the page with the custom row only; say so with the reason.
 CatalogueLoad customRowOnly(const QString& why)
 {
-    return {{CustomCatalogueRow()},
+    return {{customCatalogueRow()},
             why + QStringLiteral(" The preset list offers only the custom row.")};
 }
 
@@ -37,7 +37,7 @@ QString lineFault(QStringView picture, QStringView text)
 {
     if (picture.contains(u'/') || picture.contains(u'\\') || picture == u"." || picture == u"..")
         return QStringLiteral("the picture name is not a plain file name");
-    if (text.size() < 2 || text[0] != Bullet || text[1] != u' ')
+    if (text.size() < 2 || text[0] != bullet || text[1] != u' ')
         return QStringLiteral("the entry does not begin with \"\u2022 \"");
     // A dated entry (launch titles included) has exactly one " | "; only the entries of games
     // that never came out have none.
@@ -51,15 +51,15 @@ QString lineFault(QStringView picture, QStringView text)
 
 } // namespace
 
-const CatalogueRow& CustomCatalogueRow()
+const CatalogueRow& customCatalogueRow()
 {
     static const CatalogueRow row{QStringLiteral("\u2022 Custom | Company | Release Date"), {}};
     return row;
 }
 
-QString CatalogueFilePath(ConsoleId id, const QString& appFolder)
+QString catalogueFilePath(ConsoleId id, const QString& appFolder)
 {
-    return appFolder + QStringLiteral("/catalogue/") + ConsoleKey(id) + QStringLiteral(".txt");
+    return appFolder + QStringLiteral("/catalogue/") + consoleKey(id) + QStringLiteral(".txt");
 }
 
 CatalogueLoad LoadCatalogue(const QString& path)
@@ -103,11 +103,11 @@ CatalogueLoad LoadCatalogue(const QString& path)
 
         const qsizetype tab = line.indexOf(u'\t');
         if (lineNumber == 1) {
-            if (tab != 0 || line.sliced(1) != CustomCatalogueRow().text)
+            if (tab != 0 || line.sliced(1) != customCatalogueRow().text)
                 return unreadable(path, QStringLiteral("it does not begin with the custom row "
                                                        "\"%1\"")
-                                            .arg(CustomCatalogueRow().text));
-            load.rows.push_back(CustomCatalogueRow());
+                                            .arg(customCatalogueRow().text));
+            load.rows.push_back(customCatalogueRow());
             continue;
         }
         // A blank line (say, one an editor left at the end) holds no row and loses nothing.
@@ -149,7 +149,7 @@ CatalogueLoad LoadCatalogue(const QString& path)
 
 CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder)
 {
-    return LoadCatalogue(CatalogueFilePath(id, appFolder));
+    return LoadCatalogue(catalogueFilePath(id, appFolder));
 }
 
 CatalogueLoad LoadCatalogue(ConsoleId id)
@@ -164,7 +164,7 @@ std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int posit
     return catalogue[size_t(position)];
 }
 
-QStringList RowTexts(const Catalogue& catalogue)
+QStringList rowTexts(const Catalogue& catalogue)
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(catalogue.size()));
@@ -173,7 +173,7 @@ QStringList RowTexts(const Catalogue& catalogue)
     return texts;
 }
 
-QString ShownRowText(QStringView rowText)
+QString shownRowText(QStringView rowText)
 {
     qsizetype end = rowText.size();
     while (end > 0 && rowText[end - 1].isSpace())

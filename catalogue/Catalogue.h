@@ -37,10 +37,10 @@ struct CatalogueLoad
 };
 
 // "• Custom | Company | Release Date" with no picture: row 0 on every console.
-const CatalogueRow& CustomCatalogueRow();
+const CatalogueRow& customCatalogueRow();
 
-// appFolder + "/catalogue/<ConsoleKey>.txt".
-QString CatalogueFilePath(ConsoleId id, const QString& appFolder);
+// appFolder + "/catalogue/<consoleKey>.txt".
+QString catalogueFilePath(ConsoleId id, const QString& appFolder);
 
 // Reads a catalogue file (UTF-8; one line per row: picture name, TAB, entry text). Never
 // fails outright. A file that is missing, unreadable, empty, not UTF-8 or does not begin with
@@ -55,11 +55,11 @@ CatalogueLoad LoadCatalogue(ConsoleId id);
 CatalogueLoad LoadCatalogue(ConsoleId id, const QString& appFolder);
 
 // The rows' texts in catalogue order, as the drop-down and the searches take them.
-QStringList RowTexts(const Catalogue& catalogue);
+QStringList rowTexts(const Catalogue& catalogue);
 
 // A row's text as a list shows it: without a launch title's trailing TAB (nor any other
 // trailing blank).
-QString ShownRowText(QStringView rowText);
+QString shownRowText(QStringView rowText);
 
 // The row at the position, or none when the position is below 0 or not below the count.
 std::optional<CatalogueRow> CatalogueRowAt(const Catalogue& catalogue, int position);

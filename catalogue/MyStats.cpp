@@ -12,7 +12,7 @@ void MyStats::compute(const QStringList& rowTexts, const QStringList& lines)
         m_rowTexts = rowTexts;
         m_indexStale = true;
     }
-    m_stats = ComputeCollectionStats(m_rowTexts, lines, ProfileOf(m_id).conditionLabels);
+    m_stats = computeCollectionStats(m_rowTexts, lines, ProfileOf(m_id).conditionLabels);
     m_isNotOwned.assign(std::size_t(m_rowTexts.size()), false);
     for (int row : m_stats.notOwnedRows)
         m_isNotOwned[std::size_t(row)] = true;
@@ -41,7 +41,7 @@ std::vector<ChartBar> MyStats::yearBars() const
 MyStats::NotOwned MyStats::notOwned(const QString& filter)
 {
     NotOwned shown;
-    if (SearchWords(filter).isEmpty()) {
+    if (searchWords(filter).isEmpty()) {
         shown.rows = m_stats.notOwnedRows;
     } else {
         if (m_indexStale) {
@@ -55,7 +55,7 @@ MyStats::NotOwned MyStats::notOwned(const QString& filter)
     }
     shown.texts.reserve(qsizetype(shown.rows.size()));
     for (int row : shown.rows)
-        shown.texts << ShownRowText(m_rowTexts[row]);
+        shown.texts << shownRowText(m_rowTexts[row]);
     const qsizetype all = qsizetype(m_stats.notOwnedRows.size());
     const qsizetype count = qsizetype(shown.rows.size());
     shown.caption = count == all

@@ -23,7 +23,7 @@ struct ChartBar
 };
 
 // What a console's "My Stats" tab shows, without any widget: the figures of the catalogue
-// and the list (ComputeCollectionStats), the bars of its two charts, and the catalogue games
+// and the list (computeCollectionStats), the bars of its two charts, and the catalogue games
 // not yet owned that the filter's words let through.
 class MyStats
 {
@@ -39,7 +39,7 @@ public:
     const CollectionStats& stats() const { return m_stats; }
 
     // "You own N of M catalogue games (x%)".
-    QString ownedText() const { return OwnedGamesText(m_stats); }
+    QString ownedText() const { return ownedGamesText(m_stats); }
 
     // One bar a condition, in slot order with its label and colour, then "No condition".
     std::vector<ChartBar> conditionBars() const;

@@ -32,7 +32,7 @@ PictureLoad LoadPictureFile(const QString& path, const QColor& background)
     return {std::move(picture), std::nullopt};
 }
 
-QImage ScaleDownToFit(const QImage& picture, const QSize& box)
+QImage scaleDownToFit(const QImage& picture, const QSize& box)
 {
     if (picture.isNull() || box.isEmpty() ||
         (picture.width() <= box.width() && picture.height() <= box.height()))

@@ -36,6 +36,6 @@ PictureLoad LoadPictureFile(const QString& path, const QColor& background);
 // The picture as a box of the given size shows it: unchanged when it fits, so that it stands
 // at its own size in the box's top-left corner; otherwise scaled down smoothly to fit,
 // keeping its proportions (covers from the public sets are hundreds of pixels wide).
-QImage ScaleDownToFit(const QImage& picture, const QSize& box);
+QImage scaleDownToFit(const QImage& picture, const QSize& box);
 
 } // namespace kestrova::modGDIPlusResize

@@ -31,7 +31,7 @@ QString ComposeCollectionEntry(const QString& catalogueText, const QString& note
 // condition box adds it. So a label inside a note ("text | Disc Only missing"), a label
 // without its separator ("text Disc Only") or in other letters ("text | disc only") is no
 // condition: nothing is guessed from free text.
-std::optional<int> ConditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels)
+std::optional<int> conditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels)
 {
     qsizetype end = line.size();
     while (end > 0 && line[end - 1].isSpace())

@@ -23,7 +23,7 @@ QString ComposeCollectionEntry(const QString& catalogueText, const QString& note
 
 // The slot (0 to 4) of the condition a line ends with, or none. See the rule beside the
 // definition.
-std::optional<int> ConditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels);
+std::optional<int> conditionSlotOf(QStringView line, const std::array<ConditionLabel, 5>& labels);
 
 // The text with every line end (CR LF, CR, LF, U+2028, U+2029) replaced by one blank.
 QString joinedToOneLine(QString text);

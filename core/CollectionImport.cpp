@@ -10,7 +10,7 @@ namespace kestrova {
 
 namespace {
 
-const QString Bullet = QStringLiteral("\u2022 ");
+const QString bullet = QStringLiteral("\u2022 ");
 
 // The release date of a catalogue row: the text after the title's " | ".
 QStringView dateOf(QStringView row)
@@ -21,8 +21,8 @@ QStringView dateOf(QStringView row)
 
 bool isConsole(const ConsoleProfile& profile, const QString& named)
 {
-    const QString folded = FoldForSearch(named);
-    const QString caption = FoldForSearch(profile.pageCaption);
+    const QString folded = foldForSearch(named);
+    const QString caption = foldForSearch(profile.pageCaption);
     return folded == caption || folded == QStringLiteral("microsoft") + caption;
 }
 
@@ -45,11 +45,11 @@ std::optional<qsizetype> lineWithEntry(const QStringList& lines, const QString& 
 QString duplicateQuestion(const ConsoleProfile& profile, const QString& entry,
                           const QString& existingLine)
 {
-    const std::optional<int> slot = ConditionSlotOf(existingLine, profile.conditionLabels);
+    const std::optional<int> slot = conditionSlotOf(existingLine, profile.conditionLabels);
     const QString condition =
         slot ? profile.conditionLabels[*slot].text : QStringLiteral("no condition");
     return QStringLiteral("You already have %1 in your %2 list (%3). Add another copy?")
-        .arg(TitleOf(entry).toString().trimmed(), profile.pageCaption, condition);
+        .arg(titleOf(entry).toString().trimmed(), profile.pageCaption, condition);
 }
 
 ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringList& catalogueRows,
@@ -58,7 +58,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     const ConsoleProfile& profile = ProfileOf(console);
     QHash<QString, QList<qsizetype>> byTitle;
     for (qsizetype i = 0; i < catalogueRows.size(); ++i)
-        byTitle[FoldForSearch(TitleOf(catalogueRows[i]))].append(i);
+        byTitle[foldForSearch(titleOf(catalogueRows[i]))].append(i);
 
     ImportPlan plan;
     for (int line : table.unreadableLines)
@@ -67,7 +67,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     QSet<QString> added; // entries planned so far, so that a file's own repeats count too
     for (const CsvRow& row : table.rows) {
         const QString title = table.field(row, CsvColumn::Title);
-        if (FoldForSearch(title).isEmpty()) {
+        if (foldForSearch(title).isEmpty()) {
             plan.unreadable.push_back({row.line, QStringLiteral("no title")});
             continue;
         }
@@ -79,7 +79,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
         const QString date = table.field(row, CsvColumn::ReleaseDate);
 
         QString entry;
-        const QList<qsizetype> matches = byTitle.value(FoldForSearch(title));
+        const QList<qsizetype> matches = byTitle.value(foldForSearch(title));
         if (!matches.isEmpty()) {
             qsizetype chosen = matches.first();
             for (qsizetype m : matches) {
@@ -92,7 +92,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             entry = catalogueRows[chosen];
             ++plan.catalogueMatches;
         } else {
-            entry = Bullet + title;
+            entry = bullet + title;
             if (!date.isEmpty())
                 entry += EntrySeparator + date;
             ++plan.textEntries;
@@ -110,7 +110,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
         if (const QString condition = table.field(row, CsvColumn::Condition);
             !condition.isEmpty()) {
             for (const ConditionLabel& l : profile.conditionLabels) {
-                if (FoldForSearch(l.text) == FoldForSearch(condition))
+                if (foldForSearch(l.text) == foldForSearch(condition))
                     label = l.text;
             }
             if (label.isEmpty())

@@ -180,9 +180,9 @@ void CollectionList::assign(QStringList&& lines)
     m_entries = std::move(sorted);
 }
 
-QString ListFilePath(ConsoleId id)
+QString listFilePath(ConsoleId id)
 {
-    return DataFilePath(ProfileOf(id).listFile);
+    return dataFilePath(ProfileOf(id).listFile);
 }
 
 FileResult LoadCollectionList(const QString& path, CollectionList& list)
@@ -196,7 +196,7 @@ FileResult LoadCollectionList(const QString& path, CollectionList& list)
 
 FileResult LoadCollectionList(ConsoleId id, CollectionList& list)
 {
-    return LoadCollectionList(ListFilePath(id), list);
+    return LoadCollectionList(listFilePath(id), list);
 }
 
 FileResult WriteCollectionFile(const QString& path, const CollectionList& list)
@@ -206,10 +206,10 @@ FileResult WriteCollectionFile(const QString& path, const CollectionList& list)
 
 FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)
 {
-    return WriteCollectionFile(ListFilePath(id), list);
+    return WriteCollectionFile(listFilePath(id), list);
 }
 
-QString GameTotalText(qsizetype count)
+QString gameTotalText(qsizetype count)
 {
     return QStringLiteral("Total Games ") + QString::number(count);
 }

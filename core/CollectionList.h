@@ -37,7 +37,7 @@ private:
 };
 
 // The list file of a console: DataFolder() + its profile's listFile.
-QString ListFilePath(ConsoleId id);
+QString listFilePath(ConsoleId id);
 
 // Empties the list and fills it from the list file, line by line. A missing file is an
 // empty list (and Missing status); an unreadable one leaves the list empty and says why.
@@ -50,6 +50,6 @@ FileResult WriteCollectionFile(const QString& path, const CollectionList& list);
 FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list);
 
 // "Total Games " followed by the count.
-QString GameTotalText(qsizetype count);
+QString gameTotalText(qsizetype count);
 
 } // namespace kestrova

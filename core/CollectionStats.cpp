@@ -75,7 +75,7 @@ std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& line
 // The date is what follows the first " | " of the row; its year is the first run of exactly
 // four digits there ("November 19, 2013 - LAUNCH TITLE" gives 2013). A row without " | ", or
 // whose date holds no such run, has no year.
-std::optional<int> ReleaseYearOf(QStringView rowText)
+std::optional<int> releaseYearOf(QStringView rowText)
 {
     const qsizetype bar = rowText.indexOf(EntrySeparator);
     if (bar < 0)
@@ -97,14 +97,14 @@ std::optional<int> ReleaseYearOf(QStringView rowText)
     return std::nullopt;
 }
 
-CollectionStats ComputeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
+CollectionStats computeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
                                        const std::array<ConditionLabel, 5>& labels)
 {
     CollectionStats stats;
 
     stats.lines = lines.size();
     for (const QString& line : lines) {
-        if (const std::optional<int> slot = ConditionSlotOf(line, labels))
+        if (const std::optional<int> slot = conditionSlotOf(line, labels))
             ++stats.conditionLines[static_cast<std::size_t>(*slot)];
         else
             ++stats.linesWithoutCondition;
@@ -119,7 +119,7 @@ CollectionStats ComputeCollectionStats(const QStringList& rowTexts, const QStrin
             continue;
         }
         ++stats.ownedGames;
-        if (const std::optional<int> year = ReleaseYearOf(rowTexts[row]))
+        if (const std::optional<int> year = releaseYearOf(rowTexts[row]))
             ++byYear[*year];
         else
             ++stats.ownedWithoutYear;
@@ -136,7 +136,7 @@ CollectionStats ComputeCollectionStats(const QStringList& rowTexts, const QStrin
     return stats;
 }
 
-QString PercentText(qsizetype part, qsizetype whole)
+QString percentText(qsizetype part, qsizetype whole)
 {
     if (whole <= 0)
         return QStringLiteral("0.0");
@@ -148,12 +148,12 @@ QString PercentText(qsizetype part, qsizetype whole)
     return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }
 
-QString OwnedGamesText(const CollectionStats& stats)
+QString ownedGamesText(const CollectionStats& stats)
 {
     return QStringLiteral("You own %1 of %2 catalogue games (%3%)")
         .arg(stats.ownedGames)
         .arg(stats.catalogueGames)
-        .arg(PercentText(stats.ownedGames, stats.catalogueGames));
+        .arg(percentText(stats.ownedGames, stats.catalogueGames));
 }
 
 } // namespace kestrova

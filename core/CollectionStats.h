@@ -51,19 +51,19 @@ struct CollectionStats
 // begins with the row's whole text, exactly as an add writes it (a launch title's TAB
 // included); each row counts once however many lines begin with it. Cannot fail; an empty
 // catalogue or list gives zeros.
-CollectionStats ComputeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
+CollectionStats computeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
                                        const std::array<ConditionLabel, 5>& labels);
 
 // The year of a catalogue row's release date ("• Halo 2 | November 9, 2004" gives 2004), or
 // none for a row without a date ("• 11eyes CrossOver - (Not released").
-std::optional<int> ReleaseYearOf(QStringView rowText);
+std::optional<int> releaseYearOf(QStringView rowText);
 
 // part of whole as a percentage with one decimal, rounded to the nearest tenth (halves up),
 // except that it never reads 0.0 when part is above 0 nor 100.0 when part is below whole.
 // "0.0" when whole is 0.
-QString PercentText(qsizetype part, qsizetype whole);
+QString percentText(qsizetype part, qsizetype whole);
 
 // "You own N of M catalogue games (x%)".
-QString OwnedGamesText(const CollectionStats& stats);
+QString ownedGamesText(const CollectionStats& stats);
 
 } // namespace kestrova

@@ -305,7 +305,7 @@ FileResult ConsoleCollection::createBackup()
         return refusalToWrite({}, false);
     const ConsoleProfile& p = profile();
     // Both backups from the same moment, or neither replaced.
-    const StagedCopyResult made = ReplaceWithCopies(
+    const StagedCopyResult made = replaceWithCopies(
         {{dataFile(p.listFile), dataFile(p.listBackupFile)},
          {dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile)}},
         interruptedCopiesRecord(m_dataFolder),
@@ -360,7 +360,7 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         copies.push_back({dataFile(p.listBackupFile), dataFile(p.listFile)});
     if (accessoriesBackup)
         copies.push_back({dataFile(p.accessoriesBackupFile), dataFile(p.accessoriesFile)});
-    const StagedCopyResult replaced = ReplaceWithCopies(
+    const StagedCopyResult replaced = replaceWithCopies(
         copies, interruptedCopiesRecord(m_dataFolder),
         QStringLiteral("restoring your %1 lists from their backups").arg(p.pageCaption));
     outcome.listRestored = listBackup && replaced.replaced >= 1;

@@ -137,7 +137,7 @@ const ConsoleProfile& ProfileOf(ConsoleId id)
     return profiles[static_cast<std::size_t>(id)];
 }
 
-QString ConsoleKey(ConsoleId id)
+QString consoleKey(ConsoleId id)
 {
     switch (id) {
     case ConsoleId::Xbox:
@@ -150,7 +150,7 @@ QString ConsoleKey(ConsoleId id)
     return {};
 }
 
-std::array<ConsoleId, 3> AccessoriesLoadOrder(std::optional<ConsoleId> restoring)
+std::array<ConsoleId, 3> accessoriesLoadOrder(std::optional<ConsoleId> restoring)
 {
     if (restoring == ConsoleId::Xbox360)
         return {ConsoleId::XboxOne, ConsoleId::Xbox, ConsoleId::Xbox360};

@@ -65,10 +65,10 @@ struct ConsoleProfile
 const ConsoleProfile& ProfileOf(ConsoleId id);
 
 // Short stable key ("xbox", "xbox360", "xboxone") for file and object names.
-QString ConsoleKey(ConsoleId id);
+QString consoleKey(ConsoleId id);
 
 // The order in which the accessories editors are loaded: Xbox One, Xbox 360, Xbox at
 // start-up; after a restore the restoring console's editor comes last.
-std::array<ConsoleId, 3> AccessoriesLoadOrder(std::optional<ConsoleId> restoring);
+std::array<ConsoleId, 3> accessoriesLoadOrder(std::optional<ConsoleId> restoring);
 
 } // namespace kestrova

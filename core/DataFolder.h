@@ -15,7 +15,7 @@ namespace kestrova {
 QString DataFolder();
 
 // DataFolder() + fileName.
-QString DataFilePath(const QString& fileName);
+QString dataFilePath(const QString& fileName);
 
 // What the first start found and did: problems are messages for the user (a list file
 // that exists but cannot be read is reported, never overwritten); notes tell of something
@@ -32,7 +32,7 @@ QString createDataFolder(const QString& folder);
 
 // Creates the data folder (DataFolder()'s form, ending in '/'; empty when the platform
 // gives none) and every missing list and accessories file, empty.
-DataFolderReport PrepareDataFolder(const QString& folder);
+DataFolderReport prepareDataFolder(const QString& folder);
 
 // Removes what an interrupted save left in the folder (which ends in '/'): the hidden
 // temporary file the program's writer makes beside one of its own files,
@@ -48,7 +48,7 @@ DataFolderReport PrepareDataFolder(const QString& folder);
 DataFolderReport removeLeftoverTemporaries(const QString& folder);
 
 // Where a backup or restore records its renames until they are all done (see
-// ReplaceWithCopies), in the data folder (which ends in '/').
+// replaceWithCopies), in the data folder (which ends in '/').
 QString interruptedCopiesRecord(const QString& folder);
 
 // The names of the program's own files in the data folder (lists, accessories, backups).

@@ -56,7 +56,7 @@ qsizetype findWord(QStringView text, QStringView word, qsizetype from)
 
 } // namespace
 
-std::span<const HighlightRow> CollectionHighlightTable()
+std::span<const HighlightRow> collectionHighlightTable()
 {
     static const std::array<HighlightRow, 6> table = makeTable();
     return table;
@@ -69,7 +69,7 @@ void HighlightWord(QStringView text, const HighlightRow& row, std::vector<Highli
         spans.push_back({at, row.word.size(), row.colour, true});
 }
 
-std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const HighlightRow> table)
+std::vector<HighlightSpan> findHighlightSpans(QStringView text, std::span<const HighlightRow> table)
 {
     std::vector<HighlightSpan> spans;
     for (const HighlightRow& row : table)
@@ -77,7 +77,7 @@ std::vector<HighlightSpan> FindHighlightSpans(QStringView text, std::span<const 
     return spans;
 }
 
-std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> spans)
+std::vector<HighlightSpan> resolveHighlightRuns(std::span<const HighlightSpan> spans)
 {
     // The spans that style something, in order of position.
     std::vector<std::size_t> order;
@@ -119,7 +119,7 @@ std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> s
     return runs;
 }
 
-std::vector<HighlightSpan> HighlightRuns(QStringView text, std::span<const HighlightRow> table)
+std::vector<HighlightSpan> highlightRuns(QStringView text, std::span<const HighlightRow> table)
 {
     // Every row searched side by side, without collecting the spans first: the look of a
     // stretch only depends on which rows' occurrences cover it, and a row covers at most

@@ -36,7 +36,7 @@ struct HighlightSpan
 
 // The games view's table, in the order in which its rows are applied: "Disc Only",
 // "Disc & Manual", "Disc & Case", "Complete", "|" (bold only), "Sealed".
-std::span<const HighlightRow> CollectionHighlightTable();
+std::span<const HighlightRow> collectionHighlightTable();
 
 // Appends one span per occurrence of the row's word, left to right. The search is exact
 // and case-sensitive over the whole text, matches inside longer words too, and goes on
@@ -47,8 +47,8 @@ void HighlightWord(QStringView text, const HighlightRow& row, std::vector<Highli
 // HighlightWord for every row of the table, in table order: the spans come grouped by
 // row and are meant to be applied in the order returned.
 std::vector<HighlightSpan>
-FindHighlightSpans(QStringView text,
-                   std::span<const HighlightRow> table = CollectionHighlightTable());
+findHighlightSpans(QStringView text,
+                   std::span<const HighlightRow> table = collectionHighlightTable());
 
 // The look every character ends with when the spans are applied one after the other, as
 // selections styled in turn: the colour of the last span over it that has a colour, bold
@@ -56,12 +56,12 @@ FindHighlightSpans(QStringView text,
 // never overlapping, neighbours of the same look joined; characters left unstyled belong
 // to no run. Spans of zero or negative length style nothing. The cost is that of sorting
 // the spans plus the number of spans times the number that overlap at one place.
-std::vector<HighlightSpan> ResolveHighlightRuns(std::span<const HighlightSpan> spans);
+std::vector<HighlightSpan> resolveHighlightRuns(std::span<const HighlightSpan> spans);
 
 // The final styling of the text, the same runs as
-// ResolveHighlightRuns(FindHighlightSpans(text, table)) gives, found in one sweep that keeps
+// resolveHighlightRuns(findHighlightSpans(text, table)) gives, found in one sweep that keeps
 // no more than the runs.
 std::vector<HighlightSpan>
-HighlightRuns(QStringView text, std::span<const HighlightRow> table = CollectionHighlightTable());
+highlightRuns(QStringView text, std::span<const HighlightRow> table = collectionHighlightTable());
 
 } // namespace kestrova

@@ -44,7 +44,7 @@ QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now, const Cons
            QStringLiteral(" ago \r\n") + profile.releasedSuffix;
 }
 
-QDateTime ParseLaunchMoment(const QString& text)
+QDateTime parseLaunchMoment(const QString& text)
 {
     // Format strings read digits the same in every locale. Date and time are read apart so
     // that a wall time the local zone skips (a daylight-saving gap) still reads as written.
@@ -58,7 +58,7 @@ QDateTime ParseLaunchMoment(const QString& text)
     return QDateTime(date, time, Qt::UTC);
 }
 
-QDateTime WallClockNow()
+QDateTime wallClockNow()
 {
     return asWallClock(QDateTime::currentDateTime());
 }

@@ -25,9 +25,9 @@ QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now,
 // A profile's launchDateTime ("11/15/2001 22:00:00": month/day/year, 24-hour clock) as a
 // wall-clock moment, read the same way in every regional setting. Invalid if the text
 // is not in that form.
-QDateTime ParseLaunchMoment(const QString& text);
+QDateTime parseLaunchMoment(const QString& text);
 
 // The present wall-clock moment to whole seconds, as CalcDiff2Dates counts it.
-QDateTime WallClockNow();
+QDateTime wallClockNow();
 
 } // namespace kestrova

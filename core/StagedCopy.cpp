@@ -41,7 +41,7 @@ QByteArray recordOf(const QString& purpose, const std::vector<std::unique_ptr<St
 
 } // namespace
 
-StagedCopyResult ReplaceWithCopies(const std::vector<StagedCopy>& copies, const QString& recordPath,
+StagedCopyResult replaceWithCopies(const std::vector<StagedCopy>& copies, const QString& recordPath,
                                    const QString& purpose,
                                    const std::function<void(int)>& afterRename)
 {

@@ -35,7 +35,7 @@ struct StagedCopyResult
 // and removed after the last, so that a start after a kill between the renames can finish
 // them (finishInterruptedCopies). afterRename, if set, is called after each rename with the
 // number of targets replaced so far (for the kill harness).
-StagedCopyResult ReplaceWithCopies(const std::vector<StagedCopy>& copies,
+StagedCopyResult replaceWithCopies(const std::vector<StagedCopy>& copies,
                                    const QString& recordPath = {}, const QString& purpose = {},
                                    const std::function<void(int)>& afterRename = {});
 

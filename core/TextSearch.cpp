@@ -4,7 +4,7 @@
 
 namespace kestrova {
 
-QString SearchFolded(QString text)
+QString searchFolded(QString text)
 {
     char16_t* units = reinterpret_cast<char16_t*>(text.data());
     const qsizetype size = text.size();
@@ -46,7 +46,7 @@ QString SearchFolded(QString text)
     return text;
 }
 
-void FindAllFolded(QStringView foldedText, QStringView foldedNeedle, std::vector<qsizetype>& starts)
+void findAllFolded(QStringView foldedText, QStringView foldedNeedle, std::vector<qsizetype>& starts)
 {
     starts.clear();
     if (foldedNeedle.isEmpty() || foldedNeedle.size() > foldedText.size())
@@ -72,10 +72,10 @@ void FindAllFolded(QStringView foldedText, QStringView foldedNeedle, std::vector
     }
 }
 
-std::vector<qsizetype> FindAllMatches(QStringView text, QStringView needle)
+std::vector<qsizetype> findAllMatches(QStringView text, QStringView needle)
 {
     std::vector<qsizetype> starts;
-    FindAllFolded(SearchFolded(text.toString()), SearchFolded(needle.toString()), starts);
+    findAllFolded(searchFolded(text.toString()), searchFolded(needle.toString()), starts);
     return starts;
 }
 

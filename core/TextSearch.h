@@ -20,17 +20,17 @@ namespace kestrova {
 // - the separators a document's raw text holds between lines (U+2028, U+2029, U+FDD0,
 //   U+FDD1) read as line breaks, as QTextDocument::toPlainText() gives them.
 // The text is folded where it lies when the caller hands it over (std::move).
-QString SearchFolded(QString text);
+QString searchFolded(QString text);
 
 // The start of every occurrence of the needle in the text, left to right, both already
-// folded (SearchFolded). The search goes on after the end of each occurrence, so
+// folded (searchFolded). The search goes on after the end of each occurrence, so
 // occurrences never overlap: "aa" occurs once in "aaa", at 0. Any previous content of
 // `starts` is replaced; an empty needle occurs nowhere.
-void FindAllFolded(QStringView foldedText, QStringView foldedNeedle,
+void findAllFolded(QStringView foldedText, QStringView foldedNeedle,
                    std::vector<qsizetype>& starts);
 
-// The start of every occurrence of the needle in the text, ignoring case, as FindAllFolded
+// The start of every occurrence of the needle in the text, ignoring case, as findAllFolded
 // gives them. Every occurrence is needle.size() units long.
-std::vector<qsizetype> FindAllMatches(QStringView text, QStringView needle);
+std::vector<qsizetype> findAllMatches(QStringView text, QStringView needle);
 
 } // namespace kestrova

@@ -38,7 +38,7 @@ void appendFolded(QString& out, QStringView text)
 
 } // namespace
 
-QString FoldForSearch(QStringView text)
+QString foldForSearch(QStringView text)
 {
     QString out;
     out.reserve(text.size());
@@ -51,14 +51,14 @@ QString FoldForSearch(QStringView text)
     return out;
 }
 
-QStringList SearchWords(QStringView query)
+QStringList searchWords(QStringView query)
 {
     QStringList words;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= query.size(); ++i) {
         if (i == query.size() || query[i].isSpace()) {
             if (i > start) {
-                QString word = FoldForSearch(query.sliced(start, i - start));
+                QString word = foldForSearch(query.sliced(start, i - start));
                 if (!word.isEmpty())
                     words << std::move(word);
             }
@@ -68,7 +68,7 @@ QStringList SearchWords(QStringView query)
     return words;
 }
 
-QStringView TitleOf(QStringView rowText)
+QStringView titleOf(QStringView rowText)
 {
     QStringView title = rowText;
     if (const qsizetype bar = title.indexOf(u" | "); bar >= 0)
@@ -85,12 +85,12 @@ TitleIndex::TitleIndex(const QStringList& rowTexts)
 {
     m_folded.reserve(static_cast<std::size_t>(rowTexts.size()));
     for (const QString& row : rowTexts)
-        m_folded.push_back(FoldForSearch(TitleOf(row)));
+        m_folded.push_back(foldForSearch(titleOf(row)));
 }
 
 std::vector<int> TitleIndex::find(QStringView query, int limit) const
 {
-    return findWords(SearchWords(query), limit);
+    return findWords(searchWords(query), limit);
 }
 
 std::vector<int> TitleIndex::findWords(const QStringList& words, int limit) const

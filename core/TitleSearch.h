@@ -15,15 +15,15 @@ namespace kestrova {
 
 // The text as searches compare it: decomposed, accents dropped, case folded, and only
 // letters and digits kept.
-QString FoldForSearch(QStringView text);
+QString foldForSearch(QStringView text);
 
 // The words of a typed query, each folded; words that fold to nothing are left out.
-QStringList SearchWords(QStringView query);
+QStringList searchWords(QStringView query);
 
 // The title of a catalogue row or list line: the text before the first " | ", without a
 // leading bullet. A text without " | " is its own title, less the " - (Not released" that
 // ends the rows of games that never came out.
-QStringView TitleOf(QStringView rowText);
+QStringView titleOf(QStringView rowText);
 
 // The folded titles of a list of rows, ready to be searched keystroke by keystroke.
 class TitleIndex
@@ -40,7 +40,7 @@ public:
     // finds nothing.
     std::vector<int> find(QStringView query, int limit = -1) const;
 
-    // find() for words already folded (SearchWords), in the order typed.
+    // find() for words already folded (searchWords), in the order typed.
     std::vector<int> findWords(const QStringList& words, int limit = -1) const;
 
 private:

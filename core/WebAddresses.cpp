@@ -4,7 +4,7 @@
 
 namespace kestrova::web {
 
-QUrl MakerSiteBase()
+QUrl makerSiteBase()
 {
     // Fixed at build time: nothing the user or the environment gives may move it.
     QString hosted = QStringLiteral(KESTROVA_SITE_BASE_URL);
@@ -18,9 +18,9 @@ QUrl MakerSiteBase()
     return QUrl::fromLocalFile(AppFolder() + QStringLiteral("/Web/"));
 }
 
-QUrl MakerPage(QStringView fileName)
+QUrl makerPage(QStringView fileName)
 {
-    return MakerSiteBase().resolved(QUrl(fileName.toString()));
+    return makerSiteBase().resolved(QUrl(fileName.toString()));
 }
 
 } // namespace kestrova::web

@@ -28,9 +28,9 @@ inline constexpr QStringView UpdateNoticeFile = u"update1.html";
 
 // Where the maker's pages live: the copy shipped in the program's "Web" folder, unless the
 // build names a hosted copy. Never empty; always ends in '/'.
-QUrl MakerSiteBase();
+QUrl makerSiteBase();
 
 // A page of the maker's site by its file name.
-QUrl MakerPage(QStringView fileName);
+QUrl makerPage(QStringView fileName);
 
 } // namespace kestrova::web

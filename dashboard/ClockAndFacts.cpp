@@ -56,17 +56,17 @@ void setTextIfChanged(QLabel* label, const QString& text, bool sizeToText)
 
 } // namespace
 
-QString DateSeparator(const QLocale& locale)
+QString dateSeparator(const QLocale& locale)
 {
     return separatorIn(locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"));
 }
 
-QString TimeSeparator(const QLocale& locale)
+QString timeSeparator(const QLocale& locale)
 {
     return separatorIn(locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
 }
 
-QString ClockText(const QDateTime& moment, const QLocale& given)
+QString clockText(const QDateTime& moment, const QLocale& given)
 {
     // A system without regional settings (C, POSIX) gets the clock's own United States
     // look rather than the C locale's "d MMM yyyy", whose separator is a blank.
@@ -78,8 +78,8 @@ QString ClockText(const QDateTime& moment, const QLocale& given)
     // Some locales abbreviate with a full stop of their own ("Di."); the clock adds one.
     if (day.endsWith(u'.'))
         day.chop(1);
-    const QString dateSep = DateSeparator(locale);
-    const QString timeSep = TimeSeparator(locale);
+    const QString dateSep = dateSeparator(locale);
+    const QString timeSep = timeSeparator(locale);
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return u' ' + day + QStringLiteral(".  ") + QString::number(date.month()) + dateSep +
            QString::number(date.day()) + dateSep + QString::number(date.year()) +
@@ -96,7 +96,7 @@ ClockAndFacts::ClockAndFacts(QLabel* clock, const std::array<Fact, 3>& facts, QO
     connect(m_timer, &QTimer::timeout, this, &ClockAndFacts::tick);
     for (std::size_t i = 0; i < m_facts.size(); ++i) {
         if (m_facts[i].profile)
-            m_launches[i] = ParseLaunchMoment(m_facts[i].profile->launchDateTime);
+            m_launches[i] = parseLaunchMoment(m_facts[i].profile->launchDateTime);
     }
 }
 
@@ -125,7 +125,7 @@ void ClockAndFacts::tick()
 {
     // The present moment is read anew for the clock and for each page, as designed: a
     // tick that straddles a second shows the later second on the later labels.
-    setTextIfChanged(m_clock, ClockText(now(), QLocale()), false);
+    setTextIfChanged(m_clock, clockText(now(), QLocale()), false);
     for (std::size_t i = 0; i < m_facts.size(); ++i) {
         const Fact& fact = m_facts[i];
         if (!fact.label || !fact.profile)

@@ -19,12 +19,12 @@ namespace kestrova {
 // abbreviation and the date and time separators are the locale's; the numbers, their
 // order and "AM"/"PM" are fixed. With United States settings, Tuesday 21 August 2018 at
 // 3:04:05 PM reads " Tue.  8/21/2018  3:04:05 PM".
-QString ClockText(const QDateTime& moment, const QLocale& locale);
+QString clockText(const QDateTime& moment, const QLocale& locale);
 
 // The text the locale writes between the fields of a short date ("/" in the United
 // States, "." in Germany), and between those of a time (":" mostly, "." in Finland).
-QString DateSeparator(const QLocale& locale);
-QString TimeSeparator(const QLocale& locale);
+QString dateSeparator(const QLocale& locale);
+QString timeSeparator(const QLocale& locale);
 
 // Timer2: ten times a second it brings the home tab's clock and each console page's live
 // fact up to date. A label is written only when its text changes, so a shown window that

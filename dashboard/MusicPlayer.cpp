@@ -8,7 +8,7 @@
 
 namespace kestrova {
 
-const std::array<MusicTrack, 5>& MusicTracks()
+const std::array<MusicTrack, 5>& musicTracks()
 {
     static const std::array<MusicTrack, 5> tracks{{
         {QStringLiteral("Fable II"), QStringLiteral("/Music/FableII.mp3"),
@@ -26,7 +26,7 @@ const std::array<MusicTrack, 5>& MusicTracks()
     return tracks;
 }
 
-QString StoppedPicture()
+QString stoppedPicture()
 {
     return QStringLiteral("/Images/main.jpg");
 }
@@ -64,7 +64,7 @@ void MusicPlayer::applySettings()
 
 QString MusicPlayer::trackFile(int row) const
 {
-    const QString& name = MusicTracks()[std::size_t(row)].musicFile; // begins with '/'
+    const QString& name = musicTracks()[std::size_t(row)].musicFile; // begins with '/'
     if (!m_dataFolder.isEmpty()) {
         const QString own = m_dataFolder + name.mid(1);
         if (QFileInfo(own).isFile())
@@ -75,7 +75,7 @@ QString MusicPlayer::trackFile(int row) const
 
 bool MusicPlayer::play(int row)
 {
-    if (row < 0 || row >= int(MusicTracks().size()))
+    if (row < 0 || row >= int(musicTracks().size()))
         return false;
     QMediaPlayer* media = player();
     const QString path = trackFile(row);

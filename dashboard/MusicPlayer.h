@@ -20,10 +20,10 @@ struct MusicTrack
     QString pictureFile;
 };
 
-const std::array<MusicTrack, 5>& MusicTracks();
+const std::array<MusicTrack, 5>& musicTracks();
 
 // The picture the home tab shows after Stop, relative to the program's folder.
-QString StoppedPicture();
+QString stoppedPicture();
 
 // The theme-music player of the home tab, `wmpMusic`, with no surface of its own. Volume
 // (0 to 100), mute and looping belong to it and outlive track changes and Stop. The media

@@ -71,9 +71,9 @@ void AccessoriesPanel::markSaved()
 void AccessoriesPanel::showSaved(bool saved)
 {
     if (saved)
-        SetButtonLook(cmdSaveAccessories, QStringLiteral("Saved!!"), FeedbackGreen);
+        setButtonLook(cmdSaveAccessories, QStringLiteral("Saved!!"), FeedbackGreen);
     else
-        SetButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
+        setButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
 }
 
 QString AccessoriesPanel::caption() const

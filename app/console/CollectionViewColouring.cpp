@@ -214,7 +214,7 @@ void colourView(QTextEdit* view, const QString* newText)
         LayoutHold hold(document);
         if (newText)
             view->setPlainText(*newText);
-        colouring->replaceRuns(HighlightRuns(
+        colouring->replaceRuns(highlightRuns(
             newText && plainTextIsUnchanged(*newText) ? *newText : document->toPlainText()));
     }
     view->setTextCursor(QTextCursor(document));
@@ -229,12 +229,12 @@ void ColourCollectionView(QTextEdit* view)
     colourView(view, nullptr);
 }
 
-void SetColouredText(QTextEdit* view, const QString& text)
+void setColouredText(QTextEdit* view, const QString& text)
 {
     colourView(view, &text);
 }
 
-QTextCharFormat ShownCharFormat(const QTextEdit* view, int position)
+QTextCharFormat shownCharFormat(const QTextEdit* view, int position)
 {
     const QTextBlock block = view->document()->findBlock(position);
     if (!block.isValid() || position >= view->document()->characterCount() - 1)

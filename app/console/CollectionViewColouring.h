@@ -14,7 +14,7 @@
 // The view's layout starts again from the top, as after a load: the first screen at once,
 // the rest while the program is idle.
 // The price is that QTextCursor::charFormat() and copies of the document do not see the
-// colours; ShownCharFormat() gives the look of a character as the view draws it.
+// colours; shownCharFormat() gives the look of a character as the view draws it.
 
 #include <QTextCharFormat>
 
@@ -23,7 +23,7 @@ class QTextEdit;
 namespace kestrova {
 
 // Colours and emboldens the condition words of the view's text (the table of
-// CollectionHighlightTable(), applied row after row), replacing any colouring from
+// collectionHighlightTable(), applied row after row), replacing any colouring from
 // before, then puts the caret at the start with nothing selected, which scrolls the view
 // to its first line. The text is not changed. Meant to run right after the text was set.
 // While the user edits, the colours stay with their characters and new text is plain,
@@ -33,11 +33,11 @@ void ColourCollectionView(QTextEdit* view);
 // The same as view->setPlainText(text) followed by ColourCollectionView(view), in one
 // pass: the view lays the text out once, already coloured, instead of once plain and
 // once more coloured.
-void SetColouredText(QTextEdit* view, const QString& text);
+void setColouredText(QTextEdit* view, const QString& text);
 
 // The look of the character at the document position as the view draws it: the
 // document's format with the colouring laid over it. Out-of-range positions give the
 // format of no character.
-QTextCharFormat ShownCharFormat(const QTextEdit* view, int position);
+QTextCharFormat shownCharFormat(const QTextEdit* view, int position);
 
 } // namespace kestrova

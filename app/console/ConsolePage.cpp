@@ -23,7 +23,7 @@ ConsolePage::ConsolePage(ConsoleId id, DesktopServices& desktop, QWidget* parent
     : QWidget(parent), m_id(id), m_desktop(desktop),
       m_collection(std::make_unique<ConsoleCollection>(id, QString()))
 {
-    setObjectName(QStringLiteral("page_") + ConsoleKey(id));
+    setObjectName(QStringLiteral("page_") + consoleKey(id));
     m_diskCheckTimer = new QTimer(this);
     m_diskCheckTimer->setSingleShot(true);
     // A sync client or an editor may write a file in several steps.
@@ -56,14 +56,14 @@ void ConsolePage::connectActions()
 {
     connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
     connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
-    connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::SaveChanges);
+    connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::saveChanges);
     connect(m_accessories.get(), &AccessoriesPanel::saveRequested, this,
-            &ConsolePage::SaveAccessories);
-    connect(m_resources.get(), &ResourcesPanel::backupRequested, this, &ConsolePage::CreateBackup);
+            &ConsolePage::saveAccessories);
+    connect(m_resources.get(), &ResourcesPanel::backupRequested, this, &ConsolePage::createBackup);
     connect(m_resources.get(), &ResourcesPanel::restoreRequested, this,
-            &ConsolePage::RestoreBackup);
-    connect(m_foot.get(), &PageFoot::exportRequested, this, &ConsolePage::SaveToPhone);
-    connect(m_foot.get(), &PageFoot::printRequested, this, &ConsolePage::PrintLists);
+            &ConsolePage::restoreBackup);
+    connect(m_foot.get(), &PageFoot::exportRequested, this, &ConsolePage::saveToPhone);
+    connect(m_foot.get(), &PageFoot::printRequested, this, &ConsolePage::printLists);
     // A game picked on the stats tab goes to the picker, ready for a note and a condition.
     connect(m_stats.get(), &StatsPanel::presetChosen, m_selection.get(),
             &SelectionPanel::pickForAdding);
@@ -185,7 +185,7 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
         reportFailure(change.reloadProblem);
 }
 
-void ConsolePage::SaveChanges(const QString& viewText)
+void ConsolePage::saveChanges(const QString& viewText)
 {
     saveGames(viewText, false);
 }

@@ -81,13 +81,13 @@ public:
     // User actions, as the panels ask for them.
     void AddToCollection(const QString& entryText, const QString& note,
                          const ConditionSlots& ticked);
-    void SaveChanges(const QString& viewText);
+    void saveChanges(const QString& viewText);
     void ShowBoxArt(int position);
-    void SaveAccessories(const QString& text);
-    void CreateBackup();
-    void RestoreBackup();
-    void SaveToPhone();
-    void PrintLists();
+    void saveAccessories(const QString& text);
+    void createBackup();
+    void restoreBackup();
+    void saveToPhone();
+    void printLists();
 
     // Looks at the page's files as they are on disk now: a list changed outside Kestrova is
     // loaded again when its view holds no unsaved text, and asked about when it does; a new

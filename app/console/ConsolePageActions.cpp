@@ -41,7 +41,7 @@ void ConsolePage::ShowBoxArt(int position)
         m_selection->showBoxArt(*shown);
 }
 
-void ConsolePage::SaveAccessories(const QString& text)
+void ConsolePage::saveAccessories(const QString& text)
 {
     saveAccessoriesText(text, false);
 }
@@ -63,7 +63,7 @@ void ConsolePage::saveAccessoriesText(const QString& text, bool overwrite)
     Q_EMIT feedbackRequested();
 }
 
-void ConsolePage::CreateBackup()
+void ConsolePage::createBackup()
 {
     m_resources->showBackupCaution(true);
     const QMessageBox::StandardButton answer =
@@ -82,7 +82,7 @@ void ConsolePage::CreateBackup()
                            QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
 }
 
-void ConsolePage::RestoreBackup()
+void ConsolePage::restoreBackup()
 {
     // Without a backup there is nothing to warn about: that is said first.
     if (!m_collection->hasBackup()) {
@@ -124,7 +124,7 @@ void ConsolePage::RestoreBackup()
     Q_EMIT backupRestored(m_id);
 }
 
-void ConsolePage::SaveToPhone()
+void ConsolePage::saveToPhone()
 {
     // The filters offered, each with what it writes: the CSV one writes the games view as a
     // spreadsheet table instead of the copy of both lists. A name typed without an extension
@@ -150,13 +150,13 @@ void ConsolePage::SaveToPhone()
     lastExportFolder() = QFileInfo(choice.path).absolutePath();
 }
 
-void ConsolePage::PrintLists()
+void ConsolePage::printLists()
 {
     QPrinter printer;
     if (!m_desktop.choosePrinter(this, printer))
         return;
     const FileResult printed =
-        PrintLines(printer, m_collection->printLines(m_accessories->text()), this);
+        printLines(printer, m_collection->printLines(m_accessories->text()), this);
     if (!printed)
         reportFailure(printed.message);
 }

@@ -30,9 +30,9 @@ bool ConsolePage::saveUnsavedLists()
 {
     // A failed save keeps the view's text, so the list stays unsaved.
     if (m_games->hasUnsavedText())
-        SaveChanges(m_games->viewText());
+        saveChanges(m_games->viewText());
     if (m_accessories->hasUnsavedText())
-        SaveAccessories(m_accessories->text());
+        saveAccessories(m_accessories->text());
     return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
 }
 
@@ -52,7 +52,7 @@ bool ConsolePage::settleGamesEditsBeforeAdd()
     if (answer != QMessageBox::Save)
         return false;
     // A save that fails (or is cancelled) keeps the text, and the add waits.
-    SaveChanges(m_games->viewText());
+    saveChanges(m_games->viewText());
     return !m_games->hasUnsavedText();
 }
 

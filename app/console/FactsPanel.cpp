@@ -19,7 +19,7 @@ FactsPanel::FactsPanel(QTabWidget* tabView, ConsoleId id)
     lblFact2->setTextFormat(Qt::PlainText);
 
     imgConsolePhoto = makePicture(facts, "imgConsolePhoto",
-                                  u":/ui/photo-" + ConsoleKey(id) + u".png", Qt::AlignCenter, id);
+                                  u":/ui/photo-" + consoleKey(id) + u".png", Qt::AlignCenter, id);
     imgConsolePhoto->setAccessibleName(ProfileOf(id).pageCaption);
 
     txtLaunchDate = makeControl<QLineEdit>(facts, "txtLaunchDate", id);

@@ -137,7 +137,7 @@ void FindBar::open()
         // at once.
         refreshText();
     }
-    if (!picked.isEmpty() && SearchFolded(picked) != SearchFolded(txtFind->text()))
+    if (!picked.isEmpty() && searchFolded(picked) != searchFolded(txtFind->text()))
         txtFind->setText(picked); // searches
     else if (opening)
         search();
@@ -252,7 +252,7 @@ void FindBar::keyPressEvent(QKeyEvent* event)
 
 void FindBar::search()
 {
-    m_needle = SearchFolded(txtFind->text());
+    m_needle = searchFolded(txtFind->text());
     if (isHidden())
         return;
     refreshMatches();
@@ -291,7 +291,7 @@ void FindBar::refreshMatches()
         return;
     }
     refreshText();
-    FindAllFolded(m_folded, m_needle, m_starts);
+    findAllFolded(m_folded, m_needle, m_starts);
 }
 
 void FindBar::refreshText()
@@ -300,7 +300,7 @@ void FindBar::refreshText()
         return;
     // The raw text counts positions as the document does, one for each line break; the
     // folding reads its separators as line breaks, as the plain text has them.
-    m_folded = SearchFolded(m_text->document()->toRawText());
+    m_folded = searchFolded(m_text->document()->toRawText());
     m_textChanged = false;
 }
 

@@ -27,7 +27,7 @@ class FindView;
 // Every match is marked with the view's extra selections, never by formatting the text:
 // the text, its colours and the undo history stay as they are. The current match is also
 // selected in the view, so that closing the bar leaves the user at it. The search ignores
-// case; it runs on a folded copy of the view's text (SearchFolded), made when the bar opens
+// case; it runs on a folded copy of the view's text (searchFolded), made when the bar opens
 // and again once the text changed. A full list (32,767 lines) can hold a hundred thousand
 // matches of one letter: all of them are counted, but only those in and near the visible part of
 // the view are marked, and the marks follow scrolling and resizing.

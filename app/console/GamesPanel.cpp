@@ -79,7 +79,7 @@ void GamesPanel::showPlainText(const QString& text)
 void GamesPanel::showList(const QString& text)
 {
     const ShownText shownText = shown::shownForm(text);
-    SetColouredText(rtbGames, shownText.text);
+    setColouredText(rtbGames, shownText.text);
     keepAside(rtbGames->document(), shownText.kept);
     m_shownFingerprint = fingerprintOf(viewText());
 }
@@ -104,15 +104,15 @@ void GamesPanel::colour()
 
 void GamesPanel::showTotal(qsizetype count)
 {
-    txtTotal->setText(GameTotalText(count));
+    txtTotal->setText(gameTotalText(count));
 }
 
 void GamesPanel::showSaved(bool saved)
 {
     if (saved)
-        SetButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
+        setButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
     else
-        SetButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
+        setButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
 }
 
 QString GamesPanel::caption() const

@@ -82,7 +82,7 @@ void PresetSuggestions::suggest(const QString& typed)
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(m_positions.size()));
     for (int position : m_positions)
-        shown.append(ShownRowText(m_rowTexts.at(position)));
+        shown.append(shownRowText(m_rowTexts.at(position)));
     m_model->setStringList(shown);
 
     // Under the whole picker, and wide enough for the longest row shown.

@@ -28,7 +28,7 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
     lblHomeLink = makeLinkLabel(resources, "lblHomeLink", fixed::HomeLinkCaption.toString(), id);
     lblDownloadOther =
         makeLinkLabel(resources, "lblDownloadOther", fixed::DownloadOtherCaption.toString(), id);
-    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::ReviewLinkCaption(), id);
+    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::reviewLinkCaption(), id);
 
     cmdCreateBackup = makeButton(resources, "cmdCreateBackup", QStringLiteral("Create Backup!"),
                                  std::nullopt, id);
@@ -52,9 +52,9 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
 void ResourcesPanel::showBackupCaution(bool caution)
 {
     if (caution)
-        SetButtonLook(cmdCreateBackup, QStringLiteral("Caution!!"), CautionRed);
+        setButtonLook(cmdCreateBackup, QStringLiteral("Caution!!"), CautionRed);
     else
-        SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup"), std::nullopt);
+        setButtonLook(cmdCreateBackup, QStringLiteral("Create Backup"), std::nullopt);
 }
 
 void ResourcesPanel::showRestoreCaution(bool caution)
@@ -62,9 +62,9 @@ void ResourcesPanel::showRestoreCaution(bool caution)
     if (caution) {
         // At rest the toggle is never pressed.
         chkRestore->setChecked(false);
-        SetButtonLook(chkRestore, QStringLiteral("Caution!!"), CautionRed);
+        setButtonLook(chkRestore, QStringLiteral("Caution!!"), CautionRed);
     } else {
-        SetButtonLook(chkRestore, QStringLiteral("Restore Backup"), std::nullopt);
+        setButtonLook(chkRestore, QStringLiteral("Restore Backup"), std::nullopt);
     }
 }
 
@@ -73,8 +73,8 @@ void ResourcesPanel::resetToStart()
     chkRestore->setChecked(false);
     // A rebuilt window starts as a new one does, on the help for hand edits.
     tabEdit->setCurrentIndex(0);
-    SetButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
-    SetButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
+    setButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
+    setButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
 }
 
 } // namespace kestrova

@@ -34,7 +34,7 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     // The border first: the logo is fitted inside it.
     imgBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgBanner->setLineWidth(1);
-    showPicture(imgBanner, u":/ui/logo-" + ConsoleKey(id) + u".png");
+    showPicture(imgBanner, u":/ui/logo-" + consoleKey(id) + u".png");
     imgBanner->setAccessibleName(ProfileOf(id).pageCaption + QStringLiteral(" banner"));
     buildBoxArt(page, id);
 
@@ -158,9 +158,9 @@ void SelectionPanel::clearConditions()
 void SelectionPanel::showAdding(bool adding)
 {
     if (adding)
-        SetButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
+        setButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
     else
-        SetButtonLook(cmdAdd, AddCaption, std::nullopt);
+        setButtonLook(cmdAdd, AddCaption, std::nullopt);
 }
 
 void SelectionPanel::choosePreset(int position)
@@ -181,7 +181,7 @@ void SelectionPanel::pickForAdding(int position)
 
 void SelectionPanel::fillPresetList(const Catalogue& rows)
 {
-    const QStringList items = RowTexts(rows);
+    const QStringList items = rowTexts(rows);
     cboPreset->clear();
     cboPreset->addItems(items);
     presetSuggestions->setRows(items);

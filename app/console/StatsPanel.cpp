@@ -143,7 +143,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
 
 void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)
 {
-    m_rowTexts = RowTexts(catalogue);
+    m_rowTexts = rowTexts(catalogue);
     m_lines = list.entries();
     m_stale = true;
     if (tabViewStats->isVisible())

@@ -153,16 +153,16 @@ void linkControl(DesktopServices& desktop, QWidget* control, const QUrl& address
     }
 }
 
-QUrl LinkAddress(const QString& controlName, ConsoleId console)
+QUrl linkAddress(const QString& controlName, ConsoleId console)
 {
     if (controlName == u"lblPriceGuide")
         return QUrl(ProfileOf(console).priceGuideLink.url);
     if (controlName == u"lblForumLink")
         return QUrl(QString::fromLatin1(web::ForumFrontPage));
     if (controlName == u"lblHomeLink" || controlName == u"cmdHome")
-        return web::MakerPage(web::HomePageFile);
+        return web::makerPage(web::HomePageFile);
     if (controlName == u"lblDownloadOther")
-        return web::MakerPage(web::OtherProgramsFile);
+        return web::makerPage(web::OtherProgramsFile);
     if (controlName == u"lblReviewLink")
         return QUrl(QString::fromLatin1(web::ReviewChannelPage));
     if (controlName == u"imgDonate")
@@ -176,7 +176,7 @@ void linkResources(DesktopServices& desktop, QWidget* page, ConsoleId console)
          {"lblPriceGuide", "lblForumLink", "lblHomeLink", "lblDownloadOther", "lblReviewLink"}) {
         const QString objectName = QString::fromLatin1(name);
         if (auto* label = page->findChild<QLabel*>(objectName))
-            linkControl(desktop, label, LinkAddress(objectName, console));
+            linkControl(desktop, label, linkAddress(objectName, console));
     }
 }
 

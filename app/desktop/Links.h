@@ -24,7 +24,7 @@ void linkControl(DesktopServices& desktop, QWidget* control, const QUrl& address
 
 // The address each link of the program opens, by the link's objectName; empty for a name
 // that is no link. The price guide is the one link that differs per console.
-QUrl LinkAddress(const QString& controlName, ConsoleId console = ConsoleId::Xbox);
+QUrl linkAddress(const QString& controlName, ConsoleId console = ConsoleId::Xbox);
 
 // Links the five labels of a console page's "Resources" tab, found by their names.
 void linkResources(DesktopServices& desktop, QWidget* page, ConsoleId console);

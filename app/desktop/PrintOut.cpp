@@ -27,7 +27,7 @@ FileResult refused(const QPrinter& printer)
 
 } // namespace
 
-FileResult PrintLines(QPrinter& printer, const QStringList& lines, QWidget* parent)
+FileResult printLines(QPrinter& printer, const QStringList& lines, QWidget* parent)
 {
     QPainter painter;
     if (!painter.begin(&printer))

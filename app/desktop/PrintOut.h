@@ -13,6 +13,6 @@ namespace kestrova {
 // long line wraps, a long list runs over as many pages as it needs. A job that takes a
 // while shows its progress and can be cancelled. A printer or file that refuses the job
 // gives a failure that says so.
-FileResult PrintLines(QPrinter& printer, const QStringList& lines, QWidget* parent);
+FileResult printLines(QPrinter& printer, const QStringList& lines, QWidget* parent);
 
 } // namespace kestrova

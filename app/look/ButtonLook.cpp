@@ -32,13 +32,13 @@ const NamedLook& lookOf(std::optional<Rgb> background)
     for (const NamedLook& look : Looks)
         if (look.background == background)
             return look;
-    Q_ASSERT_X(false, "SetButtonBackground", "a button colour without a look");
+    Q_ASSERT_X(false, "setButtonBackground", "a button colour without a look");
     return Looks.front();
 }
 
 } // namespace
 
-QString ButtonLookStyleSheet()
+QString buttonLookStyleSheet()
 {
     QString sheet;
     for (const NamedLook& look : Looks) {
@@ -60,7 +60,7 @@ QString ButtonLookStyleSheet()
     return sheet;
 }
 
-void SetButtonBackground(QPushButton* button, std::optional<Rgb> background)
+void setButtonBackground(QPushButton* button, std::optional<Rgb> background)
 {
     if (!button)
         return;
@@ -73,15 +73,15 @@ void SetButtonBackground(QPushButton* button, std::optional<Rgb> background)
     button->update();
 }
 
-void SetButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background)
+void setButtonLook(QPushButton* button, const QString& caption, std::optional<Rgb> background)
 {
     if (!button)
         return;
     button->setText(caption);
-    SetButtonBackground(button, background);
+    setButtonBackground(button, background);
 }
 
-std::optional<Rgb> ButtonBackground(const QPushButton* button)
+std::optional<Rgb> buttonBackground(const QPushButton* button)
 {
     const QVariant v = button ? button->property(BackgroundProperty) : QVariant();
     if (!v.isValid())

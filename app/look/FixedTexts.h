@@ -52,7 +52,7 @@ inline constexpr QStringView DonateText =
     u"Help keep this project alive! Thank You!\r\n";
 
 // The about text: 25 lines, each ending in CR LF.
-inline QString AboutText()
+inline QString aboutText()
 {
     const QString maker = MakerName.toString();
     const QString email = MakerEmail.toString();
@@ -92,7 +92,7 @@ inline constexpr QStringView ForumLinkCaption = u"\u2022  Forums - Xbox Scene";
 inline constexpr QStringView HomeLinkCaption = u"\u2022  Kestrova - Home Page";
 inline constexpr QStringView DownloadOtherCaption = u"\u2022  Download Other Programs by: Dovrik";
 
-inline QString ReviewLinkCaption()
+inline QString reviewLinkCaption()
 {
     return u"\u2022  " + ReviewChannelName.toString() + u" - Video Game Reviews and Much More.";
 }

@@ -24,7 +24,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         std::optional<Rgb> background, ConsoleId id)
 {
     auto* button = makeControl<QPushButton>(parent, name, id);
-    SetButtonLook(button, caption, background);
+    setButtonLook(button, caption, background);
     return button;
 }
 

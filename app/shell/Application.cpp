@@ -53,7 +53,7 @@ void prepareApplication()
     // back to under a style sheet, as every button with a look is.
     QApplication::setFont(fontOf(ControlFont));
     // The looks of the buttons whose colour shows, picked by each button's "look" property.
-    qApp->setStyleSheet(ButtonLookStyleSheet());
+    qApp->setStyleSheet(buttonLookStyleSheet());
     installAccessibleInterfaces();
     installLinkAccessibility();
 }

@@ -113,7 +113,7 @@ void MainWindow::load()
     using Step = ConsolePage::LoadStep;
     m_loadProblems.clear();
     // 1. The data folder, with any missing list or accessories file created empty.
-    m_loadProblems << PrepareDataFolder(m_dataFolder).problems;
+    m_loadProblems << prepareDataFolder(m_dataFolder).problems;
     // 2. Centre the window.
     centreOnScreen();
     // 3. The clock; a reload restarts the one Timer2.
@@ -123,7 +123,7 @@ void MainWindow::load()
     // 5. The games views show their files in file order.
     loadPages(Step::GamesView);
     // 6. The accessories editors.
-    loadAccessories(AccessoriesLoadOrder(std::nullopt));
+    loadAccessories(accessoriesLoadOrder(std::nullopt));
     // 7. The preset lists.
     loadPages(Step::PresetList);
     // 8. The sorted collection lists. A file that could not be read is reported once,
@@ -154,7 +154,7 @@ void MainWindow::rebuildAfterRestore(ConsoleId id)
                                  ProfileOf(id).restoredMessage, QMessageBox::Ok});
     // The editors once more, the restoring page's last; a file read again gives the same
     // text, and a problem the rebuild found is reported once.
-    loadAccessories(AccessoriesLoadOrder(id));
+    loadAccessories(accessoriesLoadOrder(id));
     m_loadProblems.removeDuplicates();
     if (!m_loadProblems.isEmpty())
         m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),

@@ -33,7 +33,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption)
 
 QUrl startAddress(const char* pane)
 {
-    return web::MakerPage(qstrcmp(pane, "webVideo") == 0 ? web::VideoGuideFile
+    return web::makerPage(qstrcmp(pane, "webVideo") == 0 ? web::VideoGuideFile
                                                          : web::UpdateNoticeFile);
 }
 
@@ -78,7 +78,7 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     txtAbout->setLineWrapMode(QTextEdit::WidgetWidth);
     txtAbout->document()->setDocumentMargin(2);
     setRoleColour(txtAbout, QPalette::Base, colourOf(ControlGrey));
-    txtAbout->setPlainText(fixed::widgetText(fixed::AboutText()));
+    txtAbout->setPlainText(fixed::widgetText(fixed::aboutText()));
     txtAbout->setAccessibleName(QStringLiteral("About"));
     placeByName(txtAbout);
 
@@ -101,7 +101,7 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     imgDonate->setAccessibleName(QStringLiteral("Donate"));
     placeByName(imgDonate);
     showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
-    linkControl(m_desktop, imgDonate, LinkAddress(imgDonate->objectName()));
+    linkControl(m_desktop, imgDonate, linkAddress(imgDonate->objectName()));
 }
 
 AboutTab::~AboutTab()

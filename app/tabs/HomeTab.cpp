@@ -25,7 +25,7 @@ QPushButton* makeStripButton(QWidget* parent, const char* name, const QString& c
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::TabFocus);
-    SetButtonBackground(button, background);
+    setButtonBackground(button, background);
     placeByName(button);
     return button;
 }
@@ -52,7 +52,7 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
     cboMusic = new QComboBox(home);
     cboMusic->setObjectName(QStringLiteral("cboMusic"));
     cboMusic->setEditable(false);
-    for (const MusicTrack& track : MusicTracks())
+    for (const MusicTrack& track : musicTracks())
         cboMusic->addItem(track.itemText);
     cboMusic->setCurrentIndex(-1);
     // Typing would jump to a track by its first letters; only the mouse and the arrow
@@ -120,7 +120,7 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
     setRoleColour(Line5, QPalette::Window, colourOf(StripGrey));
     Line5->setGeometry(0, twips(home, 625), twips(home, 13440), 2);
 
-    linkControl(desktop, cmdHome, LinkAddress(cmdHome->objectName()));
+    linkControl(desktop, cmdHome, linkAddress(cmdHome->objectName()));
 #ifdef KESTROVA_MEDIA
     m_music = new MusicPlayer(m_appFolder, this, dataFolder);
     connectPlayer();
@@ -152,14 +152,14 @@ void HomeTab::chooseTrack(int row)
 {
     if (!m_music->play(row))
         return;
-    showBackground(m_appFolder + MusicTracks()[std::size_t(row)].pictureFile);
+    showBackground(m_appFolder + musicTracks()[std::size_t(row)].pictureFile);
     txtTextEQ->hide();
 }
 
 void HomeTab::stopMusic()
 {
     m_music->stop();
-    showBackground(m_appFolder + StoppedPicture());
+    showBackground(m_appFolder + stoppedPicture());
     txtTextEQ->show();
 }
 

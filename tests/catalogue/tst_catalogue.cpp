@@ -55,7 +55,7 @@ void addConsoleRows()
 {
     QTest::addColumn<ConsoleId>("console");
     for (ConsoleId id : AllConsoles)
-        QTest::newRow(qPrintable(ConsoleKey(id))) << id;
+        QTest::newRow(qPrintable(consoleKey(id))) << id;
 }
 
 } // namespace
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void shippedCatalogueIsTheFile()
     {
         QFETCH(ConsoleId, console);
-        const QString path = AppFolder() + "/catalogue/" + ConsoleKey(console) + ".txt";
-        QCOMPARE(CatalogueFilePath(console, AppFolder()), path);
+        const QString path = AppFolder() + "/catalogue/" + consoleKey(console) + ".txt";
+        QCOMPARE(catalogueFilePath(console, AppFolder()), path);
         const QByteArray bytes = fileBytes(path);
         const qsizetype lineCount = bytes.count('\n');
         QVERIFY2(lineCount > 100, qPrintable(path));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         const CatalogueLoad load = LoadCatalogue(console);
         QCOMPARE(load.problem, QString());
         QCOMPARE(qsizetype(load.rows.size()), lineCount);
-        QCOMPARE(load.rows.front(), CustomCatalogueRow());
+        QCOMPARE(load.rows.front(), customCatalogueRow());
         QCOMPARE(load.rows.front().text, Custom);
         QVERIFY(load.rows.front().boxArt.isEmpty());
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("boxArt");
         for (ConsoleId id : AllConsoles)
-            QTest::addRow("%s custom", qPrintable(ConsoleKey(id))) << id << Custom << "";
+            QTest::addRow("%s custom", qPrintable(consoleKey(id))) << id << Custom << "";
         QTest::newRow("187") << ConsoleId::Xbox << "\u2022 187: Ride or Die | September 1, 2005"
                              << "187 Ride or Die (USA).png";
         QTest::newRow("Halo") << ConsoleId::Xbox << "\u2022 Halo | November 15, 2001"
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(CatalogueRowAt(load.rows, 4)->boxArt, "halo reach.png");
 
         load = LoadCatalogue(ConsoleId::XboxOne, app.path());
-        QCOMPARE(load.rows, Catalogue{CustomCatalogueRow()});
+        QCOMPARE(load.rows, Catalogue{customCatalogueRow()});
         QVERIFY(load.problem.contains(app.path() + "/catalogue/xboxone.txt"));
         QVERIFY(!CatalogueRowAt(load.rows, 1));
     }

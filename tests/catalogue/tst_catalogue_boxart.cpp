@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         for (ConsoleId id : AllConsoles) {
             CatalogueLoad load = LoadCatalogue(id);
-            QVERIFY2(load.ok(), qPrintable(ConsoleKey(id)));
+            QVERIFY2(load.ok(), qPrintable(consoleKey(id)));
             catalogues[size_t(id)] = std::move(load.rows);
         }
     }
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTest::addColumn<ConsoleId>("console");
         QTest::addColumn<int>("position"); // -2: the row count
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s -1", key.constData()) << id << -1;
             QTest::addRow("%s count", key.constData()) << id << -2;
             QTest::addRow("%s int max", key.constData()) << id << std::numeric_limits<int>::max();
@@ -111,8 +111,8 @@ private Q_SLOTS:
             position = int(rowsOf(console).size());
         QCOMPARE(BoxArtPathFor(console, rowsOf(console), position), std::nullopt);
         QCOMPARE(BoxArtPathFor(console, rowsOf(console), position, "/opt/kestrova"), std::nullopt);
-        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position, AppFolder(), DataFolder()));
-        QVERIFY(!ResolveBoxArt(console, rowsOf(console), position, "/opt/kestrova"));
+        QVERIFY(!resolveBoxArt(console, rowsOf(console), position, AppFolder(), DataFolder()));
+        QVERIFY(!resolveBoxArt(console, rowsOf(console), position, "/opt/kestrova"));
         // The last row is still a position.
         QVERIFY(BoxArtPathFor(console, rowsOf(console), int(rowsOf(console).size()) - 1));
     }
@@ -148,17 +148,17 @@ private Q_SLOTS:
 
         const BoxArtChoice placeholderOnly{placeholder, {}};
         const BoxArtChoice missing{placeholder, boxArt};
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), 0, app.path()), placeholderOnly);
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), 0, app.path()), placeholderOnly);
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path()), missing);
 
         // A folder of that name is no picture either.
         QVERIFY(QDir().mkpath(cover));
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path()), missing);
         QVERIFY(QDir().rmdir(cover));
 
         QVERIFY(QFile::copy(placeholder, cover));
         const std::optional<BoxArtChoice> found =
-            ResolveBoxArt(console, rowsOf(console), position, app.path());
+            resolveBoxArt(console, rowsOf(console), position, app.path());
         QCOMPARE(found, (BoxArtChoice{cover, {}}));
         const modGDIPlusResize::PictureLoad picture =
             modGDIPlusResize::LoadPictureFile(found->path, Qt::white);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(picture.picture.size(), QImage(placeholder).size());
 
         QVERIFY(QFile::remove(cover));
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path()), missing);
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path()), missing);
     }
 
     // As shipped, covers are not part of the program; whatever is installed, each row gets a
@@ -182,7 +182,7 @@ private Q_SLOTS:
         const BoxArtChoice expected =
             QFile::exists(cover) ? BoxArtChoice{cover, {}}
                                  : BoxArtChoice{AppFolder() + profile.boxArtPlaceholder, boxArt};
-        const std::optional<BoxArtChoice> choice = ResolveBoxArt(
+        const std::optional<BoxArtChoice> choice = resolveBoxArt(
             console, rowsOf(console), positionOf(console, text), AppFolder(), DataFolder());
         QCOMPARE(choice, expected);
         QVERIFY(modGDIPlusResize::LoadPictureFile(choice->path, Qt::white).ok());
@@ -206,14 +206,14 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(app.path() + profile.boxArtFolder));
         QVERIFY(QFile::copy(AppFolder() + profile.boxArtPlaceholder, shipped));
 
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
                  (BoxArtChoice{shipped, {}}));
         QVERIFY(QDir().mkpath(dataFolder + profile.boxArtFolder.mid(1)));
         QVERIFY(QFile::copy(shipped, own));
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
                  (BoxArtChoice{own, {}}));
         QVERIFY(QFile::remove(shipped));
-        QCOMPARE(ResolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
+        QCOMPARE(resolveBoxArt(console, rowsOf(console), position, app.path(), dataFolder),
                  (BoxArtChoice{own, {}}));
     }
 };

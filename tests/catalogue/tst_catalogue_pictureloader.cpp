@@ -192,7 +192,7 @@ private Q_SLOTS:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width() / 2; ++x)
                 image.setPixel(x, y, qRgb(0, 0, 0));
-        const QImage fitted = ScaleDownToFit(image, box);
+        const QImage fitted = kestrova::modGDIPlusResize::scaleDownToFit(image, box);
         QCOMPARE(fitted.size(), shown);
         QCOMPARE(QColor(fitted.pixel(0, fitted.height() / 2)), QColor(Qt::black));
         QCOMPARE(QColor(fitted.pixel(fitted.width() - 1, fitted.height() / 2)), QColor(Qt::white));

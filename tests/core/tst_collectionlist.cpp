@@ -176,7 +176,7 @@ private Q_SLOTS:
 
     void loadKeepsFileOrderOutOfTheList()
     {
-        QFile f(ListFilePath(ConsoleId::Xbox360));
+        QFile f(listFilePath(ConsoleId::Xbox360));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("B\r\na\r\nC");
         f.close();
@@ -187,28 +187,28 @@ private Q_SLOTS:
 
         list.insert("b2");
         QVERIFY(WriteCollectionFile(ConsoleId::Xbox360, list).ok());
-        QCOMPARE(readBytes(ListFilePath(ConsoleId::Xbox360)), QByteArray("a\r\nB\r\nb2\r\nC\r\n"));
-        QCOMPARE(GameTotalText(list.count()), QStringLiteral("Total Games 4"));
+        QCOMPARE(readBytes(listFilePath(ConsoleId::Xbox360)), QByteArray("a\r\nB\r\nb2\r\nC\r\n"));
+        QCOMPARE(gameTotalText(list.count()), QStringLiteral("Total Games 4"));
     }
 
     void emptyAndMissingFiles()
     {
         CollectionList list;
         list.insert("stale");
-        QFile::remove(ListFilePath(ConsoleId::XboxOne));
+        QFile::remove(listFilePath(ConsoleId::XboxOne));
         QVERIFY(LoadCollectionList(ConsoleId::XboxOne, list).isMissing());
         QCOMPARE(list.count(), 0);
-        QCOMPARE(GameTotalText(list.count()), QStringLiteral("Total Games 0"));
+        QCOMPARE(gameTotalText(list.count()), QStringLiteral("Total Games 0"));
 
         QVERIFY(WriteCollectionFile(ConsoleId::XboxOne, list).ok());
-        QCOMPARE(readBytes(ListFilePath(ConsoleId::XboxOne)), QByteArray());
+        QCOMPARE(readBytes(listFilePath(ConsoleId::XboxOne)), QByteArray());
         QVERIFY(LoadCollectionList(ConsoleId::XboxOne, list).ok());
         QCOMPARE(list.count(), 0);
     }
 
     void unreadableFileIsReportedAndKept()
     {
-        const QString path = ListFilePath(ConsoleId::Xbox);
+        const QString path = listFilePath(ConsoleId::Xbox);
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path));
         CollectionList list;

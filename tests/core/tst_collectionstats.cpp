@@ -124,7 +124,7 @@ void TestCollectionStats::owned()
     QFETCH(int, games);
     QFETCH(QList<int>, notOwned);
 
-    const CollectionStats stats = ComputeCollectionStats(rows, lines, labels());
+    const CollectionStats stats = computeCollectionStats(rows, lines, labels());
     QCOMPARE(stats.catalogueGames, games);
     QCOMPARE(stats.ownedGames, games - int(notOwned.size()));
     QCOMPARE(QList<int>(stats.notOwnedRows.begin(), stats.notOwnedRows.end()), notOwned);
@@ -184,7 +184,7 @@ void TestCollectionStats::ownedAsEveryLineWouldSay()
             lines << text();
         }
     }
-    const CollectionStats stats = ComputeCollectionStats(catalogue, lines, labels());
+    const CollectionStats stats = computeCollectionStats(catalogue, lines, labels());
     const std::vector<int> expected = ownedByEveryLine(catalogue, lines);
     QCOMPARE(stats.ownedGames, int(expected.size()));
     QVERIFY(stats.ownedGames > rows / 5 && stats.ownedGames < rows * 4 / 5);
@@ -230,7 +230,7 @@ void TestCollectionStats::conditionOfALine()
 {
     QFETCH(QString, line);
     QFETCH(int, slot);
-    QCOMPARE(ConditionSlotOf(line, labels()).value_or(-1), slot);
+    QCOMPARE(conditionSlotOf(line, labels()).value_or(-1), slot);
 }
 
 void TestCollectionStats::conditionCounts()
@@ -245,7 +245,7 @@ void TestCollectionStats::conditionCounts()
                             Halo2 + " | sealed",
                             QString(),
                             added(Halo2, {}, 4) + " "};
-    const CollectionStats stats = ComputeCollectionStats({Custom, Halo2}, lines, labels());
+    const CollectionStats stats = computeCollectionStats({Custom, Halo2}, lines, labels());
     QCOMPARE(stats.lines, 10);
     QCOMPARE(stats.conditionLines, (std::array<qsizetype, 5>{2, 1, 0, 3, 1}));
     QCOMPARE(stats.linesWithoutCondition, 3);
@@ -272,7 +272,7 @@ void TestCollectionStats::releaseYear()
 {
     QFETCH(QString, row);
     QFETCH(int, year);
-    QCOMPARE(ReleaseYearOf(row).value_or(0), year);
+    QCOMPARE(releaseYearOf(row).value_or(0), year);
 }
 
 void TestCollectionStats::years()
@@ -290,12 +290,12 @@ void TestCollectionStats::years()
     const QStringList lines{
         added(Halo2, {}, 0), Fable, Fable, added(rows[4], {}, -1), added(rows[5], "x", 3),
         added(Rugby, {}, 1)};
-    const CollectionStats stats = ComputeCollectionStats(rows, lines, labels());
+    const CollectionStats stats = computeCollectionStats(rows, lines, labels());
     QCOMPARE(stats.ownedGames, 5);
     QCOMPARE(stats.years, (std::vector<YearCount>{{2004, 2}, {2005, 0}, {2006, 2}}));
     QCOMPARE(stats.ownedWithoutYear, 1);
 
-    const CollectionStats none = ComputeCollectionStats(rows, {}, labels());
+    const CollectionStats none = computeCollectionStats(rows, {}, labels());
     QVERIFY(none.years.empty());
     QCOMPARE(none.ownedWithoutYear, 0);
 }
@@ -324,15 +324,15 @@ void TestCollectionStats::percent()
     QFETCH(int, part);
     QFETCH(int, whole);
     QFETCH(QString, text);
-    QCOMPARE(PercentText(part, whole), text);
+    QCOMPARE(percentText(part, whole), text);
 }
 
 void TestCollectionStats::ownedText()
 {
-    const CollectionStats stats = ComputeCollectionStats({Custom, Halo2, Fable, Rugby},
+    const CollectionStats stats = computeCollectionStats({Custom, Halo2, Fable, Rugby},
                                                          {Halo2, added(Rugby, {}, 4)}, labels());
-    QCOMPARE(OwnedGamesText(stats), QStringLiteral("You own 2 of 3 catalogue games (66.7%)"));
-    QCOMPARE(OwnedGamesText(ComputeCollectionStats({}, {}, labels())),
+    QCOMPARE(ownedGamesText(stats), QStringLiteral("You own 2 of 3 catalogue games (66.7%)"));
+    QCOMPARE(ownedGamesText(computeCollectionStats({}, {}, labels())),
              QStringLiteral("You own 0 of 0 catalogue games (0.0%)"));
 }
 

@@ -63,8 +63,8 @@ class TestConsoleCollection : public QObject
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<int>("action");
         for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: add", qPrintable(ConsoleKey(id))) << id << int(Add);
-            QTest::addRow("%s: save", qPrintable(ConsoleKey(id))) << id << int(Save);
+            QTest::addRow("%s: add", qPrintable(consoleKey(id))) << id << int(Add);
+            QTest::addRow("%s: save", qPrintable(consoleKey(id))) << id << int(Save);
         }
     }
 
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listBackup");
         QTest::addColumn<bool>("accessoriesBackup");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s: none", key.constData()) << id << false << false;
             QTest::addRow("%s: list only", key.constData()) << id << true << false;
             QTest::addRow("%s: accessories only", key.constData()) << id << false << true;
@@ -572,7 +572,7 @@ private Q_SLOTS:
         const auto copies = std::vector<StagedCopy>{
             {folder.file("XBOXbackup.txt"), folder.file("XBOX.txt")},
             {folder.file("XBOXstuffbackup.txt"), folder.file("XBOXstuff.txt")}};
-        QVERIFY(ReplaceWithCopies(copies, record, QStringLiteral("restoring your XBOX lists"),
+        QVERIFY(replaceWithCopies(copies, record, QStringLiteral("restoring your XBOX lists"),
                                   [&](int done) {
                                       if (done == 1)
                                           keepAside();
@@ -616,7 +616,7 @@ private Q_SLOTS:
         const QByteArray zeta = "zeta | Disc Only\r\n";
         const QString jade = QStringLiteral("\u2022 Jade Empire | April 12, 2005");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             const auto& labels = ProfileOf(id).conditionLabels;
             for (int slot = 0; slot < 5; ++slot)
                 QTest::addRow("%s: catalogue row, slot %d", key.constData(), slot)
@@ -836,7 +836,7 @@ private:
              {Deleted, "deleted", false}}};
         for (ConsoleId id : AllConsoles)
             for (const auto& [outside, name, changed] : rows)
-                QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), name)
+                QTest::addRow("%s: %s", qPrintable(consoleKey(id)), name)
                     << id << int(outside) << changed;
     }
 

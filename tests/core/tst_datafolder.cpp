@@ -29,7 +29,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", (home.path() + suffix).toLocal8Bit());
         QCOMPARE(DataFolder(), home.path() + "/Kestrova/");
-        QCOMPARE(DataFilePath("XBOX.txt"), home.path() + "/Kestrova/XBOX.txt");
+        QCOMPARE(dataFilePath("XBOX.txt"), home.path() + "/Kestrova/XBOX.txt");
     }
 
     // A data folder that cannot be made is reported with the system's reason, first.
@@ -71,7 +71,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", (home.path() + "/not/yet").toLocal8Bit());
         QVERIFY(!QDir(DataFolder()).exists());
 
-        QVERIFY(PrepareDataFolder(DataFolder()).problems.isEmpty());
+        QVERIFY(prepareDataFolder(DataFolder()).problems.isEmpty());
         const QStringList expected{"XBOX.txt",         "XBOXstuff.txt", "XBOX360.txt",
                                    "XBOX360stuff.txt", "XBOXONE.txt",   "XBOXONEstuff.txt"};
         QDir dir(DataFolder());
@@ -87,16 +87,16 @@ private Q_SLOTS:
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         QVERIFY(QDir().mkpath(DataFolder()));
-        QFile f(DataFilePath("XBOX.txt"));
+        QFile f(dataFilePath("XBOX.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\x95 Halo\r\n");
         f.close();
-        QVERIFY(QDir().mkpath(DataFilePath("XBOX360.txt")));
+        QVERIFY(QDir().mkpath(dataFilePath("XBOX360.txt")));
 
-        QVERIFY(PrepareDataFolder(DataFolder()).problems.isEmpty());
-        QCOMPARE(QFileInfo(DataFilePath("XBOX.txt")).size(), 8);
-        QVERIFY(QFileInfo(DataFilePath("XBOX360.txt")).isDir());
-        QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());
+        QVERIFY(prepareDataFolder(DataFolder()).problems.isEmpty());
+        QCOMPARE(QFileInfo(dataFilePath("XBOX.txt")).size(), 8);
+        QVERIFY(QFileInfo(dataFilePath("XBOX360.txt")).isDir());
+        QVERIFY(QFileInfo(dataFilePath("XBOXONE.txt")).isFile());
     }
 
     // What the writer leaves when a save is cut short goes; nothing else.

@@ -93,7 +93,7 @@ private Q_SLOTS:
     void table()
     {
         QStringList seen;
-        for (const HighlightRow& row : CollectionHighlightTable())
+        for (const HighlightRow& row : collectionHighlightTable())
             seen << row.word.toString() + u'=' +
                         (row.colour ? QString::number(*row.colour, 16) : QStringLiteral("none"));
         QCOMPARE(seen, (QStringList{"Disc Only=ff0000", "Disc & Manual=ff", "Disc & Case=ffff00",
@@ -172,12 +172,12 @@ private Q_SLOTS:
         QFETCH(QString, spans);
         QFETCH(QString, runs);
 
-        const std::vector<HighlightSpan> found = FindHighlightSpans(text);
+        const std::vector<HighlightSpan> found = findHighlightSpans(text);
         QCOMPARE(describe(found), spans);
-        QCOMPARE(describe(ResolveHighlightRuns(found)), runs);
-        QCOMPARE(describe(HighlightRuns(text)), runs);
-        QCOMPARE(expand(ResolveHighlightRuns(found), text.size()),
-                 literalPass(text, CollectionHighlightTable()));
+        QCOMPARE(describe(resolveHighlightRuns(found)), runs);
+        QCOMPARE(describe(highlightRuns(text)), runs);
+        QCOMPARE(expand(resolveHighlightRuns(found), text.size()),
+                 literalPass(text, collectionHighlightTable()));
     }
 
     // Later rows restyle characters earlier rows styled: the last colour wins, a row
@@ -230,11 +230,11 @@ private Q_SLOTS:
         QFETCH(QString, runs);
 
         const std::vector<HighlightRow> t = rows(table);
-        const std::vector<HighlightSpan> found = FindHighlightSpans(text, t);
+        const std::vector<HighlightSpan> found = findHighlightSpans(text, t);
         QCOMPARE(describe(found), spans);
-        QCOMPARE(describe(ResolveHighlightRuns(found)), runs);
-        QCOMPARE(describe(HighlightRuns(text, t)), runs);
-        QCOMPARE(expand(ResolveHighlightRuns(found), text.size()), literalPass(text, t));
+        QCOMPARE(describe(resolveHighlightRuns(found)), runs);
+        QCOMPARE(describe(highlightRuns(text, t)), runs);
+        QCOMPARE(expand(resolveHighlightRuns(found), text.size()), literalPass(text, t));
     }
 
     void resolveSpans_data()
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(std::vector<HighlightSpan>, spans);
         QFETCH(QString, runs);
 
-        QCOMPARE(describe(ResolveHighlightRuns(spans)), runs);
+        QCOMPARE(describe(resolveHighlightRuns(spans)), runs);
     }
 
     // Many small texts and tables where words overlap all the time: the runs give every
@@ -300,10 +300,10 @@ private Q_SLOTS:
                 text += alphabet[gen.bounded(4)];
 
             const std::vector<HighlightSpan> runs =
-                ResolveHighlightRuns(FindHighlightSpans(text, table));
+                resolveHighlightRuns(findHighlightSpans(text, table));
             QVERIFY2(expand(runs, text.size()) == literalPass(text, table),
                      qPrintable(words.join(u' ') + " on " + text));
-            QVERIFY2(describe(HighlightRuns(text, table)) == describe(runs),
+            QVERIFY2(describe(highlightRuns(text, table)) == describe(runs),
                      qPrintable(words.join(u' ') + " on " + text));
             for (std::size_t i = 1; i < runs.size(); ++i)
                 QVERIFY(runs[i - 1].position + runs[i - 1].length <= runs[i].position);

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, console);
         QFETCH(QDateTime, expected);
         QLocale::setDefault(QLocale(locale));
-        const QDateTime parsed = ParseLaunchMoment(ProfileOf(console).launchDateTime);
+        const QDateTime parsed = parseLaunchMoment(ProfileOf(console).launchDateTime);
         QLocale::setDefault(QLocale::c());
         QVERIFY(parsed.isValid());
         QCOMPARE(parsed.date(), expected.date());
@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
         // 2:30 am did not happen in New York that night; the fixed wall time still reads.
         qputenv("TZ", "America/New_York");
-        const QDateTime parsed = ParseLaunchMoment(QStringLiteral("3/11/2018 02:30:00"));
+        const QDateTime parsed = parseLaunchMoment(QStringLiteral("3/11/2018 02:30:00"));
         qputenv("TZ", "UTC");
         QVERIFY(parsed.isValid());
         QCOMPARE(parsed.time(), QTime(2, 30));
@@ -145,12 +145,12 @@ private Q_SLOTS:
     void malformedLaunchTextsAreInvalid()
     {
         QFETCH(QString, text);
-        QVERIFY(!ParseLaunchMoment(text).isValid());
+        QVERIFY(!parseLaunchMoment(text).isValid());
     }
 
     void wallClockNowHasWholeSeconds()
     {
-        const QDateTime now = WallClockNow();
+        const QDateTime now = wallClockNow();
         QCOMPARE(now.time().msec(), 0);
         QCOMPARE(now.date(), QDate::currentDate());
     }

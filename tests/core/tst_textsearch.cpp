@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, needle);
         QFETCH(QStringList, found);
-        const std::vector<qsizetype> starts = FindAllMatches(text, needle);
+        const std::vector<qsizetype> starts = kestrova::findAllMatches(text, needle);
         QCOMPARE(pieces(text, starts, needle.size()), found);
     }
 
@@ -134,17 +134,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, folded);
-        QCOMPARE(SearchFolded(text), folded);
-        QCOMPARE(SearchFolded(text).size(), text.size());
+        QCOMPARE(searchFolded(text), folded);
+        QCOMPARE(searchFolded(text).size(), text.size());
     }
 
     // The result replaces what the list held before.
     void startsAreReplaced()
     {
         std::vector<qsizetype> starts{7, 8, 9};
-        FindAllFolded(u"abcab", u"ab", starts);
+        findAllFolded(u"abcab", u"ab", starts);
         QCOMPARE(starts, (std::vector<qsizetype>{0, 3}));
-        FindAllFolded(u"abcab", u"", starts);
+        findAllFolded(u"abcab", u"", starts);
         QVERIFY(starts.empty());
     }
 };

@@ -128,7 +128,7 @@ void TestTitleSearch::foldsLikeTheUserReads()
 {
     QFETCH(QString, text);
     QFETCH(QString, folded);
-    QCOMPARE(FoldForSearch(text), folded);
+    QCOMPARE(foldForSearch(text), folded);
 }
 
 QTEST_APPLESS_MAIN(TestTitleSearch)

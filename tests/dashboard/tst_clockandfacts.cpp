@@ -93,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
-        QCOMPARE(ClockText(moment, QLocale(locale)), expected);
+        QCOMPARE(kestrova::clockText(moment, QLocale(locale)), expected);
     }
 
     void startBringsEverythingUpToDateAtOnce()

@@ -108,7 +108,7 @@ inline QString looks(const QTextEdit* view, int from, int length)
     const QString text = view->toPlainText();
     QString out;
     for (int i = from; i < from + length; ++i)
-        out += letterFor(ShownCharFormat(view, i), i < text.size() ? text[i] : QChar());
+        out += letterFor(shownCharFormat(view, i), i < text.size() ? text[i] : QChar());
     return out;
 }
 
@@ -172,7 +172,7 @@ inline void addBreakageRows()
     QTest::addColumn<QString>("reason");
 
     for (ConsoleId id : AllConsoles) {
-        const QString key = ConsoleKey(id);
+        const QString key = consoleKey(id);
         QTest::addRow("%s: folder in the way", qPrintable(key))
             << id << Breakage::FolderInTheWay << "folder";
         QTest::addRow("%s: missing folder", qPrintable(key))
@@ -211,7 +211,7 @@ protected:
     // Set while the console's list file is one the reader refuses.
     std::unique_ptr<testsupport::UnreadableFile> unreadable;
 
-    QString listPath() const { return ListFilePath(console); }
+    QString listPath() const { return listFilePath(console); }
 
     // A fresh data folder with the fixture as every console's list, and the window on
     // the page, shown, with the page in front. With listUnreadable the page's list file is
@@ -222,7 +222,7 @@ protected:
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
         for (ConsoleId c : AllConsoles)
-            QVERIFY(QFile::copy(fixturePath(), ListFilePath(c)));
+            QVERIFY(QFile::copy(fixturePath(), listFilePath(c)));
         if (listUnreadable) {
             unreadable = std::make_unique<testsupport::UnreadableFile>(DataFolder(), listPath());
             QVERIFY(unreadable->ok());
@@ -242,7 +242,7 @@ protected:
 
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs);
-        page = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(console));
+        page = window->findChild<ConsolePage*>(u"page_" + consoleKey(console));
         QVERIFY(page);
         tabs->setCurrentWidget(page);
         cboPreset = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
@@ -380,7 +380,7 @@ protected:
     void expectRestLook(QPushButton* button, const QString& caption, std::optional<Rgb> colour)
     {
         QCOMPARE(button->text(), caption);
-        QCOMPARE(ButtonBackground(button), colour);
+        QCOMPARE(buttonBackground(button), colour);
         expectControlFont(button);
     }
 
@@ -391,8 +391,8 @@ protected:
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<bool>(flag);
         for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), whenFalse) << id << false;
-            QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), whenTrue) << id << true;
+            QTest::addRow("%s: %s", qPrintable(consoleKey(id)), whenFalse) << id << false;
+            QTest::addRow("%s: %s", qPrintable(consoleKey(id)), whenTrue) << id << true;
         }
     }
 
@@ -429,7 +429,7 @@ private Q_SLOTS:
                     return QMessageBox::Discard;
                 }
                 messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
-                                 cmdAdd ? ButtonBackground(cmdAdd) : std::nullopt,
+                                 cmdAdd ? buttonBackground(cmdAdd) : std::nullopt,
                                  prgFeedback && prgFeedback->isHidden()});
                 return QMessageBox::Ok;
             });

@@ -113,7 +113,7 @@ protected:
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
         for (ConsoleId c : AllConsoles)
-            QVERIFY(QFile::copy(fixturePath(), ListFilePath(c)));
+            QVERIFY(QFile::copy(fixturePath(), listFilePath(c)));
         for (const auto& [name, bytes] : files) {
             QFile::remove(dataFile(name));
             QVERIFY(writeBytes(dataFile(name), bytes));
@@ -138,7 +138,7 @@ protected:
     // The page's controls, found afresh: a rebuild may give new ones.
     void findControls()
     {
-        page = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(console));
+        page = window->findChild<ConsolePage*>(u"page_" + consoleKey(console));
         QVERIFY(page);
         rtbGames = page->findChild<QTextEdit*>(QStringLiteral("rtbGames"));
         txtTotal = page->findChild<QLineEdit*>(QStringLiteral("txtTotal"));
@@ -164,7 +164,7 @@ protected:
 
     template <typename W> W* controlOf(ConsoleId id, const char* name) const
     {
-        auto* p = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(id));
+        auto* p = window->findChild<ConsolePage*>(u"page_" + consoleKey(id));
         return p ? p->findChild<W*>(QLatin1String(name)) : nullptr;
     }
 
@@ -224,11 +224,11 @@ private Q_SLOTS:
                 m.request = request;
                 if (cmdCreateBackup) {
                     m.accessoriesCaption = cmdSaveAccessories->text();
-                    m.accessoriesBackground = ButtonBackground(cmdSaveAccessories);
+                    m.accessoriesBackground = buttonBackground(cmdSaveAccessories);
                     m.backupCaption = cmdCreateBackup->text();
-                    m.backupBackground = ButtonBackground(cmdCreateBackup);
+                    m.backupBackground = buttonBackground(cmdCreateBackup);
                     m.restoreCaption = chkRestore->text();
-                    m.restoreBackground = ButtonBackground(chkRestore);
+                    m.restoreBackground = buttonBackground(chkRestore);
                     m.restorePressed = chkRestore->isChecked();
                 }
                 m.frontTab = SSTab1 ? SSTab1->currentIndex() : -1;

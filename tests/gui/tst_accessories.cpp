@@ -30,7 +30,7 @@ private Q_SLOTS:
 
         const QByteArray russian = QStringLiteral("\u041F\u0443\u043B\u044C\u0442").toUtf8();
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             auto row = [&](const char* name) -> QTestData& {
                 return QTest::addRow("%s: %s", key.data(), name);
             };
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
         QCOMPARE(readBytes(accessoriesPath()), saved);
         QCOMPARE(cmdSaveAccessories->text(), SaveDone);
-        QCOMPARE(ButtonBackground(cmdSaveAccessories), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(cmdSaveAccessories), std::optional<Rgb>(FeedbackGreen));
         QVERIFY(window->feedback()->isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(cmdSaveAccessories->text(), SaveRest, 3000);
         expectRestLook(cmdSaveAccessories, SaveRest, ControlGrey);

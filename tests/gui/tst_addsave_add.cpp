@@ -150,7 +150,7 @@ private Q_SLOTS:
         click(cmdAdd);
 
         QCOMPARE(cmdAdd->text(), AddDone);
-        QCOMPARE(ButtonBackground(cmdAdd), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(cmdAdd), std::optional<Rgb>(FeedbackGreen));
         QVERIFY(window->feedback()->isRunning());
         QVERIFY(messages.isEmpty());
         const QStringList sorted = inserted(FixtureSorted, at, entry);
@@ -227,8 +227,8 @@ private Q_SLOTS:
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<bool>("wholeRow");
         for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: prefix of a title", qPrintable(ConsoleKey(id))) << id << false;
-            QTest::addRow("%s: a whole row", qPrintable(ConsoleKey(id))) << id << true;
+            QTest::addRow("%s: prefix of a title", qPrintable(consoleKey(id))) << id << false;
+            QTest::addRow("%s: a whole row", qPrintable(consoleKey(id))) << id << true;
         }
     }
 

@@ -33,7 +33,7 @@ class TestSaveChanges : public Harness
         QCOMPARE(rtbGames->toPlainText(), viewOf(sorted));
         QCOMPARE(txtTotal->text(), QStringLiteral("Total Games %1").arg(sorted.size()));
         QCOMPARE(cmdSaveChanges->text(), SaveDone);
-        QCOMPARE(ButtonBackground(cmdSaveChanges), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(cmdSaveChanges), std::optional<Rgb>(FeedbackGreen));
         QVERIFY(window->feedback()->isRunning());
         QCOMPARE(rtbGames->textCursor().position(), 0);
         QVERIFY(!rtbGames->textCursor().hasSelection());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         // Every other button in its feedback look, as earlier adds and saves leave them.
         QList<QPushButton*> adds, saves, accessories;
         for (ConsoleId c : AllConsoles) {
-            auto* p = window->findChild<QWidget*>(u"page_" + ConsoleKey(c));
+            auto* p = window->findChild<QWidget*>(u"page_" + consoleKey(c));
             adds << p->findChild<QPushButton*>("cmdAdd");
             saves << p->findChild<QPushButton*>("cmdSaveChanges");
             accessories << p->findChild<QPushButton*>("cmdSaveAccessories");
@@ -225,9 +225,9 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             QVERIFY(adds[i] && saves[i] && accessories[i]);
             expectRestLook(accessories[i], SaveRest, ControlGrey);
-            SetButtonLook(adds[i], AddDone, FeedbackGreen);
-            SetButtonLook(saves[i], SaveDone, FeedbackGreen);
-            SetButtonLook(accessories[i], SaveDone, FeedbackGreen);
+            setButtonLook(adds[i], AddDone, FeedbackGreen);
+            setButtonLook(saves[i], SaveDone, FeedbackGreen);
+            setButtonLook(accessories[i], SaveDone, FeedbackGreen);
         }
         QPushButton* pressed = save ? cmdSaveChanges : cmdAdd;
         const QString done = save ? SaveDone : AddDone;
@@ -238,11 +238,11 @@ private Q_SLOTS:
         click(pressed);
 
         QCOMPARE(pressed->text(), done);
-        QCOMPARE(ButtonBackground(pressed), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(pressed), std::optional<Rgb>(FeedbackGreen));
         // This page's bar fills while the button is still green.
         QTRY_VERIFY_WITH_TIMEOUT(prgFeedback->value() > 0, 2000);
         QCOMPARE(pressed->text(), done);
-        QCOMPARE(ButtonBackground(pressed), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(pressed), std::optional<Rgb>(FeedbackGreen));
         expectControlFont(pressed);
         QTRY_COMPARE_WITH_TIMEOUT(pressed->text(), save ? SaveRest : AddRest, 3000);
         const qint64 took = clock.elapsed();

@@ -100,7 +100,7 @@ class TestBackupRestore : public ListsHarness
     void expectAtRest(QPushButton* button, const QString& caption)
     {
         QCOMPARE(button->text(), caption);
-        QCOMPARE(ButtonBackground(button), std::optional<Rgb>());
+        QCOMPARE(buttonBackground(button), std::optional<Rgb>());
         QVERIFY(!button->isChecked());
         expectControlFont(button);
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         for (ConsoleId id : AllConsoles) {
             for (const auto& [backups, name] : kinds) {
                 for (bool ok : {true, false})
-                    QTest::addRow("%s: %s, %s", qPrintable(ConsoleKey(id)), name,
+                    QTest::addRow("%s: %s, %s", qPrintable(consoleKey(id)), name,
                                   ok ? "OK" : "Cancel")
                         << id << backups << ok;
             }
@@ -216,10 +216,10 @@ private Q_SLOTS:
         QCOMPARE(seen[2].frontTab, profile().pageTabIndex);
         QCOMPARE(seen.size(), 3);
         QCOMPARE(SSTab1->currentIndex(), profile().pageTabIndex);
-        QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + ConsoleKey(id)));
+        QCOMPARE(SSTab1->currentWidget()->objectName(), QString(u"page_" + consoleKey(id)));
         // The edit panel is back on its first tab, as at a start (before the test opens the
         // tabs of the controls it looks at).
-        auto* tabEdit = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(id))
+        auto* tabEdit = window->findChild<ConsolePage*>(u"page_" + consoleKey(id))
                             ->findChild<QTabWidget*>(QStringLiteral("tabEdit"));
         QVERIFY(tabEdit);
         QCOMPARE(tabEdit->tabText(tabEdit->currentIndex()),
@@ -326,7 +326,7 @@ private Q_SLOTS:
              {Fault::SizeLimitDuringRestore, "file-size limit during a restore"}}};
         for (ConsoleId id : AllConsoles) {
             for (const auto& [fault, name] : faults)
-                QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), name) << id << fault;
+                QTest::addRow("%s: %s", qPrintable(consoleKey(id)), name) << id << fault;
         }
     }
 

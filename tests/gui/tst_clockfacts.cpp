@@ -45,20 +45,20 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         MainWindow w(testsupport::testDesktop(), DataFolder());
-        const QDateTime before = WallClockNow();
+        const QDateTime before = wallClockNow();
         w.load();
-        const QDateTime after = WallClockNow();
+        const QDateTime after = wallClockNow();
         auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 100);
 
         // Still hidden, no event handled yet: the window would show current texts.
         QVERIFY(!w.isVisible());
-        QVERIFY2(clock(w)->text() == ClockText(before, QLocale()) ||
-                     clock(w)->text() == ClockText(after, QLocale()),
+        QVERIFY2(clock(w)->text() == clockText(before, QLocale()) ||
+                     clock(w)->text() == clockText(after, QLocale()),
                  qPrintable(clock(w)->text()));
         for (ConsoleId id : AllConsoles) {
-            const QDateTime launch = ParseLaunchMoment(ProfileOf(id).launchDateTime);
+            const QDateTime launch = parseLaunchMoment(ProfileOf(id).launchDateTime);
             const QString text = fact1(w, id)->text();
             QVERIFY2(text == CalcDiff2Dates(launch, before, ProfileOf(id)) ||
                          text == CalcDiff2Dates(launch, after, ProfileOf(id)),
@@ -78,7 +78,7 @@ private Q_SLOTS:
         w.clockAndFacts()->setNowSource([&now] { return now; });
         w.load();
         QCOMPARE(fact1(w, ConsoleId::Xbox)->text(),
-                 CalcDiff2Dates(ParseLaunchMoment(ProfileOf(ConsoleId::Xbox).launchDateTime), now,
+                 CalcDiff2Dates(parseLaunchMoment(ProfileOf(ConsoleId::Xbox).launchDateTime), now,
                                 ProfileOf(ConsoleId::Xbox)));
         now = now.addSecs(1);
         QTRY_VERIFY_WITH_TIMEOUT(fact1(w, ConsoleId::Xbox)->text().contains(u"17:04:06"), 1000);

@@ -18,7 +18,7 @@ QString shownLooks(const QTextEdit& view)
     const QString text = view.toPlainText();
     QString looks;
     for (int i = 0; i < text.size(); ++i)
-        looks += letterFor(ShownCharFormat(&view, i), text[i]);
+        looks += letterFor(shownCharFormat(&view, i), text[i]);
     return looks;
 }
 
@@ -79,7 +79,7 @@ int pixelsOf(const QImage& image, QRgb colour)
 void loadColoured(QTextEdit& view, const QString& text, bool onePass)
 {
     if (onePass) {
-        SetColouredText(&view, text);
+        setColouredText(&view, text);
     } else {
         view.setPlainText(text);
         ColourCollectionView(&view);
@@ -421,7 +421,7 @@ private Q_SLOTS:
         }
 
         if (onePass) // the same text again, loaded and coloured together
-            SetColouredText(&view, text.join(u'\n'));
+            setColouredText(&view, text.join(u'\n'));
         else
             ColourCollectionView(&view);
         if (!shownBefore)

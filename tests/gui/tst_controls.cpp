@@ -597,7 +597,7 @@ private Q_SLOTS:
 
     void aboutText()
     {
-        const QString kept = fixed::AboutText();
+        const QString kept = fixed::aboutText();
         QVERIFY(kept.endsWith("\r\n"));
         const QStringList lines = kept.chopped(2).split("\r\n");
         QCOMPARE(lines.size(), 25);

@@ -380,7 +380,7 @@ private Q_SLOTS:
 
         for (ConsoleId id : AllConsoles) {
             const Texts t = textsOf(id);
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s: as loaded, empty editor", key.constData())
                 << id << QString() << QString()
                 << QStringList{t.exportGames} + FixtureFileOrder +
@@ -528,7 +528,7 @@ private Q_SLOTS:
         QTest::addColumn<ExportBreak>("how");
         QTest::addColumn<QString>("reason");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s: a folder chosen", key.constData())
                 << id << ExportBreak::FolderChosen << "folder";
             QTest::addRow("%s: missing folder", key.constData())
@@ -662,7 +662,7 @@ private Q_SLOTS:
 
         for (ConsoleId id : AllConsoles) {
             const QString caption = ProfileOf(id).pageCaption;
-            QTest::addRow("%s: as loaded", qPrintable(ConsoleKey(id)))
+            QTest::addRow("%s: as loaded", qPrintable(consoleKey(id)))
                 << id << QStringLiteral("games.csv") << QString()
                 << QList<QStringList>{{caption, "Halo 2", "November 9, 2004", "", "* Complete *"},
                                       {caption, "zeta custom game | Disc Only", "", "", ""},
@@ -794,7 +794,7 @@ private Q_SLOTS:
 
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))
             ->setCurrentIndex(ProfileOf(ConsoleId::XboxOne).pageTabIndex);
-        auto* otherSave = window->findChild<ConsolePage*>(u"page_" + ConsoleKey(ConsoleId::XboxOne))
+        auto* otherSave = window->findChild<ConsolePage*>(u"page_" + consoleKey(ConsoleId::XboxOne))
                               ->findChild<QPushButton*>(QStringLiteral("cmdSave"));
         QVERIFY(otherSave);
         answerSave(QString());
@@ -855,7 +855,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("accessories");
         QTest::addColumn<QStringList>("after"); // the lines after the entries
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s: two accessories", key.constData())
                 << id << "pad\nwheel" << QStringList{"", textsOf(id).accessories, "pad", "wheel"};
         }

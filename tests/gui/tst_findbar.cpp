@@ -197,7 +197,7 @@ class TestFindBar : public ListsHarness
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<View>("which");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s games", key.constData()) << id << View::Games;
             QTest::addRow("%s accessories", key.constData()) << id << View::Accessories;
         }
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("expected");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             for (View which : {View::Games, View::Accessories}) {
                 const char* name = which == View::Games ? "games" : "accessories";
                 QTest::addRow("%s %s: halo", key.constData(), name)

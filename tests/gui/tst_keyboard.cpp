@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (ConsoleId id : AllConsoles) {
             const ConsoleProfile& p = ProfileOf(id);
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s game picker", key.constData()) << id << "cboPreset"
                                                              << "Game";
             QTest::addRow("%s note", key.constData()) << id << "txtNotes"
@@ -232,7 +232,7 @@ private Q_SLOTS:
             QAccessibleInterface* iface = accessibleOf(w);
             QCOMPARE(iface->role(), QAccessible::Link);
             QCOMPARE(iface->text(QAccessible::Name), w->text().trimmed());
-            QCOMPARE(iface->text(QAccessible::Value), LinkAddress(label, id).toString());
+            QCOMPARE(iface->text(QAccessible::Value), linkAddress(label, id).toString());
         }
     }
 
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("button");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s games", key.constData()) << id << 0 << "rtbGames"
                                                        << "cmdSaveChanges";
             QTest::addRow("%s accessories", key.constData()) << id << 1 << "txtAccessories"
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QTest::keyClicks(edit, QStringLiteral("Zzyzx Keyboard Test"));
         QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(save->text(), QStringLiteral("Saved!!"));
-        QCOMPARE(ButtonBackground(save), std::optional<Rgb>(FeedbackGreen));
+        QCOMPARE(buttonBackground(save), std::optional<Rgb>(FeedbackGreen));
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("Zzyzx Keyboard Test"));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<QString>("control");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             for (const char* name : {"cmdAdd", "cmdPrint", "cmdSave", "chkCondition1"})
                 QTest::addRow("%s %s", key.constData(), name) << id << QString::fromLatin1(name);
         }

@@ -33,12 +33,12 @@ void freshDataFolder(const QStringList& fixtures)
     QDir(DataFolder()).removeRecursively();
     QVERIFY(QDir().mkpath(DataFolder()));
     for (const QString& name : fixtures)
-        QVERIFY(QFile::copy(fixture(name), DataFilePath(name)));
+        QVERIFY(QFile::copy(fixture(name), dataFilePath(name)));
 }
 
 QWidget* pageOf(MainWindow& w, ConsoleId id)
 {
-    return w.findChild<QWidget*>("page_" + ConsoleKey(id));
+    return w.findChild<QWidget*>("page_" + consoleKey(id));
 }
 
 // A close request as the window system delivers it (close box, Alt+F4).
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sorted);
 
         freshDataFolder({"XBOX.txt", "XBOX360.txt"});
-        const QByteArray xboxBefore = readBytes(DataFilePath("XBOX.txt"));
+        const QByteArray xboxBefore = readBytes(dataFilePath("XBOX.txt"));
         MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         QVERIFY(w.loadProblems().isEmpty());
@@ -92,20 +92,20 @@ private Q_SLOTS:
         QCOMPARE(page->findChild<QLineEdit*>("txtTotal")->text(),
                  QStringLiteral("Total Games %1").arg(sorted.size()));
         // Loading writes nothing back; the missing file was created empty.
-        QCOMPARE(readBytes(DataFilePath("XBOX.txt")), xboxBefore);
-        QVERIFY(QFileInfo(DataFilePath("XBOXONE.txt")).isFile());
-        QVERIFY(QFileInfo(DataFilePath("XBOXONEstuff.txt")).isFile());
+        QCOMPARE(readBytes(dataFilePath("XBOX.txt")), xboxBefore);
+        QVERIFY(QFileInfo(dataFilePath("XBOXONE.txt")).isFile());
+        QVERIFY(QFileInfo(dataFilePath("XBOXONEstuff.txt")).isFile());
     }
 
     void unreadableListIsReportedAndKept()
     {
         freshDataFolder({"XBOX360.txt"});
-        QVERIFY(QDir().mkpath(DataFilePath("XBOX.txt")));
+        QVERIFY(QDir().mkpath(dataFilePath("XBOX.txt")));
         MainWindow w(testsupport::testDesktop(), DataFolder());
         w.load();
         QCOMPARE(w.loadProblems().size(), 1);
         QVERIFY(w.loadProblems().first().contains("XBOX.txt"));
-        QVERIFY(QFileInfo(DataFilePath("XBOX.txt")).isDir());
+        QVERIFY(QFileInfo(dataFilePath("XBOX.txt")).isDir());
         QCOMPARE(pageOf(w, ConsoleId::Xbox)->findChild<QLineEdit*>("txtTotal")->text(),
                  QStringLiteral("Total Games 0"));
         QCOMPARE(pageOf(w, ConsoleId::Xbox360)->findChild<QLineEdit*>("txtTotal")->text(),
@@ -154,8 +154,8 @@ private Q_SLOTS:
         views->setCurrentIndex(1);
         const int presetCount = preset->count();
 
-        QFile::remove(DataFilePath("XBOX360.txt"));
-        QVERIFY(QFile::copy(fixture("XBOX.txt"), DataFilePath("XBOX360.txt")));
+        QFile::remove(dataFilePath("XBOX360.txt"));
+        QVERIFY(QFile::copy(fixture("XBOX.txt"), dataFilePath("XBOX360.txt")));
         w.reload();
 
         QVERIFY(w.loadProblems().isEmpty());

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(ConsoleId, id);
         QComboBox* box = presetOf(*m_window, id);
         const Catalogue& rows = m_window->page(id)->catalogue();
-        QCOMPARE(box->count(), lineCount(CatalogueFilePath(id, AppFolder())));
+        QCOMPARE(box->count(), lineCount(catalogueFilePath(id, AppFolder())));
         QCOMPARE(int(rows.size()), box->count());
         QVERIFY(box->isEditable());
         QCOMPARE(box->currentIndex(), -1);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void missingCatalogueOffersRowZero()
     {
         m_window.reset();
-        const QString path = CatalogueFilePath(ConsoleId::Xbox360, AppFolder());
+        const QString path = catalogueFilePath(ConsoleId::Xbox360, AppFolder());
         const QString aside = path + ".aside";
         QVERIFY(QFile::rename(path, aside));
         auto restore = qScopeGuard([&] { QFile::rename(aside, path); });

@@ -279,7 +279,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<ConsoleId>("id");
         for (ConsoleId c : AllConsoles)
-            QTest::newRow(qPrintable(ConsoleKey(c))) << c;
+            QTest::newRow(qPrintable(consoleKey(c))) << c;
     }
 
     void followsEveryKeystroke()
@@ -447,7 +447,7 @@ private Q_SLOTS:
                                           Qt::Key_Escape};
         const QList<int> returnAlone{Qt::Key_Return};
         for (ConsoleId c : AllConsoles) {
-            const QByteArray key = ConsoleKey(c).toLatin1();
+            const QByteArray key = consoleKey(c).toLatin1();
             QTest::addRow("%s: Escape", key.constData()) << c << "Halo" << escape << false;
             QTest::addRow("%s: arrows, then Escape", key.constData())
                 << c << "\u2022 Halo" << arrowsThenEscape << false;
@@ -497,7 +497,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("arrowed");
         for (ConsoleId c : AllConsoles) {
-            const QByteArray key = ConsoleKey(c).toLatin1();
+            const QByteArray key = consoleKey(c).toLatin1();
             QTest::addRow("%s: list open", key.constData()) << c << "\u2022 Halo" << false;
             QTest::addRow("%s: arrowed, then Escape", key.constData()) << c << "halo" << true;
         }
@@ -538,7 +538,7 @@ private Q_SLOTS:
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<bool>("onNote"); // else on the picture
         for (ConsoleId c : AllConsoles) {
-            const QByteArray key = ConsoleKey(c).toLatin1();
+            const QByteArray key = consoleKey(c).toLatin1();
             QTest::addRow("%s: on the note", key.constData()) << c << true;
             QTest::addRow("%s: on the picture", key.constData()) << c << false;
         }

@@ -150,7 +150,7 @@ class TestStats : public ListsHarness
         return QStringLiteral("You own %1 of %2 catalogue games (%3%)")
             .arg(owned)
             .arg(catalogueGames())
-            .arg(PercentText(owned, catalogueGames()));
+            .arg(percentText(owned, catalogueGames()));
     }
 
     QStringList listed() const
@@ -230,7 +230,7 @@ private Q_SLOTS:
         showStats();
         // A picture of the tab for a person to look at; not part of the checks.
         if (const QString folder = qEnvironmentVariable("KESTROVA_GRAB_DIR"); !folder.isEmpty())
-            window->grab().save(folder + "/kestrova-stats-" + ConsoleKey(id) + ".png");
+            window->grab().save(folder + "/kestrova-stats-" + consoleKey(id) + ".png");
         QCOMPARE(lblStatsOwned->text(), ownedText(fixture.owned));
         QCOMPARE(conditionCounts(), fixture.conditions);
         QCOMPARE(yearBars(), fixture.years);
@@ -293,7 +293,7 @@ private Q_SLOTS:
         openStats(id);
         const Fixture fixture = fixtureOf(id);
         const QString row = notOwnedRow(id);
-        const QString year = QString::number(ReleaseYearOf(row).value_or(0));
+        const QString year = QString::number(releaseYearOf(row).value_or(0));
         showStats();
         const qsizetype yearBefore = countOf(yearBars(), year);
         QVERIFY(listRowOf(row) >= 0);
@@ -415,7 +415,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         for (ConsoleId id : AllConsoles) {
             for (const char* how : {"double-click", "Enter", "filter, Down, Enter"})
-                QTest::addRow("%s: %s", qPrintable(ConsoleKey(id)), how) << id << QString(how);
+                QTest::addRow("%s: %s", qPrintable(consoleKey(id)), how) << id << QString(how);
         }
     }
 
@@ -461,7 +461,7 @@ private Q_SLOTS:
             QTest::keyClick(lstNotOwned, Qt::Key_Return);
         } else {
             click(txtStatsFilter);
-            QTest::keyClicks(txtStatsFilter, TitleOf(row).toString());
+            QTest::keyClicks(txtStatsFilter, titleOf(row).toString());
             QCOMPARE(lstNotOwned->item(0)->text(), withoutTrailingBlanks(row));
             QTest::keyClick(txtStatsFilter, Qt::Key_Down);
             QTRY_VERIFY(lstNotOwned->hasFocus());
@@ -476,7 +476,7 @@ private Q_SLOTS:
         if (cover.isEmpty()) {
             const QImage placeholder(AppFolder() + profile().boxArtPlaceholder);
             QCOMPARE(shownPicture(art), placeholder.convertToFormat(QImage::Format_RGB32));
-            QVERIFY(art->accessibleName().contains(TitleOf(row).toString()));
+            QVERIFY(art->accessibleName().contains(titleOf(row).toString()));
         } else {
             QCOMPARE(art->pixmap().size(), QSize(40, 50));
             QCOMPARE(QColor(shownPicture(art).pixel(10, 10)), QColor(20, 160, 90));

@@ -348,7 +348,7 @@ private Q_SLOTS:
             QCOMPARE(seen.size(), 2);
             QCOMPARE(folderState(), before);
             QCOMPARE(chkRestore->text(), RestoreDone);
-            QCOMPARE(ButtonBackground(chkRestore), std::optional<Rgb>());
+            QCOMPARE(buttonBackground(chkRestore), std::optional<Rgb>());
             QVERIFY(!chkRestore->isChecked());
             QCOMPARE(rtbGames->toPlainText(), view);
             QCOMPARE(textOf(editorOf({ConsoleId::Xbox, false})), otherStuff);
@@ -414,7 +414,7 @@ private Q_SLOTS:
              {QMessageBox::Cancel, "Cancel"}}};
         for (ConsoleId id : AllConsoles)
             for (const auto& [reply, name] : replies)
-                QTest::addRow("%s, %s", qPrintable(ConsoleKey(id)), name) << id << int(reply);
+                QTest::addRow("%s, %s", qPrintable(consoleKey(id)), name) << id << int(reply);
     }
 
     void addAsksAboutTheGamesView()

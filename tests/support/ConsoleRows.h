@@ -15,7 +15,7 @@ inline void addConsoleRows()
 {
     QTest::addColumn<kestrova::ConsoleId>("id");
     for (kestrova::ConsoleId id : kestrova::AllConsoles)
-        QTest::newRow(qPrintable(kestrova::ConsoleKey(id))) << id;
+        QTest::newRow(qPrintable(kestrova::consoleKey(id))) << id;
 }
 
 } // namespace testsupport
