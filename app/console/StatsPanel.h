@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
     // The user picked this catalogue row in the list of games not yet owned.
     void presetChosen(int position);
+    // "Add To Wishlist" on a row of that list.
+    void wishlistRequested(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
