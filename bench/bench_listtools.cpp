@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 using namespace kestrova;
 
 namespace {
@@ -65,21 +67,26 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
                             readFileBytes(c.listFilePath()).bytes);
     }
     const QStringList rows = catalogueRows();
+    // The list is loaded before the import, as the page holds it from the start on.
+    std::optional<ConsoleCollection> page;
     bench::pairedRatio(
-        state, [&list] { writeFileAtomically(ListFilePath(ConsoleId::Xbox), list); },
+        state,
+        [&list, &page] {
+            writeFileAtomically(ListFilePath(ConsoleId::Xbox), list);
+            page.emplace(ConsoleId::Xbox, DataFolder());
+            page->loadList();
+        },
         [&merged] {
             ConsoleCollection c(ConsoleId::Xbox, merged);
             c.loadList();
             benchmark::DoNotOptimize(c.list().count());
         },
-        [&rows] {
-            ConsoleCollection c(ConsoleId::Xbox, DataFolder());
-            c.loadList();
+        [&rows, &page] {
             const CsvReadResult read = readCsvFile(csvPath());
             // Every row imported, duplicates too: the most an import writes.
             const ImportPlan plan =
-                planImport(*read.table, ConsoleId::Xbox, rows, c.list().entries(), true);
-            const CollectionChange change = c.addLines(plan.owned);
+                planImport(*read.table, ConsoleId::Xbox, rows, page->list().entries(), true);
+            const CollectionChange change = page->addLines(plan.owned);
             benchmark::DoNotOptimize(change.viewText.size());
         });
 }

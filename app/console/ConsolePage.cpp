@@ -69,7 +69,9 @@ void ConsolePage::buildPanels()
     m_facts = std::make_unique<FactsPanel>(tabView, m_id);
     m_stats = std::make_unique<StatsPanel>(tabView, m_id);
     m_wishlist = std::make_unique<WishlistPanel>(tabView, m_id);
-    m_table = std::make_unique<TablePanel>(tabView, m_id);
+    // The list as a table shares the stats tab.
+    m_table = std::make_unique<TablePanel>(m_stats->tabViewStats, m_id);
+    m_stats->placeBelow(m_table->fraTable);
     tabView->setCurrentIndex(0);
     // Ctrl+F finds in the view in front; each view owns its find bar.
     findWithCtrlF(this, tabView);

@@ -61,6 +61,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     auto* body = makeControl<QWidget>(origin, "fraStats", id);
     body->setAccessibleName(QStringLiteral("My Stats"));
     auto* grid = new QGridLayout(body);
+    m_grid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
 
     lblStatsOwned = makeCaption(body, "lblStatsOwned", {});
@@ -156,6 +157,12 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
                                           [this, position] { Q_EMIT wishlistRequested(position); });
                          menu->popup(lstNotOwned->viewport()->mapToGlobal(at));
                      });
+}
+
+void StatsPanel::placeBelow(QWidget* panel)
+{
+    m_grid->addWidget(panel, 2, 0, 1, 2);
+    m_grid->setRowStretch(2, 1);
 }
 
 void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)

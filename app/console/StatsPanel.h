@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,8 @@ public:
 
     // Works out the figures and shows them now, in front or not.
     void refresh();
+    // Places a panel under the figures and the list, across the tab.
+    void placeBelow(QWidget* panel);
     bool upToDate() const { return !m_stale; }
 
     void resetToStart();
@@ -72,6 +75,7 @@ private:
     void showNotOwned();
     void choose(int listRow);
 
+    QGridLayout* m_grid = nullptr;
     QStringList m_rowTexts;
     QStringList m_lines;
     bool m_stale = false;

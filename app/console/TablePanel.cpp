@@ -2,7 +2,6 @@
 
 #include "app/console/CollectionTableModel.h"
 #include "app/look/Look.h"
-#include "app/look/PanelParts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,22 +10,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kestrova {
 
-TablePanel::TablePanel(QTabWidget* tabView, ConsoleId id)
+TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWith)
 {
-    QWidget* origin =
-        addPanelPage(tabView, QStringLiteral("tabViewTable"), QStringLiteral("Games Table"));
-    tabViewTable = origin->parentWidget();
+    // Brought up to date when the tab that holds it shows.
     tabViewTable->installEventFilter(this);
 
-    // Placed where the stats body sits: the whole tab under its caption.
-    auto* body = makeControl<QWidget>(origin, "fraStats", id);
-    body->setObjectName(QStringLiteral("fraTable"));
-    body->setAccessibleName(QStringLiteral("Games Table"));
+    fraTable = new QWidget;
+    fraTable->setObjectName(QStringLiteral("fraTable"));
+    fraTable->setAccessibleName(QStringLiteral("Your games as a table"));
+    QWidget* body = fraTable;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;

@@ -8,7 +8,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 class QTableView;
 class QWidget;
 
@@ -16,14 +15,16 @@ namespace kestrova {
 
 class CollectionTableModel;
 
-// The "Games Table" tab of a console page: the games list as a read-only table, sortable by
-// any column and narrowed by words and by condition. Like the stats, it is brought up to date
-// only while the tab is in front.
+// The games list as a read-only table, sortable by any column and narrowed by words and by
+// condition, shown on the "My Stats" tab. Like the stats, it is brought up to date only while
+// that tab is in front.
 class TablePanel : public QObject
 {
     Q_OBJECT
 public:
-    TablePanel(QTabWidget* tabView, ConsoleId id);
+    // shownWith: the tab page the table is shown on; the table's own panel (fraTable) is
+    // placed there by its owner.
+    TablePanel(QWidget* shownWith, ConsoleId id);
 
     // The list's lines as they now are (after a load, an add, a save, an import).
     void showLines(const QStringList& lines);
@@ -31,7 +32,8 @@ public:
 
     void resetToStart();
 
-    QWidget* tabViewTable = nullptr;
+    QWidget* tabViewTable = nullptr; // the tab page it shows on
+    QWidget* fraTable = nullptr;
     QLineEdit* txtTableFilter = nullptr;
     QComboBox* cboTableCondition = nullptr;
     QLabel* lblTableCount = nullptr;

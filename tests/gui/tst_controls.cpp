@@ -501,7 +501,7 @@ private Q_SLOTS:
             QTest::addRow("%s/tabView", qPrintable(page))
                 << page << "tabView"
                 << QStringList{"Your Games", "*Systems / Accessories", "Fun Facts", "My Stats",
-                               "Wishlist", "Games Table"}
+                               "Wishlist"}
                 << "Arial" << false;
         }
     }

@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTextBlock>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 
 using namespace addsave;
