@@ -111,9 +111,20 @@ QString csvRecord(const QStringList& fields)
 
 QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& gamesText)
 {
+    return collectionCsvBytes(profile, gamesText, {});
+}
+
+QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& gamesText,
+                              const QStringList& wishlistLines)
+{
+    const bool status = !wishlistLines.isEmpty();
     QString out;
     out.reserve(gamesText.size() + gamesText.size() / 2 + 64);
-    appendRecord(out, {u"Console", u"Title", u"Release Date", u"Note", u"Condition"});
+    if (status)
+        appendRecord(out,
+                     {u"Console", u"Title", u"Release Date", u"Note", u"Condition", u"Status"});
+    else
+        appendRecord(out, {u"Console", u"Title", u"Release Date", u"Note", u"Condition"});
     qsizetype start = 0;
     const qsizetype n = gamesText.size();
     for (qsizetype i = 0; i <= n; ++i) {
@@ -127,7 +138,18 @@ QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& game
         if (line.trimmed().isEmpty())
             continue;
         const GameRecord r = readGameRecord(line, profile);
-        appendRecord(out, {profile.pageCaption, r.title, r.releaseDate, r.note, r.condition});
+        if (status)
+            appendRecord(
+                out, {profile.pageCaption, r.title, r.releaseDate, r.note, r.condition, u"Owned"});
+        else
+            appendRecord(out, {profile.pageCaption, r.title, r.releaseDate, r.note, r.condition});
+    }
+    for (const QString& line : wishlistLines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const GameRecord r = readGameRecord(line, profile);
+        appendRecord(out,
+                     {profile.pageCaption, r.title, r.releaseDate, r.note, r.condition, u"Wanted"});
     }
     return out.toUtf8();
 }

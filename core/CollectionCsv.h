@@ -44,5 +44,9 @@ QString csvRecord(const QStringList& fields);
 // empty or blank are left out), each with the page caption of the console as its first field.
 // Every line end (CR LF, CR, LF, U+2028, U+2029) ends a line of the view.
 QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& gamesText);
+// The same with the wishlist's lines after the games and a last column "Status" ("Owned",
+// "Wanted"); without wishlist lines exactly the table above.
+QByteArray collectionCsvBytes(const ConsoleProfile& profile, const QString& gamesText,
+                              const QStringList& wishlistLines);
 
 } // namespace kestrova

@@ -26,6 +26,35 @@ bool isConsole(const ConsoleProfile& profile, const QString& named)
     return folded == caption || folded == QStringLiteral("microsoft") + caption;
 }
 
+// The entries whose game a list holds, for a look-up per row: each line, and each start of
+// a line that ends just before one of its " | " (lineWithEntry's rule, without a pass over
+// the list for every row).
+class EntryIndex
+{
+public:
+    explicit EntryIndex(const QStringList& lines)
+    {
+        m_starts.reserve(lines.size() * 3);
+        for (const QString& line : lines)
+            add(line);
+    }
+
+    void add(const QString& line)
+    {
+        if (line.isEmpty())
+            return;
+        for (qsizetype at = line.indexOf(EntrySeparator, 1); at > 0;
+             at = line.indexOf(EntrySeparator, at + 1))
+            m_starts.insert(line.first(at));
+        m_starts.insert(line);
+    }
+
+    bool holds(const QString& entry) const { return !entry.isEmpty() && m_starts.contains(entry); }
+
+private:
+    QSet<QString> m_starts;
+};
+
 } // namespace
 
 std::optional<qsizetype> lineWithEntry(const QStringList& lines, const QString& entry)
@@ -64,7 +93,8 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     for (int line : table.unreadableLines)
         plan.unreadable.push_back({line, QStringLiteral("a quote is opened and never closed")});
 
-    QSet<QString> added; // entries planned so far, so that a file's own repeats count too
+    // The list's games, and those planned so far, so that a file's own repeats count too.
+    EntryIndex held(currentLines);
     for (const CsvRow& row : table.rows) {
         const QString title = table.field(row, CsvColumn::Title);
         if (foldForSearch(title).isEmpty()) {
@@ -98,12 +128,12 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             ++plan.textEntries;
         }
 
-        if (lineWithEntry(currentLines, entry) || added.contains(entry)) {
+        if (held.holds(entry)) {
             ++plan.duplicates;
             if (!includeDuplicates)
                 continue;
         }
-        added.insert(entry);
+        held.add(entry);
 
         QString note = table.field(row, CsvColumn::Note);
         QString label;
@@ -124,6 +154,52 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             plan.owned << line;
     }
     return plan;
+}
+
+QStringList importSummary(const ImportPlan& plan, const ConsoleProfile& profile,
+                          bool includeDuplicates)
+{
+    const auto rows = [](qsizetype n, const char* one, const char* many) -> QString {
+        return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? one : many);
+    };
+    QStringList lines;
+    lines << rows(plan.catalogueMatches, "row matches a catalogue game",
+                  "rows match a catalogue game");
+    lines << rows(plan.textEntries, "row is a new text entry", "rows are new text entries");
+    if (plan.duplicates > 0)
+        lines << rows(plan.duplicates, "row is already in your list",
+                      "rows are already in your list") +
+                     (includeDuplicates ? QStringLiteral(" (imported again)")
+                                        : QStringLiteral(" (skipped)"));
+    if (plan.otherConsole > 0)
+        lines << rows(plan.otherConsole, "row is for another console (skipped)",
+                      "rows are for another console (skipped)");
+    if (!plan.wanted.isEmpty())
+        lines << rows(plan.wanted.size(), "row is marked Wanted (for your wishlist)",
+                      "rows are marked Wanted (for your wishlist)");
+    if (!plan.unreadable.empty()) {
+        // A file of many bad rows names the first few; the rest are like them.
+        constexpr std::size_t Named = 20;
+        QStringList where;
+        for (std::size_t i = 0; i < plan.unreadable.size() && i < Named; ++i)
+            where << QString::number(plan.unreadable[i].line);
+        if (plan.unreadable.size() > Named)
+            where << QStringLiteral("\u2026");
+        lines << rows(qsizetype(plan.unreadable.size()), "row cannot be read (skipped): line ",
+                      "rows cannot be read (skipped): lines ") +
+                     where.join(QStringLiteral(", "));
+    }
+    if (plan.owned.isEmpty() && plan.wanted.isEmpty())
+        lines << QStringLiteral("Nothing would be added to your %1 list.").arg(profile.pageCaption);
+    if (!plan.owned.isEmpty())
+        lines << rows(plan.owned.size(), "game will be added to your ",
+                      "games will be added to your ") +
+                     profile.pageCaption + QStringLiteral(" list.");
+    if (!plan.wanted.isEmpty())
+        lines << rows(plan.wanted.size(), "game will be put on your ",
+                      "games will be put on your ") +
+                     profile.pageCaption + QStringLiteral(" wishlist.");
+    return lines;
 }
 
 } // namespace kestrova

@@ -54,4 +54,12 @@ struct ImportPlan
 ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringList& catalogueRows,
                       const QStringList& currentLines, bool includeDuplicates);
 
+// What the preview of an import says, line by line: the rows that match a catalogue game,
+// the new text entries, those already in the list (skipped, or imported when
+// includeDuplicates), those for another console, those marked Wanted and those that
+// cannot be read with their line numbers, then how many lines the import adds to the list
+// and to the wishlist.
+QStringList importSummary(const ImportPlan& plan, const ConsoleProfile& profile,
+                          bool includeDuplicates);
+
 } // namespace kestrova

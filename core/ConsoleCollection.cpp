@@ -304,20 +304,36 @@ FileResult ConsoleCollection::createBackup()
     if (m_dataFolder.isEmpty())
         return refusalToWrite({}, false);
     const ConsoleProfile& p = profile();
-    // Both backups from the same moment, or neither replaced.
+    // All backups from the same moment, or none replaced. The wishlist is backed up as the
+    // third file once it exists.
+    std::vector<StagedCopy> copies{
+        {dataFile(p.listFile), dataFile(p.listBackupFile)},
+        {dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile)}};
+    // A wishlist never made has nothing to back up, unless an older backup of one would
+    // come back with a restore: then the backup is of the empty wishlist.
+    if (!QFileInfo::exists(wishlistFilePath()) &&
+        QFileInfo::exists(dataFile(p.wishlistBackupFile)) && !m_wishlistUnreadable)
+        writeFileAtomically(wishlistFilePath(), {});
+    if (QFileInfo::exists(wishlistFilePath()))
+        copies.push_back({wishlistFilePath(), dataFile(p.wishlistBackupFile)});
     const StagedCopyResult made = replaceWithCopies(
-        {{dataFile(p.listFile), dataFile(p.listBackupFile)},
-         {dataFile(p.accessoriesFile), dataFile(p.accessoriesBackupFile)}},
-        interruptedCopiesRecord(m_dataFolder),
+        copies, interruptedCopiesRecord(m_dataFolder),
         QStringLiteral("creating the backup of your %1 lists").arg(p.pageCaption));
     if (made.status)
         return FileResult::success();
     if (made.replaced == 0)
         return FileResult::failure(made.status.message + QStringLiteral("\n\nNo backup was made."));
+    const QStringList names{p.listFile, p.accessoriesFile, p.wishlistFile};
+    const QStringList backups{p.listBackupFile, p.accessoriesBackupFile, p.wishlistBackupFile};
+    QStringList done;
+    for (int i = 0; i < made.replaced; ++i)
+        done << QStringLiteral("%1 was backed up to %2").arg(names[i], backups[i]);
     return FileResult::failure(
         made.status.message +
-        QStringLiteral("\n\n%1 was backed up to %2, but %3 was not backed up.")
-            .arg(p.listFile, p.listBackupFile, p.accessoriesFile));
+        QStringLiteral("\n\n%1, but %2 was not backed up.")
+            .arg(done.join(QStringLiteral(", ")),
+                 names.mid(made.replaced, qsizetype(copies.size()) - made.replaced)
+                     .join(QStringLiteral(" and "))));
 }
 
 bool ConsoleCollection::hasBackup() const
@@ -356,30 +372,55 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         return outcome;
     }
     std::vector<StagedCopy> copies;
+    QStringList names;
+    QStringList backups;
+    const auto restoreFrom = [&](const QString& backup, const QString& live) {
+        copies.push_back({dataFile(backup), dataFile(live)});
+        names << live;
+        backups << backup;
+    };
     if (listBackup)
-        copies.push_back({dataFile(p.listBackupFile), dataFile(p.listFile)});
+        restoreFrom(p.listBackupFile, p.listFile);
     if (accessoriesBackup)
-        copies.push_back({dataFile(p.accessoriesBackupFile), dataFile(p.accessoriesFile)});
+        restoreFrom(p.accessoriesBackupFile, p.accessoriesFile);
+    // A backup made before there was a wishlist leaves the wishlist as it is.
+    const bool wishlistBackup = QFileInfo::exists(dataFile(p.wishlistBackupFile));
+    if (wishlistBackup)
+        restoreFrom(p.wishlistBackupFile, p.wishlistFile);
     const StagedCopyResult replaced = replaceWithCopies(
         copies, interruptedCopiesRecord(m_dataFolder),
         QStringLiteral("restoring your %1 lists from their backups").arg(p.pageCaption));
     outcome.listRestored = listBackup && replaced.replaced >= 1;
-    outcome.accessoriesRestored = accessoriesBackup && replaced.replaced == int(copies.size());
+    outcome.accessoriesRestored = accessoriesBackup && replaced.replaced >= (listBackup ? 2 : 1);
+    outcome.wishlistRestored = wishlistBackup && replaced.replaced == int(copies.size());
     outcome.status = replaced.status;
     if (!replaced.status) {
-        if (replaced.replaced == 0)
+        if (replaced.replaced == 0) {
             outcome.status.message += QStringLiteral("\n\nNothing was restored.");
-        else
-            outcome.status.message += QStringLiteral("\n\n%1 was restored from %2, but %3 was not.")
-                                          .arg(p.listFile, p.listBackupFile, p.accessoriesFile);
+        } else {
+            QStringList done;
+            for (int i = 0; i < replaced.replaced; ++i)
+                done << QStringLiteral("%1 was restored from %2").arg(names[i], backups[i]);
+            outcome.status.message +=
+                QStringLiteral("\n\n%1, but %2 was not.")
+                    .arg(done.join(QStringLiteral(", ")),
+                         names.mid(replaced.replaced).join(QStringLiteral(" and ")));
+        }
     }
     return outcome;
 }
 
 QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
-                                          const QString& accessoriesText) const
+                                          const QString& accessoriesTextAlone) const
 {
     const ConsoleProfile& p = profile();
+    // The wishlist, when it holds games, follows the accessories under its own heading.
+    QString accessoriesText = accessoriesTextAlone;
+    if (m_wishlist.count() > 0) {
+        accessoriesText += QStringLiteral("\n\n") + p.exportWishlistHeading;
+        for (const QString& entry : m_wishlist.entries())
+            accessoriesText += u'\n' + entry;
+    }
     // Most lists fit Windows-1252: then each piece is encoded on its own and its line ends
     // become CR LF on the bytes (CR and LF are single bytes there), with no whole text built.
     QByteArray games, accessories, gamesHeading, accessoriesHeading;
@@ -418,7 +459,7 @@ QByteArray ConsoleCollection::exportBytes(const QString& gamesText,
 
 QByteArray ConsoleCollection::csvBytes(const QString& gamesText) const
 {
-    return collectionCsvBytes(profile(), gamesText);
+    return collectionCsvBytes(profile(), gamesText, m_wishlist.entries());
 }
 
 FileResult ConsoleCollection::exportTo(const QString& path, ExportFormat format,

@@ -6,8 +6,10 @@
 #include "core/FileStamp.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kestrova {
 
@@ -86,6 +88,51 @@ public:
     };
     AddOutcome add(const QString& catalogueText, const QString& note, const ConditionSlots& ticked);
 
+    // The question to ask before an add of entryText: empty when entryText is none of the
+    // catalogue's rows (text the user typed) or no line of the list holds its game yet.
+    QString duplicateQuestionFor(const QString& entryText, const QStringList& catalogueRows) const;
+
+    // Takes the first entry that is the line out of the list and rewrites the file, as an add
+    // does. A file changed outside Kestrova since it was last read or written is read again
+    // and the line taken out of what it holds now; a line that is not there (any more) is
+    // refused with a message saying so, and nothing is written.
+    CollectionChange remove(const QString& line);
+
+    // Inserts all the lines at their places and writes the file once (an import). A file
+    // changed outside Kestrova is read again first, as for an add.
+    CollectionChange addLines(const QStringList& lines);
+
+    // The wishlist: the games wanted, kept as the games list is (one entry a line, sorted,
+    // the same encoding and line ends) in the profile's wishlistFile.
+    const CollectionList& wishlist() const { return m_wishlist; }
+    QString wishlistFilePath() const;
+    // Load step: the wishlist file into the sorted wishlist; a missing file is an empty one.
+    // The problem to report, if any: a file that cannot be read is never written over.
+    QString loadWishlist();
+    struct WishlistChange
+    {
+        FileResult status;
+        bool alreadyThere = false; // nothing added: a line holds the game already
+    };
+    // Puts the entry on the wishlist, unless a line there holds its game already. Each
+    // change to the wishlist starts from its file as it is now.
+    WishlistChange addToWishlist(const QString& entry);
+    // Takes the first entry that is the line off the wishlist; a line no longer there is
+    // refused with a message.
+    FileResult removeFromWishlist(const QString& line);
+    // Puts all the lines on the wishlist in one write (an import's wanted rows).
+    FileResult addLinesToWishlist(const QStringList& lines);
+    // "I Bought It": the line joins the games list as an add composes it with the condition
+    // (slot 0 to 4; none: no condition) and leaves the wishlist. The games list is written
+    // first, so that the game is never lost: when only the wishlist could not be written,
+    // wishlistStatus says so and the line is on both lists.
+    struct BoughtOutcome
+    {
+        CollectionChange change;
+        FileResult wishlistStatus;
+    };
+    BoughtOutcome boughtIt(const QString& line, std::optional<int> slot);
+
     // Save Changes: the view's text (LF line breaks) becomes the sorted list and the file.
     // When the file was changed outside Kestrova since it was last read or written, nothing
     // is written unless overwrite is set (changedOnDisk tells the page to ask).
@@ -142,6 +189,7 @@ public:
         bool noBackup = false; // neither backup exists: nothing was touched
         bool listRestored = false;
         bool accessoriesRestored = false;
+        bool wishlistRestored = false;
         FileResult status;
     };
     // Replaces the live files by their backups: both when the accessories backup exists
@@ -150,12 +198,14 @@ public:
     RestoreOutcome restoreBackup();
 
     // The exported file: the games heading, the games text, an empty line, the accessories
-    // heading and the accessories text, each line ending in CR LF.
+    // heading and the accessories text, each line ending in CR LF; then, when the wishlist
+    // holds games, an empty line, the wishlist heading and its entries.
     QByteArray exportBytes(const QString& gamesText, const QString& accessoriesText) const;
 
     // The games text as a CSV file for a spreadsheet: a header row and one row per line of
-    // the text with the console, title, release date, note and condition (collectionCsvBytes).
-    // The accessories are not part of it.
+    // the text with the console, title, release date, note and condition (collectionCsvBytes);
+    // when the wishlist holds games, its entries follow with a last column Status ("Owned",
+    // "Wanted"). The accessories are not part of it.
     QByteArray csvBytes(const QString& gamesText) const;
 
     // The export: writes the file at path in the format (Text: exportBytes of both texts;
@@ -172,12 +222,21 @@ private:
     FileResult refusalToWrite(const QString& path, bool unreadable) const;
     QString dataFile(const QString& name) const;
     CollectionChange commit(CollectionList&& updated);
+    // The list as the file holds it now, for a change that follows: the list in memory, or the
+    // file read again when it changed outside Kestrova. On failure the message ends with
+    // nothingDone.
+    FileResult listAsOnDisk(CollectionList& out, const QString& nothingDone) const;
+    // The wishlist as its file holds it now, for a change that follows.
+    FileResult wishlistAsOnDisk(CollectionList& out) const;
+    FileResult writeWishlist(CollectionList&& updated);
     QString reportOnce(const FileResult& read);
     FileResult changedMessage(const QString& path) const;
 
     ConsoleId m_id;
     QString m_dataFolder;
     CollectionList m_list;
+    CollectionList m_wishlist;
+    bool m_wishlistUnreadable = false;
     bool m_listUnreadable = false;
     bool m_listProblemReported = false;
     bool m_accessoriesUnreadable = false;

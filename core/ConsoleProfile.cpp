@@ -64,6 +64,9 @@ ConsoleProfile makeXbox()
                        "One)."),
         priceGuide(QStringLiteral("Xbox"), web::PriceGuideXbox),
         conditions(Blue, Orange),
+        QStringLiteral("XBOXwish.txt"),
+        QStringLiteral("XBOXwishbackup.txt"),
+        QStringLiteral("XBOX Wishlist"),
     };
 }
 
@@ -99,6 +102,9 @@ ConsoleProfile makeXbox360()
                        "sun."),
         priceGuide(QStringLiteral("Xbox 360"), web::PriceGuideXbox360),
         conditions(DarkBlue, Orange),
+        QStringLiteral("XBOX360wish.txt"),
+        QStringLiteral("XBOX360wishbackup.txt"),
+        QStringLiteral("XBOX360 Wishlist"),
     };
 }
 
@@ -126,6 +132,9 @@ ConsoleProfile makeXboxOne()
         QStringLiteral("\u2022  XBOX ONE is a stupid name! "),
         priceGuide(QStringLiteral("Xbox One"), web::PriceGuideXboxOne),
         conditions(DarkBlue, LightOrange),
+        QStringLiteral("XBOXONEwish.txt"),
+        QStringLiteral("XBOXONEwishbackup.txt"),
+        QStringLiteral("XBOX ONE Wishlist"),
     };
 }
 

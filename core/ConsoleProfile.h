@@ -59,6 +59,11 @@ struct ConsoleProfile
     QString secondFact;
     WebLink priceGuideLink;
     std::array<ConditionLabel, 5> conditionLabels;
+    // The games wanted, kept as the games list is ("XBOXwish.txt"), its backup, and its
+    // heading in the text export.
+    QString wishlistFile;
+    QString wishlistBackupFile;
+    QString exportWishlistHeading;
 };
 
 // The constant profile of a console. Cannot fail.

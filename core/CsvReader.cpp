@@ -1,6 +1,10 @@
 #include "core/CsvReader.h"
 
 #include "core/TextCodec.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace kestrova {
 
@@ -152,14 +156,39 @@ QString CsvTable::field(const CsvRow& row, CsvColumn column) const
     return row.fields[*i].trimmed();
 }
 
+namespace {
+
+QString tooLargeMessage(qint64 size)
+{
+    return QStringLiteral("The file is %1 MB; Kestrova imports files of up to %2 MB. Nothing "
+                          "was imported.")
+        .arg(size / (1024 * 1024))
+        .arg(MaxCsvBytes / (1024 * 1024));
+}
+
+} // namespace
+
+CsvReadResult readCsvFile(const QString& path)
+{
+    CsvReadResult result;
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > MaxCsvBytes) {
+        result.message = tooLargeMessage(info.size());
+        return result;
+    }
+    const BytesResult read = readFileBytes(path);
+    if (!read.status) {
+        result.message = read.status.message + QStringLiteral(" Nothing was imported.");
+        return result;
+    }
+    return readCsv(read.bytes);
+}
+
 CsvReadResult readCsv(QByteArrayView bytes)
 {
     CsvReadResult result;
     if (bytes.size() > MaxCsvBytes) {
-        result.message = QStringLiteral("The file is %1 MB; Kestrova imports files of up to "
-                                        "%2 MB. Nothing was imported.")
-                             .arg(bytes.size() / (1024 * 1024))
-                             .arg(MaxCsvBytes / (1024 * 1024));
+        result.message = tooLargeMessage(bytes.size());
         return result;
     }
     if (bytes.contains('\0')) {

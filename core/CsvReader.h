@@ -61,4 +61,8 @@ inline constexpr qsizetype MaxCsvBytes = 20 * 1024 * 1024;
 // and one with no record after the header.
 CsvReadResult readCsv(QByteArrayView bytes);
 
+// Reads the CSV file at path as readCsv does. A file over MaxCsvBytes is refused before it
+// is read; a file that cannot be read is refused with the reason.
+CsvReadResult readCsvFile(const QString& path);
+
 } // namespace kestrova

@@ -8,6 +8,8 @@
 #include "app/console/ResourcesPanel.h"
 #include "app/console/SelectionPanel.h"
 #include "app/console/StatsPanel.h"
+#include "app/console/TablePanel.h"
+#include "app/console/WishlistPanel.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
@@ -46,6 +48,10 @@ void ConsolePage::buildPanels()
     m_accessories = std::make_unique<AccessoriesPanel>(tabView, m_id);
     m_facts = std::make_unique<FactsPanel>(tabView, m_id);
     m_stats = std::make_unique<StatsPanel>(tabView, m_id);
+    m_wishlist = std::make_unique<WishlistPanel>(tabView, m_id);
+    // The list as a table shares the stats tab.
+    m_table = std::make_unique<TablePanel>(m_stats->tabViewStats, m_id);
+    m_stats->placeBelow(m_table->fraTable);
     tabView->setCurrentIndex(0);
     // Ctrl+F finds in the view in front; each view owns its find bar.
     findWithCtrlF(this, tabView);
@@ -57,6 +63,16 @@ void ConsolePage::connectActions()
     connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
     connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
     connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::saveChanges);
+    connect(m_games.get(), &GamesPanel::removeRequested, this, &ConsolePage::RemoveFromCollection);
+    connect(m_resources.get(), &ResourcesPanel::importRequested, this, &ConsolePage::ImportList);
+    connect(m_table.get(), &TablePanel::lineChosen, this, &ConsolePage::showLineInView);
+    connect(m_selection.get(), &SelectionPanel::wishlistRequested, this,
+            &ConsolePage::AddToWishlist);
+    connect(m_stats.get(), &StatsPanel::wishlistRequested, this,
+            [this](int position) { AddToWishlist(rowTexts(m_catalogue).value(position)); });
+    connect(m_wishlist.get(), &WishlistPanel::removeRequested, this,
+            &ConsolePage::RemoveFromWishlist);
+    connect(m_wishlist.get(), &WishlistPanel::boughtRequested, this, &ConsolePage::BoughtIt);
     connect(m_accessories.get(), &AccessoriesPanel::saveRequested, this,
             &ConsolePage::saveAccessories);
     connect(m_resources.get(), &ResourcesPanel::backupRequested, this, &ConsolePage::createBackup);
@@ -101,8 +117,15 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         m_selection->fillPresetList(m_catalogue);
         return loaded.problem;
     }
-    case LoadStep::CollectionList:
-        return m_collection->loadList();
+    case LoadStep::CollectionList: {
+        const QString listProblem = m_collection->loadList();
+        // The wishlist is read with the list it stands beside.
+        const QString wishlistProblem = m_collection->loadWishlist();
+        showWishlist();
+        if (listProblem.isEmpty() || wishlistProblem.isEmpty())
+            return listProblem + wishlistProblem;
+        return listProblem + QStringLiteral("\n\n") + wishlistProblem;
+    }
     case LoadStep::GameTotal:
         UpdateGameTotal();
         return {};
@@ -127,6 +150,8 @@ void ConsolePage::resetToStart()
     m_accessories->resetToStart();
     m_facts->resetToStart();
     m_stats->resetToStart();
+    m_wishlist->resetToStart();
+    m_table->resetToStart();
     m_resources->resetToStart();
     m_foot->resetToStart();
     tabView->setCurrentIndex(0);
@@ -145,6 +170,7 @@ void ConsolePage::UpdateGameTotal()
     m_games->showTotal(m_collection->list().count());
     // Every load, add and save ends here: the stats follow the list.
     m_stats->showFigures(m_catalogue, m_collection->list());
+    m_table->showLines(m_collection->list().entries());
 }
 
 void ConsolePage::reportFailure(const QString& message)
@@ -155,9 +181,18 @@ void ConsolePage::reportFailure(const QString& message)
 void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
                                   const ConditionSlots& ticked)
 {
-    // A refused add changes nothing, so the edits need no question then.
-    if (!ConsoleCollection::tooManyConditions(ticked) && !settleGamesEditsBeforeAdd())
-        return;
+    if (!ConsoleCollection::tooManyConditions(ticked)) {
+        // A second copy of a catalogue game is added only when the user says so.
+        if (const QString asked =
+                m_collection->duplicateQuestionFor(entryText, rowTexts(m_catalogue));
+            !asked.isEmpty() &&
+            m_desktop.showMessage(this, {QMessageBox::Question, appTitle(), asked,
+                                         QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
+            return;
+        // A refused add changes nothing, so the edits need no question then.
+        if (!settleGamesEditsBefore(QStringLiteral("add")))
+            return;
+    }
 
     const ConsoleCollection::AddOutcome added = m_collection->add(entryText, note, ticked);
     if (added.tooManyConditions) {

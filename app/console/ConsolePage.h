@@ -25,6 +25,8 @@ class PageFoot;
 class ResourcesPanel;
 class SelectionPanel;
 class StatsPanel;
+class TablePanel;
+class WishlistPanel;
 
 // One console page; the three pages are three instances built from their profiles. The
 // page is cut along the panels it shows; it keeps the use cases, each of which reads its
@@ -88,6 +90,14 @@ public:
     void restoreBackup();
     void saveToPhone();
     void printLists();
+    // The line of the games view the user asked to remove, as the view holds it.
+    void RemoveFromCollection(const QString& line);
+    // Asks for a CSV file, shows what it would add and adds it in one write.
+    void ImportList();
+    // The wishlist: a game put on it, one taken off, one bought (asking for its condition).
+    void AddToWishlist(const QString& entryText);
+    void RemoveFromWishlist(const QString& line);
+    void BoughtIt(const QString& line);
 
     // Looks at the page's files as they are on disk now: a list changed outside Kestrova is
     // loaded again when its view holds no unsaved text, and asked about when it does; a new
@@ -107,9 +117,15 @@ private:
         Games,
         Accessories
     };
-    // Before an add rewrites the list from its file: unsaved text in the games view is saved
-    // or dropped as the user says. False when the add is not to go on.
-    bool settleGamesEditsBeforeAdd();
+    // Before a change (an add, a removal, an import: the action's name) rewrites the list
+    // from its file: unsaved text in the games view is saved or dropped as the user says.
+    // False when the change is not to go on.
+    bool settleGamesEditsBefore(const QString& action);
+    // A change to the list has been written: the view, the total and the feedback show it.
+    void showListChange(const CollectionChange& change);
+    // The games view in front with the line selected (a row chosen in the table).
+    void showLineInView(const QString& line);
+    void showWishlist();
     void saveGames(const QString& viewText, bool overwrite);
     void saveAccessoriesText(const QString& text, bool overwrite);
     // A list changed on disk: loaded again, or asked about when its view holds unsaved text.
@@ -140,6 +156,8 @@ private:
     std::unique_ptr<AccessoriesPanel> m_accessories;
     std::unique_ptr<FactsPanel> m_facts;
     std::unique_ptr<StatsPanel> m_stats;
+    std::unique_ptr<WishlistPanel> m_wishlist;
+    std::unique_ptr<TablePanel> m_table;
     std::unique_ptr<PageFoot> m_foot;
     std::function<bool()> m_mayRebuild;
     // Watches the data folder and the page's two files; changes are looked at together

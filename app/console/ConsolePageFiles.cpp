@@ -36,7 +36,7 @@ bool ConsolePage::saveUnsavedLists()
     return !m_games->hasUnsavedText() && !m_accessories->hasUnsavedText();
 }
 
-bool ConsolePage::settleGamesEditsBeforeAdd()
+bool ConsolePage::settleGamesEditsBefore(const QString& action)
 {
     if (!m_games->hasUnsavedText())
         return true;
@@ -44,8 +44,9 @@ bool ConsolePage::settleGamesEditsBeforeAdd()
         this, {QMessageBox::Warning, appTitle(),
                QStringLiteral("These lists have changes that are not saved yet:\n\n") +
                    profile().pageCaption + QStringLiteral(": ") + m_games->caption() +
-                   QStringLiteral("\n\nThe add reloads this list from its file, so these "
-                                  "changes would be lost. Save them before the add?"),
+                   QStringLiteral("\n\nThe %1 reloads this list from its file, so these "
+                                  "changes would be lost. Save them before the %1?")
+                       .arg(action),
                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
     if (answer == QMessageBox::Discard)
         return true;

@@ -10,9 +10,12 @@
 
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -60,9 +63,43 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
 
     rtbGames->setAccessibleName(QStringLiteral("Your Games"));
     txtTotal->setAccessibleName(QStringLiteral("Total"));
+    rtbGames->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(rtbGames, &QTextEdit::customContextMenuRequested, this,
+                     &GamesPanel::showContextMenu);
     m_find = new FindBar(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
+}
+
+void GamesPanel::showContextMenu(const QPoint& at)
+{
+    QMenu* menu = rtbGames->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("mnuGames"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The line as the view holds it (what a save would write), not as it is drawn.
+    const int lineNumber = rtbGames->cursorForPosition(at).blockNumber();
+    const QString line = viewText().split(u'\n').value(lineNumber);
+    menu->addSeparator();
+    QAction* remove = menu->addAction(QStringLiteral("Remove From Collection"));
+    remove->setObjectName(QStringLiteral("mnuRemoveFromCollection"));
+    remove->setEnabled(!line.trimmed().isEmpty());
+    QObject::connect(remove, &QAction::triggered, this,
+                     [this, line] { Q_EMIT removeRequested(line); });
+    menu->popup(rtbGames->viewport()->mapToGlobal(at));
+}
+
+bool GamesPanel::selectLine(const QString& line)
+{
+    const qsizetype at = viewText().split(u'\n').indexOf(line);
+    if (at < 0)
+        return false;
+    m_tabs->setCurrentIndex(m_tabs->indexOf(m_tab->parentWidget()));
+    QTextCursor cursor(rtbGames->document()->findBlockByNumber(int(at)));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    rtbGames->setTextCursor(cursor);
+    rtbGames->ensureCursorVisible();
+    rtbGames->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 QString GamesPanel::viewText() const

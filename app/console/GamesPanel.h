@@ -35,6 +35,9 @@ public:
     void showListKeepingPlace(const QString& text);
     // Colours what the view holds.
     void colour();
+    // Brings the view's tab to the front and selects the first line of the view that is the
+    // line, scrolled into sight, with the focus; false when no line is.
+    bool selectLine(const QString& line);
     void showTotal(qsizetype count);
     // Save Changes after a save ("Saved!!" in green) or at rest.
     void showSaved(bool saved);
@@ -50,6 +53,8 @@ public:
 Q_SIGNALS:
     // Save Changes was pressed (or Ctrl+S), with the view's text.
     void saveRequested(const QString& viewText);
+    // "Remove From Collection" was chosen on a line of the view, as the view holds it.
+    void removeRequested(const QString& line);
 
 public:
     QTextEdit* rtbGames = nullptr;
@@ -57,6 +62,9 @@ public:
     QPushButton* cmdSaveChanges = nullptr;
 
 private:
+    // The view's own edit menu, with "Remove From Collection" for the line under the mouse.
+    void showContextMenu(const QPoint& at);
+
     QTabWidget* m_tabs;
     QWidget* m_tab;
     FindBar* m_find = nullptr; // Ctrl+F over the view

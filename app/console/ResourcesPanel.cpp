@@ -35,11 +35,15 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
     chkRestore =
         makeButton(resources, "chkRestore", QStringLiteral("Restore Backup!"), std::nullopt, id);
     chkRestore->setCheckable(true);
+    cmdImport =
+        makeButton(resources, "cmdImport", QStringLiteral("Import\u2026"), std::nullopt, id);
+    cmdImport->setToolTip(QStringLiteral("Add the games of a spreadsheet's CSV file to this list"));
 
     tabEdit->setCurrentIndex(0);
 
     QObject::connect(cmdCreateBackup, &QPushButton::clicked, this,
                      &ResourcesPanel::backupRequested);
+    QObject::connect(cmdImport, &QPushButton::clicked, this, &ResourcesPanel::importRequested);
     // The toggle acts on a click that leaves it pressed; the page releases it at once.
     QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
         if (pressed) {

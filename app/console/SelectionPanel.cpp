@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -112,6 +113,22 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
     QObject::disconnect(cboPreset->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     // Typed words list the rows whose titles hold them; only a choice there selects a row.
     presetSuggestions = new PresetSuggestions(cboPreset);
+    // The field's own edit menu, with the game in it to be put on the wishlist.
+    QLineEdit* field = cboPreset->lineEdit();
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(field, &QLineEdit::customContextMenuRequested, this, [this, field](QPoint at) {
+        QMenu* menu = field->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("mnuPreset"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction* wish = menu->addAction(QStringLiteral("Add To Wishlist"));
+        wish->setObjectName(QStringLiteral("mnuAddToWishlist"));
+        const QString entry = entryText();
+        wish->setEnabled(!entry.trimmed().isEmpty() && entry.trimmed() != QStringLiteral("\u2022"));
+        QObject::connect(wish, &QAction::triggered, this,
+                         [this, entry] { Q_EMIT wishlistRequested(entry); });
+        menu->popup(field->mapToGlobal(at));
+    });
 }
 
 void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)

@@ -64,6 +64,8 @@ Q_SIGNALS:
                       const kestrova::ConditionSlots& ticked);
     // A catalogue row was picked: its box art is to be shown.
     void boxArtRequested(int position);
+    // "Add To Wishlist" on the game field, with its text.
+    void wishlistRequested(const QString& entryText);
 
 public:
     QLabel* imgBanner = nullptr;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -60,6 +61,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     auto* body = makeControl<QWidget>(origin, "fraStats", id);
     body->setAccessibleName(QStringLiteral("My Stats"));
     auto* grid = new QGridLayout(body);
+    m_grid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
 
     lblStatsOwned = makeCaption(body, "lblStatsOwned", {});
@@ -139,6 +141,28 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     // A double-click, or Enter on the current row.
     QObject::connect(lstNotOwned, &QListWidget::activated, this,
                      [this](const QModelIndex& index) { choose(index.row()); });
+    lstNotOwned->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(lstNotOwned, &QListWidget::customContextMenuRequested, this,
+                     [this](QPoint at) {
+                         const int row = lstNotOwned->indexAt(at).row();
+                         if (row < 0 || row >= int(m_shownRows.size()))
+                             return;
+                         auto* menu = new QMenu(lstNotOwned);
+                         menu->setObjectName(QStringLiteral("mnuNotOwned"));
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         QAction* wish = menu->addAction(QStringLiteral("Add To Wishlist"));
+                         wish->setObjectName(QStringLiteral("mnuAddToWishlist"));
+                         const int position = m_shownRows[std::size_t(row)];
+                         QObject::connect(wish, &QAction::triggered, this,
+                                          [this, position] { Q_EMIT wishlistRequested(position); });
+                         menu->popup(lstNotOwned->viewport()->mapToGlobal(at));
+                     });
+}
+
+void StatsPanel::placeBelow(QWidget* panel)
+{
+    m_grid->addWidget(panel, 2, 0, 1, 2);
+    m_grid->setRowStretch(2, 1);
 }
 
 void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)

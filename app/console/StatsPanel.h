@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,8 @@ public:
 
     // Works out the figures and shows them now, in front or not.
     void refresh();
+    // Places a panel under the figures and the list, across the tab.
+    void placeBelow(QWidget* panel);
     bool upToDate() const { return !m_stale; }
 
     void resetToStart();
@@ -59,6 +62,8 @@ public:
 Q_SIGNALS:
     // The user picked this catalogue row in the list of games not yet owned.
     void presetChosen(int position);
+    // "Add To Wishlist" on a row of that list.
+    void wishlistRequested(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +75,7 @@ private:
     void showNotOwned();
     void choose(int listRow);
 
+    QGridLayout* m_grid = nullptr;
     QStringList m_rowTexts;
     QStringList m_lines;
     bool m_stale = false;

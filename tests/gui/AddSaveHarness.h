@@ -147,6 +147,13 @@ inline QString colouringMismatch(const QTextEdit* view)
     return {};
 }
 
+// The question asked before a second copy of a catalogue game is added.
+inline bool isDuplicateQuestion(const MessageRequest& request)
+{
+    return request.buttons == (QMessageBox::Yes | QMessageBox::No) &&
+           request.text.startsWith(QStringLiteral("You already have "));
+}
+
 using testsupport::FileSizeLimit;
 using testsupport::readBytes;
 
@@ -207,7 +214,9 @@ protected:
     QPushButton* cmdSaveChanges = nullptr;
     QProgressBar* prgFeedback = nullptr;
     QList<ShownMessage> messages;
-    QStringList unsavedQuestions; // asked before unsaved edits would be dropped
+    QStringList unsavedQuestions;   // asked before unsaved edits would be dropped
+    QStringList duplicateQuestions; // asked before a second copy of a game is added
+    QMessageBox::StandardButton duplicateAnswer = QMessageBox::Yes;
     // Set while the console's list file is one the reader refuses.
     std::unique_ptr<testsupport::UnreadableFile> unreadable;
 
@@ -420,6 +429,8 @@ private Q_SLOTS:
     {
         messages.clear();
         unsavedQuestions.clear();
+        duplicateQuestions.clear();
+        duplicateAnswer = QMessageBox::Yes;
         testsupport::testDesktop().setMessageHandler(
             [this](QWidget*, const MessageRequest& request) {
                 // The question before unsaved edits would be dropped: its own tests answer it;
@@ -427,6 +438,11 @@ private Q_SLOTS:
                 if (request.buttons.testFlag(QMessageBox::Discard)) {
                     unsavedQuestions << request.text;
                     return QMessageBox::Discard;
+                }
+                // A second copy of a game: its own tests answer it; here the user adds it.
+                if (isDuplicateQuestion(request)) {
+                    duplicateQuestions << request.text;
+                    return duplicateAnswer;
                 }
                 messages.append({request, cmdAdd ? cmdAdd->text() : QString(),
                                  cmdAdd ? buttonBackground(cmdAdd) : std::nullopt,

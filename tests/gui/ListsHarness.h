@@ -220,6 +220,9 @@ private Q_SLOTS:
         unsavedAnswer = QMessageBox::Discard;
         testsupport::testDesktop().setMessageHandler(
             [this](QWidget*, const MessageRequest& request) {
+                // A second copy of a game: the user adds it (its own tests answer otherwise).
+                if (addsave::isDuplicateQuestion(request))
+                    return QMessageBox::Yes;
                 SeenMessage m;
                 m.request = request;
                 if (cmdCreateBackup) {

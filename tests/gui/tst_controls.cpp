@@ -500,7 +500,8 @@ private Q_SLOTS:
                 << "Arial Narrow" << true;
             QTest::addRow("%s/tabView", qPrintable(page))
                 << page << "tabView"
-                << QStringList{"Your Games", "*Systems / Accessories", "Fun Facts", "My Stats"}
+                << QStringList{"Your Games", "*Systems / Accessories", "Fun Facts", "My Stats",
+                               "Wishlist"}
                 << "Arial" << false;
         }
     }

@@ -198,9 +198,11 @@ private Q_SLOTS:
     {
         QFETCH(ConsoleId, id);
         openStats(id);
-        QCOMPARE(tabView->count(), 4);
+        // The wishlist follows it.
+        QCOMPARE(tabView->count(), 5);
         QCOMPARE(tabView->tabText(2), QStringLiteral("Fun Facts"));
         QCOMPARE(tabView->tabText(3), QStringLiteral("My Stats"));
+        QCOMPARE(tabView->tabText(4), QStringLiteral("Wishlist"));
         QCOMPARE(tabView->widget(3)->objectName(), QStringLiteral("tabViewStats"));
         QVERIFY(tabView->widget(3)->isAncestorOf(lstNotOwned));
 

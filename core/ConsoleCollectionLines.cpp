@@ -1,0 +1,78 @@
+// The list tools that work on whole lines of a console's games list: a game already there,
+// one line taken out, many lines put in at once.
+
+#include "core/ConsoleCollection.h"
+
+#include "core/CollectionEntry.h"
+#include "core/CollectionImport.h"
+#include "core/FileStamp.h"
+#include "core/TextCodec.h"
+#include "core/TitleSearch.h"
+
+#include <QDir>
+
+namespace kestrova {
+
+QString ConsoleCollection::duplicateQuestionFor(const QString& entryText,
+                                                const QStringList& catalogueRows) const
+{
+    // Text the user typed is theirs to repeat; only a catalogue game is looked for. The
+    // custom row names no game.
+    if (FoldForSearch(TitleOf(entryText)).isEmpty() || !catalogueRows.contains(entryText))
+        return {};
+    const std::optional<qsizetype> at = lineWithEntry(m_list.entries(), entryText);
+    if (!at)
+        return {};
+    return duplicateQuestion(profile(), entryText, m_list.entries()[*at]);
+}
+
+FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& nothingDone) const
+{
+    if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
+        return refused;
+    out = m_list;
+    // What another program wrote since is kept: the change applies to the file as it is now.
+    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    if (disk.kind == DiskCheck::Kind::Unreadable)
+        return FileResult::failure(disk.status.message + QStringLiteral("\n\n") + nothingDone);
+    if (disk.kind == DiskCheck::Kind::Changed)
+        out.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
+    return FileResult::success();
+}
+
+CollectionChange ConsoleCollection::remove(const QString& line)
+{
+    CollectionList updated;
+    if (FileResult ready = listAsOnDisk(updated, QStringLiteral("Nothing was removed.")); !ready)
+        return {ready, {}, {}};
+    QStringList entries = updated.entries();
+    const qsizetype at = entries.indexOf(line);
+    if (at < 0)
+        return {
+            FileResult::failure(
+                QStringLiteral("\"%1\" is not in your %2 list as it is saved in \"%3\", so "
+                               "there is nothing to remove.")
+                    .arg(line, profile().pageCaption, QDir::toNativeSeparators(listFilePath()))),
+            {},
+            {}};
+    entries.removeAt(at);
+    // The rest keeps its order: taking a line out never reorders the others.
+    updated.assign(std::move(entries));
+    return commit(std::move(updated));
+}
+
+CollectionChange ConsoleCollection::addLines(const QStringList& lines)
+{
+    CollectionList updated;
+    if (FileResult ready = listAsOnDisk(updated, QStringLiteral("Nothing was imported.")); !ready)
+        return {ready, {}, {}};
+    // One sort of the whole list places each line as inserting them in turn would.
+    QStringList all = updated.entries();
+    all.reserve(all.size() + lines.size());
+    for (const QString& line : lines)
+        all.append(joinedToOneLine(line));
+    updated.assign(std::move(all));
+    return commit(std::move(updated));
+}
+
+} // namespace kestrova
