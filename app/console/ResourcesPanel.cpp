@@ -35,11 +35,17 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
     chkRestore =
         makeButton(resources, "chkRestore", QStringLiteral("Restore Backup!"), std::nullopt, id);
     chkRestore->setCheckable(true);
+    cmdDownloadCovers = makeButton(resources, "cmdDownloadCovers",
+                                   QStringLiteral("Download Covers\u2026"), std::nullopt, id);
+    cmdDownloadCovers->setToolTip(
+        QStringLiteral("Box art for your games from the public libretro thumbnail set"));
 
     tabEdit->setCurrentIndex(0);
 
     QObject::connect(cmdCreateBackup, &QPushButton::clicked, this,
                      &ResourcesPanel::backupRequested);
+    QObject::connect(cmdDownloadCovers, &QPushButton::clicked, this,
+                     &ResourcesPanel::coverDownloadRequested);
     // The toggle acts on a click that leaves it pressed; the page releases it at once.
     QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
         if (pressed) {

@@ -31,6 +31,7 @@ public:
 Q_SIGNALS:
     void backupRequested();
     void restoreRequested();
+    void coverDownloadRequested();
 
 public:
     QTabWidget* tabEdit = nullptr;
@@ -42,6 +43,7 @@ public:
     QLabel* lblReviewLink = nullptr;
     QPushButton* cmdCreateBackup = nullptr;
     QPushButton* chkRestore = nullptr;
+    QPushButton* cmdDownloadCovers = nullptr;
 };
 
 } // namespace kestrova
