@@ -46,9 +46,23 @@ QByteArray coverLike(int seed)
     return bytes;
 }
 
+QByteArray tinyPicture()
+{
+    QImage image(8, 11, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
 void BM_DownloadCovers(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
+    // 1: cover-like pictures of 512 x 720 (checked, scaled and written as PNG); 0: tiny ones,
+    // which shows what the requests alone cost the loop.
+    const bool coverSized = state.range(1) != 0;
     testsupport::CoverServer server;
     if (!server.listening()) {
         state.SkipWithError("no loopback server");
@@ -69,7 +83,8 @@ void BM_DownloadCovers(benchmark::State& state)
         if (!latin1)
             continue;
         list += "\x95" + title.toLatin1() + "\r\n";
-        server.answers[thumbnailFileName(row.boxArt)] = {200, coverLike(listed % 16), 0, {}};
+        server.answers[thumbnailFileName(row.boxArt)] = {
+            200, coverSized ? coverLike(listed % 16) : tinyPicture(), 0, {}};
         ++listed;
     }
     if (listed < count) {
@@ -186,7 +201,12 @@ void BM_ThumbnailDecode(benchmark::State& state)
 
 BENCHMARK(BM_ThumbnailLookup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThumbnailDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DownloadCovers)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadCovers)
+    ->Args({500, 1})
+    ->Args({500, 0})
+    ->ArgNames({"covers", "cover_sized"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

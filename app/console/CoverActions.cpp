@@ -49,7 +49,7 @@ CoverActions::~CoverActions()
 {
     m_quiet = true;
     delete m_downloader.data();
-    delete m_progress;
+    delete m_progress.data();
 }
 
 void CoverActions::tell(const QString& text, bool warning)
@@ -67,9 +67,11 @@ bool CoverActions::hasOwnCover(const PageState& state) const
 void CoverActions::download(const PageState& state)
 {
     if (m_downloader) {
-        m_progress->show();
-        m_progress->raise();
-        m_progress->activateWindow();
+        if (m_progress) {
+            m_progress->show();
+            m_progress->raise();
+            m_progress->activateWindow();
+        }
         return;
     }
     if (thumbnailSystem(m_id).isEmpty()) {

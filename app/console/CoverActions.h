@@ -72,7 +72,7 @@ private:
     ConsoleId m_id;
     DesktopServices& m_desktop;
     QPointer<CoverDownloader> m_downloader;
-    QProgressDialog* m_progress = nullptr;
+    QPointer<QProgressDialog> m_progress;
     int m_timeoutMs = CoverDownloader::TimeoutMs;
     bool m_quiet = false;
 };
