@@ -22,7 +22,14 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
+
+#include <ctime>
+#include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -37,13 +44,22 @@ QByteArray coverLike(int seed)
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x + seed) & 255, (y * 3) & 255, ((x ^ y) + seed * 7) & 255);
+            line[x] =
+                qRgb((x + seed) & 255, (y * 3) & 255,
+                     ((x ^ y) + seed * 7 + int(QRandomGenerator::global()->bounded(24))) & 255);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "png");
     return bytes;
+}
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 QByteArray tinyPicture()
@@ -63,7 +79,23 @@ void BM_DownloadCovers(benchmark::State& state)
     // 1: cover-like pictures of 512 x 720 (checked, scaled and written as PNG); 0: tiny ones,
     // which shows what the requests alone cost the loop.
     const bool coverSized = state.range(1) != 0;
-    testsupport::CoverServer server;
+    // The server answers from a thread of its own: its work is not the window's.
+    QThread serverThread;
+    serverThread.start();
+    QObject anchor;
+    anchor.moveToThread(&serverThread);
+    std::unique_ptr<testsupport::CoverServer> serverOwner;
+    QHash<QString, testsupport::CoverServer::Answer> answers;
+    const auto inServerThread = [&anchor](const std::function<void()>& work) {
+        QMetaObject::invokeMethod(&anchor, work, Qt::BlockingQueuedConnection);
+    };
+    inServerThread([&] { serverOwner = std::make_unique<testsupport::CoverServer>(); });
+    const auto stopServer = qScopeGuard([&] {
+        inServerThread([&] { serverOwner.reset(); });
+        serverThread.quit();
+        serverThread.wait();
+    });
+    testsupport::CoverServer& server = *serverOwner;
     if (!server.listening()) {
         state.SkipWithError("no loopback server");
         return;
@@ -83,7 +115,7 @@ void BM_DownloadCovers(benchmark::State& state)
         if (!latin1)
             continue;
         list += "\x95" + title.toLatin1() + "\r\n";
-        server.answers[thumbnailFileName(row.boxArt)] = {
+        answers[thumbnailFileName(row.boxArt)] = {
             200, coverSized ? coverLike(listed % 16) : tinyPicture(), 0, {}};
         ++listed;
     }
@@ -91,6 +123,8 @@ void BM_DownloadCovers(benchmark::State& state)
         state.SkipWithError("the catalogue has too few named rows");
         return;
     }
+    inServerThread([&] { server.answers = answers; });
+    state.counters["picture_kb"] = double(answers.cbegin()->body.size()) / 1024;
 
     testsupport::ScriptedDesktop& desktop = testsupport::testDesktop();
     bool ended = false;
@@ -102,6 +136,8 @@ void BM_DownloadCovers(benchmark::State& state)
     });
 
     double longestStall = 0;
+    double longestBusyStall = 0;
+    int gapsOver50 = 0;
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -122,13 +158,22 @@ void BM_DownloadCovers(benchmark::State& state)
         QElapsedTimer clock;
         qint64 lastTick = 0;
         qint64 longest = 0;
+        // The same gaps in the window thread's own CPU time: how long the loop was busy,
+        // whatever else the computer was doing meanwhile.
+        qint64 lastBusy = threadCpuNs();
+        qint64 longestBusy = 0;
+        int over50 = 0;
         QTimer ticker;
         ticker.setTimerType(Qt::PreciseTimer);
         ticker.setInterval(1);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
             longest = std::max(longest, now - lastTick);
+            over50 += now - lastTick > 50'000'000 ? 1 : 0;
             lastTick = now;
+            const qint64 busy = threadCpuNs();
+            longestBusy = std::max(longestBusy, busy - lastBusy);
+            lastBusy = busy;
         });
         state.ResumeTiming();
 
@@ -145,6 +190,8 @@ void BM_DownloadCovers(benchmark::State& state)
         ticker.stop();
         seconds = double(wall.nsecsElapsed()) / 1e9;
         longestStall = std::max(longestStall, double(longest) / 1e6);
+        longestBusyStall = std::max(longestBusyStall, double(longestBusy) / 1e6);
+        gapsOver50 += over50;
 
         state.PauseTiming();
         const int stored = int(QDir(DataFolder() + "Box-Art/xbox/").entryList(QDir::Files).size());
@@ -155,7 +202,11 @@ void BM_DownloadCovers(benchmark::State& state)
     state.counters["covers"] = count;
     state.counters["seconds"] = seconds;
     state.counters["longest_stall_ms"] = longestStall;
-    state.counters["most_open_requests"] = server.mostOpen;
+    state.counters["longest_busy_stall_ms"] = longestBusyStall;
+    state.counters["stalls_over_50ms"] = gapsOver50;
+    int mostOpen = 0;
+    inServerThread([&] { mostOpen = server.mostOpen; });
+    state.counters["most_open_requests"] = mostOpen;
     desktop.setMessageHandler({});
 }
 

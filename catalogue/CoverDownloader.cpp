@@ -125,7 +125,9 @@ CoverDownloader::CoverDownloader(ConsoleId console, QString dataFolder, QUrl bas
       m_base(std::move(base)), m_network(new QNetworkAccessManager(this)),
       m_handover(std::make_shared<Handover>())
 {
-    m_workers.setMaxThreadCount(2);
+    // One worker below the window's priority: the window's thread keeps a core to itself.
+    m_workers.setMaxThreadCount(1);
+    m_workers.setThreadPriority(QThread::LowPriority);
 }
 
 CoverDownloader::~CoverDownloader()
