@@ -71,7 +71,7 @@ inline constexpr ControlPlace ControlPlaces[] = {
     detail::everywhere(u"lblReviewLink", {120, 1920, 0, 0}),
     detail::everywhere(u"cmdCreateBackup", {4560, 480, 1965, 375}),
     detail::everywhere(u"chkRestore", {4560, 960, 1965, 375}),
-    detail::everywhere(u"cmdDownloadCovers", {2520, 1440, 1965, 375}),
+    detail::everywhere(u"cmdDownloadCovers", {2640, 960, 1800, 375}),
     // Inside tabView.
     detail::everywhere(u"rtbGames", {75, 360, 6315, 5460}),
     detail::everywhere(u"txtTotal", {75, 5800, 2100, 360}),
