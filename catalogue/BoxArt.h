@@ -20,9 +20,9 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, i
 
 // The file name a row's cover is kept under in the data folder: the catalogue's picture
 // name, or for a row the catalogue names no picture for, one made from its title
-// ("\u2022 Halo 3: ODST | September 22, 2009" gives "Halo 3 - ODST.png", with the characters a
-// file name cannot hold written as the thumbnail set writes them). Empty for the custom row
-// and a position that is no catalogue row.
+// ("\u2022 Batman: Arkham City | October 18, 2011" gives "Batman - Arkham City.png", with the
+// characters a file name cannot hold written as the thumbnail set writes them). Empty for the
+// custom row and a position that is no catalogue row.
 QString coverNameOf(const Catalogue& rows, int position);
 
 // What the picture box shows for a position. Covers are not shipped with the program, so
