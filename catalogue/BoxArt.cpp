@@ -1,5 +1,6 @@
 #include "catalogue/BoxArt.h"
 
+#include "catalogue/CoverStore.h"
 #include "catalogue/PictureLoader.h"
 #include "core/AppFolder.h"
 
@@ -24,6 +25,25 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, i
     return BoxArtPathFor(console, rows, position, AppFolder());
 }
 
+QString coverNameOf(const Catalogue& rows, int position)
+{
+    const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
+    if (!row || position == 0)
+        return {};
+    if (!row->boxArt.isEmpty())
+        return row->boxArt;
+    // The title: the text between the bullet and the first " | ".
+    QString title = shownRowText(row->text);
+    if (title.startsWith(u'\u2022'))
+        title.remove(0, 1);
+    if (const qsizetype bar = title.indexOf(QStringLiteral(" | ")); bar >= 0)
+        title.truncate(bar);
+    title = title.trimmed().replace(QStringLiteral(": "), QStringLiteral(" - "));
+    if (title.isEmpty())
+        return {};
+    return thumbnailFileName(title) + QStringLiteral(".png");
+}
+
 std::optional<BoxArtChoice> resolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder)
 {
@@ -32,13 +52,11 @@ std::optional<BoxArtChoice> resolveBoxArt(ConsoleId console, const Catalogue& ro
         return std::nullopt;
     const ConsoleProfile& profile = ProfileOf(console);
     const QString placeholder = appFolder + profile.boxArtPlaceholder;
+    if (const QString own = userCoverPath(console, dataFolder, coverNameOf(rows, position));
+        !dataFolder.isEmpty() && !own.isEmpty() && QFileInfo(own).isFile())
+        return BoxArtChoice{own, {}};
     if (row->boxArt.isEmpty())
         return BoxArtChoice{placeholder, {}};
-    if (!dataFolder.isEmpty()) {
-        const QString own = dataFolder + profile.boxArtFolder.mid(1) + row->boxArt;
-        if (QFileInfo(own).isFile())
-            return BoxArtChoice{own, {}};
-    }
     const QString cover = appFolder + profile.boxArtFolder + row->boxArt;
     if (QFileInfo(cover).isFile())
         return BoxArtChoice{cover, {}};

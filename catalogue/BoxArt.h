@@ -18,6 +18,13 @@ std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, i
 std::optional<QString> BoxArtPathFor(ConsoleId console, const Catalogue& rows, int position,
                                      const QString& appFolder);
 
+// The file name a row's cover is kept under in the data folder: the catalogue's picture
+// name, or for a row the catalogue names no picture for, one made from its title
+// ("\u2022 Batman: Arkham City | October 18, 2011" gives "Batman - Arkham City.png", with the
+// characters a file name cannot hold written as the thumbnail set writes them). Empty for the
+// custom row and a position that is no catalogue row.
+QString coverNameOf(const Catalogue& rows, int position);
+
 // What the picture box shows for a position. Covers are not shipped with the program, so
 // a row's picture may well be absent: then the placeholder is shown and missingFileName
 // holds the picture name that was looked for (for the tooltip); it is empty otherwise.
@@ -30,8 +37,9 @@ struct BoxArtChoice
 };
 
 // None when the position is not a catalogue position: the box keeps its picture. A cover
-// the user put into the data folder (dataFolder + boxArtFolder without its leading '/') is
-// found before the shipped one; an empty dataFolder looks only among the shipped ones.
+// the user put into the data folder (dataFolder + boxArtFolder without its leading '/'
+// + coverNameOf) is found before the shipped one, also for a row the catalogue names no
+// picture for; an empty dataFolder looks only among the shipped ones.
 std::optional<BoxArtChoice> resolveBoxArt(ConsoleId console, const Catalogue& rows, int position,
                                           const QString& appFolder, const QString& dataFolder = {});
 

@@ -2,11 +2,15 @@
 
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <utility>
 
 namespace kestrova {
@@ -101,15 +105,37 @@ QString CoverSummary::text() const
     return text;
 }
 
+struct CoverDownloader::Stored
+{
+    CoverJob job;
+    bool handled = false; // false: stopped before the answer was looked at
+    bool picture = false; // the answer was a picture
+    StoreResult result;
+};
+
+struct CoverDownloader::Handover
+{
+    QMutex mutex;
+    std::deque<Stored> done;
+    std::atomic<bool> stopped = false;
+};
+
 CoverDownloader::CoverDownloader(ConsoleId console, QString dataFolder, QUrl base, QObject* parent)
     : QObject(parent), m_console(console), m_dataFolder(std::move(dataFolder)),
-      m_base(std::move(base)), m_network(new QNetworkAccessManager(this))
-{}
+      m_base(std::move(base)), m_network(new QNetworkAccessManager(this)),
+      m_handover(std::make_shared<Handover>())
+{
+    // One worker below the window's priority: the window's thread keeps a core to itself.
+    m_workers.setMaxThreadCount(1);
+    m_workers.setThreadPriority(QThread::LowPriority);
+}
 
 CoverDownloader::~CoverDownloader()
 {
     m_ended = true;
+    m_handover->stopped = true;
     abortRunning();
+    m_workers.waitForDone();
 }
 
 void CoverDownloader::start(const std::vector<CoverJob>& jobs)
@@ -135,7 +161,8 @@ void CoverDownloader::startNext()
     if (m_ended)
         return;
     std::erase_if(m_running, [](const QPointer<QNetworkReply>& r) { return r.isNull(); });
-    while (static_cast<int>(m_running.size()) < MaxParallel && !m_queue.empty()) {
+    // An answer being stored holds its place: the answers waiting for the workers stay few.
+    while (static_cast<int>(m_running.size()) + m_storing < MaxParallel && !m_queue.empty()) {
         const CoverJob job = m_queue.front();
         m_queue.pop_front();
         QNetworkRequest request(coverAddress(m_base, m_console, job.coverName));
@@ -168,7 +195,7 @@ void CoverDownloader::startNext()
         connect(reply, &QNetworkReply::finished, this,
                 [this, reply, job] { onFinished(reply, job); });
     }
-    if (m_running.empty() && m_queue.empty() && !m_ended) {
+    if (m_running.empty() && m_queue.empty() && m_storing == 0 && !m_ended) {
         m_ended = true;
         Q_EMIT finished(m_summary);
     }
@@ -188,21 +215,82 @@ void CoverDownloader::onFinished(QNetworkReply* reply, const CoverJob& job)
     } else if (reply->error() != QNetworkReply::NoError) {
         fail(job, reasonOf(reply));
     } else {
-        const PreparedCover cover = prepareCover(reply->readAll());
-        if (!cover.ok()) {
-            fail(job, QStringLiteral("not a picture"));
-        } else {
-            const StoreResult stored =
-                storeCover(userCoverPath(m_console, m_dataFolder, job.coverName), cover, true);
-            if (!stored.file.ok()) {
-                fail(job, stored.file.message);
-            } else {
-                ++(stored.stored ? m_summary.downloaded : m_summary.kept);
-                step(job);
-            }
-        }
+        storeInBackground(job, reply->readAll());
     }
     startNext();
+}
+
+void CoverDownloader::storeInBackground(const CoverJob& job, QByteArray bytes)
+{
+    ++m_storing;
+    const QString path = userCoverPath(m_console, m_dataFolder, job.coverName);
+    m_workers.start([handover = m_handover, self = QPointer<CoverDownloader>(this), job, path,
+                     bytes = std::move(bytes)] {
+        Stored outcome{job, false, false, {}};
+        if (!handover->stopped) {
+            outcome.handled = true;
+            const PreparedCover cover = prepareCover(bytes);
+            outcome.picture = cover.ok();
+            // Once stopped, nothing more is written; a write under way completes whole.
+            if (cover.ok() && !handover->stopped)
+                outcome.result = storeCover(path, cover, true);
+        }
+        {
+            const QMutexLocker lock(&handover->mutex);
+            handover->done.push_back(std::move(outcome));
+        }
+        // The downloader waits for its workers before it goes, so it is still there.
+        if (CoverDownloader* target = self.data())
+            QMetaObject::invokeMethod(
+                target,
+                [self] {
+                    if (self)
+                        self->takeResults(true);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void CoverDownloader::takeResults(bool report)
+{
+    // One at a time: a progress step may lead to cancel(), which takes the rest.
+    while (!(report && m_ended)) {
+        std::optional<Stored> next;
+        {
+            const QMutexLocker lock(&m_handover->mutex);
+            if (m_handover->done.empty())
+                break;
+            next = std::move(m_handover->done.front());
+            m_handover->done.pop_front();
+        }
+        --m_storing;
+        account(*next, report);
+    }
+    if (report)
+        startNext();
+}
+
+void CoverDownloader::account(const Stored& stored, bool report)
+{
+    const auto count = [this, report, &stored](int& counter, const QString& failure) {
+        ++counter;
+        if (!failure.isEmpty())
+            m_summary.failures << stored.job.title + QStringLiteral(": ") + failure;
+        if (report)
+            step(stored.job);
+        else
+            ++m_done;
+    };
+    if (!stored.handled)
+        return; // cancelled before it was looked at: nothing was written
+    if (!stored.picture)
+        count(m_summary.failed, QStringLiteral("not a picture"));
+    else if (!stored.result.file.ok())
+        count(m_summary.failed, stored.result.file.message);
+    else if (stored.result.stored)
+        count(m_summary.downloaded, {});
+    else
+        count(m_summary.kept, {});
 }
 
 void CoverDownloader::fail(const CoverJob& job, const QString& reason)
@@ -235,6 +323,10 @@ void CoverDownloader::cancel()
     m_ended = true;
     m_queue.clear();
     abortRunning();
+    // The pictures being written are finished and counted: the summary names every file.
+    m_handover->stopped = true;
+    m_workers.waitForDone();
+    takeResults(false);
     m_summary.cancelled = true;
     Q_EMIT finished(m_summary);
 }

@@ -2,7 +2,9 @@
 
 // Fetches covers from the public thumbnail set in the background: a few requests at a
 // time, each with a time limit, every answer checked and scaled before it is written, and
-// a picture already in the user's folder never replaced.
+// a picture already in the user's folder never replaced. The requests run on the calling
+// thread's event loop; checking, scaling and writing a picture (tens of milliseconds each)
+// run on worker threads, so that the window's loop is never held up by them.
 
 #include "catalogue/CoverStore.h"
 
@@ -11,7 +13,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <QThreadPool>
+
 #include <deque>
+#include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -57,6 +62,8 @@ public:
 
     // Starts the jobs; finished() comes once all have ended or cancel() was called.
     void start(const std::vector<CoverJob>& jobs);
+    // Stops at once: no new request or write starts; a picture being written is finished
+    // (and counted), so no file is ever left half-written.
     void cancel();
 
     const CoverSummary& summary() const { return m_summary; }
@@ -71,7 +78,13 @@ Q_SIGNALS:
     void finished(const kestrova::CoverSummary& summary);
 
 private:
+    struct Stored;   // what a worker did with one answer
+    struct Handover; // the workers' results, waiting for the loop
     void startNext();
+    void storeInBackground(const CoverJob& job, QByteArray bytes);
+    // Takes the workers' results into the summary; report: with a progress step each.
+    void takeResults(bool report);
+    void account(const Stored& stored, bool report);
     void abortRunning();
     void onFinished(QNetworkReply* reply, const CoverJob& job);
     void fail(const CoverJob& job, const QString& reason);
@@ -87,7 +100,10 @@ private:
     int m_total = 0;
     int m_done = 0;
     int m_timeoutMs = TimeoutMs;
+    int m_storing = 0; // answers handed to the workers and not yet taken back
     bool m_ended = false;
+    std::shared_ptr<Handover> m_handover;
+    QThreadPool m_workers;
 };
 
 } // namespace kestrova

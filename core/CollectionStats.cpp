@@ -72,6 +72,11 @@ std::vector<bool> ownedRows(const QStringList& rowTexts, const QStringList& line
 
 } // namespace
 
+std::vector<bool> ownedCatalogueRows(const QStringList& rowTexts, const QStringList& lines)
+{
+    return ownedRows(rowTexts, lines);
+}
+
 // The date is what follows the first " | " of the row; its year is the first run of exactly
 // four digits there ("November 19, 2013 - LAUNCH TITLE" gives 2013). A row without " | ", or
 // whose date holds no such run, has no year.

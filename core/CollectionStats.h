@@ -54,6 +54,10 @@ struct CollectionStats
 CollectionStats computeCollectionStats(const QStringList& rowTexts, const QStringList& lines,
                                        const std::array<ConditionLabel, 5>& labels);
 
+// For each catalogue row (row 0 never), whether it is owned as computeCollectionStats counts
+// it.
+std::vector<bool> ownedCatalogueRows(const QStringList& rowTexts, const QStringList& lines);
+
 // The year of a catalogue row's release date ("• Halo 2 | November 9, 2004" gives 2004), or
 // none for a row without a date ("• 11eyes CrossOver - (Not released").
 std::optional<int> releaseYearOf(QStringView rowText);

@@ -18,6 +18,7 @@ class QTimer;
 namespace kestrova {
 
 class AccessoriesPanel;
+class CoverActions;
 class DesktopServices;
 class FactsPanel;
 class GamesPanel;
@@ -104,6 +105,9 @@ public:
     // conflict copy of a sync client is named once. The file watcher calls it.
     void checkFilesOnDisk();
 
+    // The covers' actions (download, a picture of the user's own), for tests.
+    CoverActions* coverActions() const { return m_covers; }
+
 Q_SIGNALS:
     // A successful add or save asks the window to start the feedback run.
     void feedbackRequested();
@@ -139,6 +143,7 @@ private:
     QString newConflictCopies();
     void buildPanels();
     void connectActions();
+    void connectCovers();
     void UpdateGameTotal();
     void reportFailure(const QString& message);
 
@@ -159,6 +164,7 @@ private:
     std::unique_ptr<WishlistPanel> m_wishlist;
     std::unique_ptr<TablePanel> m_table;
     std::unique_ptr<PageFoot> m_foot;
+    CoverActions* m_covers = nullptr;
     std::function<bool()> m_mayRebuild;
     // Watches the data folder and the page's two files; changes are looked at together
     // once they settle.

@@ -38,12 +38,18 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
     cmdImport =
         makeButton(resources, "cmdImport", QStringLiteral("Import\u2026"), std::nullopt, id);
     cmdImport->setToolTip(QStringLiteral("Add the games of a spreadsheet's CSV file to this list"));
+    cmdDownloadCovers = makeButton(resources, "cmdDownloadCovers",
+                                   QStringLiteral("Download Covers\u2026"), std::nullopt, id);
+    cmdDownloadCovers->setToolTip(
+        QStringLiteral("Box art for your games from the public libretro thumbnail set"));
 
     tabEdit->setCurrentIndex(0);
 
     QObject::connect(cmdCreateBackup, &QPushButton::clicked, this,
                      &ResourcesPanel::backupRequested);
     QObject::connect(cmdImport, &QPushButton::clicked, this, &ResourcesPanel::importRequested);
+    QObject::connect(cmdDownloadCovers, &QPushButton::clicked, this,
+                     &ResourcesPanel::coverDownloadRequested);
     // The toggle acts on a click that leaves it pressed; the page releases it at once.
     QObject::connect(chkRestore, &QPushButton::clicked, this, [this](bool pressed) {
         if (pressed) {

@@ -32,6 +32,7 @@ Q_SIGNALS:
     void backupRequested();
     void restoreRequested();
     void importRequested();
+    void coverDownloadRequested();
 
 public:
     QTabWidget* tabEdit = nullptr;
@@ -44,6 +45,7 @@ public:
     QPushButton* cmdCreateBackup = nullptr;
     QPushButton* chkRestore = nullptr;
     QPushButton* cmdImport = nullptr;
+    QPushButton* cmdDownloadCovers = nullptr;
 };
 
 } // namespace kestrova

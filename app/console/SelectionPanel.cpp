@@ -1,5 +1,6 @@
 #include "app/console/SelectionPanel.h"
 
+#include "app/console/BoxArtCovers.h"
 #include "app/console/PresetSuggestions.h"
 #include "app/look/ButtonLook.h"
 #include "app/look/FixedTexts.h"
@@ -82,6 +83,27 @@ void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
         picBoxArt->setPixmap(placeholder);
     picBoxArt->setAccessibleName(BoxArtName);
     m_startPicture = picBoxArt->pixmap();
+
+    boxArtCovers = new BoxArtCovers(picBoxArt);
+    connect(boxArtCovers, &BoxArtCovers::downloadRequested, this,
+            &SelectionPanel::coverDownloadRequested);
+    connect(boxArtCovers, &BoxArtCovers::chooseRequested, this,
+            &SelectionPanel::coverChooseRequested);
+    connect(boxArtCovers, &BoxArtCovers::removeRequested, this,
+            &SelectionPanel::coverRemoveRequested);
+    connect(boxArtCovers, &BoxArtCovers::menuOpening, this, &SelectionPanel::coverMenuOpening);
+    connect(boxArtCovers, &BoxArtCovers::fileDropped, this, &SelectionPanel::coverFileDropped);
+    connect(boxArtCovers, &BoxArtCovers::imageDropped, this, &SelectionPanel::coverImageDropped);
+}
+
+void SelectionPanel::offerCoverRemoval(bool offered)
+{
+    boxArtCovers->offerRemoval(offered);
+}
+
+int SelectionPanel::pickedIndex() const
+{
+    return cboPreset->currentIndex();
 }
 
 void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)

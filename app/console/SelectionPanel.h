@@ -22,6 +22,7 @@ class QWidget;
 
 namespace kestrova {
 
+class BoxArtCovers;
 class PresetSuggestions;
 
 // The upper left of a console page: the logo, the box art of the picked catalogue row, and
@@ -37,6 +38,8 @@ public:
 
     // What an add reads.
     QString entryText() const;
+    // The drop-down's picked row (-1 for none), whatever the field now holds.
+    int pickedIndex() const;
     QString note() const;
     ConditionSlots tickedConditions() const;
 
@@ -55,6 +58,8 @@ public:
     void showBoxArt(const BoxArtPicture& shown);
     // The picture box's size: larger covers are drawn down to it.
     QSize boxArtSize() const;
+    // Whether the box art's menu offers "Remove My Cover".
+    void offerCoverRemoval(bool offered);
 
     void resetToStart();
 
@@ -66,10 +71,19 @@ Q_SIGNALS:
     void boxArtRequested(int position);
     // "Add To Wishlist" on the game field, with its text.
     void wishlistRequested(const QString& entryText);
+    // The box art's cover actions (BoxArtCovers): what the user asked for.
+    void coverDownloadRequested();
+    void coverChooseRequested();
+    void coverRemoveRequested();
+    void coverMenuOpening();
+    void coverFileDropped(const QString& path);
+    void coverImageDropped(const QImage& image);
 
 public:
     QLabel* imgBanner = nullptr;
     QLabel* picBoxArt = nullptr;
+    // Owned by picBoxArt: its context menu and the pictures dropped on it.
+    BoxArtCovers* boxArtCovers = nullptr;
     QTabWidget* tabSelect = nullptr;
     QComboBox* cboPreset = nullptr;
     // Owned by cboPreset: the catalogue rows that match the words typed into it.

@@ -72,6 +72,7 @@ inline constexpr ControlPlace ControlPlaces[] = {
     detail::everywhere(u"cmdCreateBackup", {4560, 480, 1965, 375}),
     detail::everywhere(u"chkRestore", {4560, 960, 1965, 375}),
     detail::everywhere(u"cmdImport", {4560, 1440, 1965, 375}),
+    detail::everywhere(u"cmdDownloadCovers", {2640, 960, 1800, 375}),
     // Inside tabView.
     detail::everywhere(u"rtbGames", {75, 360, 6315, 5460}),
     detail::everywhere(u"txtTotal", {75, 5800, 2100, 360}),

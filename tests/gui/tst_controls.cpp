@@ -295,6 +295,7 @@ private Q_SLOTS:
             row(page, "lblPriceGuide", "tabEdit", c);
             row(page, "lblReviewLink", "tabEdit", c);
             row(page, "chkRestore", "tabEdit", c);
+            row(page, "cmdDownloadCovers", "tabEdit", c);
             row(page, "tabView", "SSTab1", c);
             row(page, "rtbGames", "tabView", c);
             row(page, "txtTotal", "tabView", c);
