@@ -49,6 +49,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     rtbGames->setAccessibleName(QStringLiteral("Your Games"));
     txtTotal->setAccessibleName(QStringLiteral("Total"));
     m_find = new FindBar(rtbGames);
+    typeBulletWithAlt7(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
 }

@@ -9,6 +9,9 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 // The window's named colours and fonts. Every control takes its look from here, so a
 // colour or a font is written once; the condition colours are the profiles' own.
 namespace kestrova {
@@ -38,6 +41,29 @@ inline void setRoleColour(QWidget* w, QPalette::ColorRole role, const QColor& co
     QPalette pal = w->palette();
     pal.setColor(role, colour);
     w->setPalette(pal);
+}
+
+// The contrast of two colours as WCAG 2 measures it: 1 (the same) to 21 (black on white).
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Black or white, whichever reads better on the colour.
+inline QColor textColourOn(const QColor& background)
+{
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 
 // A font as the layout gives it: family, points (8.25, 9.75, ...), weight.

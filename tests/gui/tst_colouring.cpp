@@ -460,8 +460,11 @@ private Q_SLOTS:
                 c.setPosition(int(at));
                 c.setPosition(int(at + word.size()), QTextCursor::KeepAnchor);
                 QTextCharFormat f;
-                if (row.colour)
-                    f.setForeground(QColor::fromRgb(row.colour));
+                if (row.colour) {
+                    f.setBackground(QColor::fromRgb(row.colour));
+                    f.setForeground(QColor::fromRgb(
+                        row.colour == 0x0000FF || row.colour == 0x008000 ? 0xFFFFFF : 0x000000));
+                }
                 f.setFontWeight(QFont::Bold);
                 c.mergeCharFormat(f);
             }

@@ -9,6 +9,7 @@
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +19,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kestrova;
@@ -145,9 +148,11 @@ private Q_SLOTS:
     void window()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
-        QCOMPARE(m_window->minimumSize(), QSize(896, 485));
-        QCOMPARE(m_window->maximumSize(), QSize(896, 485));
-        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The designed client area, which the window shows whole at its designed size and
+        // scrolls where the screen is smaller; the window can be maximised and resized.
+        QCOMPARE(m_window->findChild<QWidget*>("clientArea")->size(), QSize(896, 485));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(m_window->maximumSize().width() > 896 && m_window->maximumSize().height() > 485);
 
         auto* strip = m_window->findChild<QTabWidget*>("SSTab1");
         QVERIFY(strip);
@@ -341,6 +346,42 @@ private Q_SLOTS:
             QCOMPARE(w->size(), expected.size());
         else
             QVERIFY(w->width() > 0 && w->height() > 0);
+    }
+
+    // The game picker's list opens as wide as its longest row, within the screen; a row
+    // that must still be cut shows whole as its tooltip.
+    void presetListWidth_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString& page : ConsolePages)
+            QTest::newRow(qPrintable(page)) << page;
+    }
+
+    void presetListWidth()
+    {
+        QFETCH(QString, page);
+        auto* picker = qobject_cast<QComboBox*>(widget(page, "cboPreset"));
+        QVERIFY(picker && picker->count() > 100);
+        guitest::bringToFront(picker);
+        picker->showPopup();
+        QAbstractItemView* list = picker->view();
+        QTRY_VERIFY(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int i = 0; i < picker->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(picker->itemText(i)));
+        const int room = picker->screen()->availableGeometry().width();
+        const int shown = list->viewport()->width();
+        QVERIFY2(shown >= std::min(widest, room - 60),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(widest)));
+        QVERIFY(list->window()->frameGeometry().width() <= room);
+        for (int i = 0; i < picker->count(); ++i) {
+            const QString text = picker->itemText(i);
+            if (metrics.horizontalAdvance(text) + 8 > shown)
+                QCOMPARE(picker->itemData(i, Qt::ToolTipRole).toString(), text);
+        }
+        picker->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
     }
 
     // What the controls show at start and how they behave, as Qt properties.
