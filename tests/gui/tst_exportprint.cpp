@@ -987,8 +987,12 @@ private Q_SLOTS:
         const QStringList printed = printedLines(pdf);
         for (const QString& entry : entries)
             QVERIFY2(printed.count(entry) == 1, qPrintable(entry));
-        const QStringList expected = QStringList{"XBOX360 Games List"} + entries +
-                                     QStringList{"", "XBOX360 Systems and Accessories", "pad"};
+        QStringList expected = QStringList{"XBOX360 Games List"} + entries +
+                               QStringList{"", "XBOX360 Systems and Accessories", "pad"};
+        // The empty line before the accessories cannot be seen where it is the last line of
+        // a page (see printedLines); where the pages break depends on the paper's margins.
+        if (printed.size() == expected.size() - 1)
+            expected.removeAt(expected.size() - 3);
         QCOMPARE(printed, expected);
     }
 

@@ -124,8 +124,10 @@ private Q_SLOTS:
     {
         QFETCH(int, role);
         const auto r = QPalette::ColorRole(role);
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        const QColor designed = fusion->standardPalette().color(r);
+        const QColor designed = kestrova::designedPalette().color(r);
+        // Light, whatever the theme.
+        QVERIFY(designed.lightness() > 150 || r == QPalette::WindowText || r == QPalette::Text ||
+                r == QPalette::ButtonText);
         QCOMPARE(QApplication::palette().color(r), designed);
         auto* add = m_window->findChild<QWidget*>("page_xbox")->findChild<QWidget*>("cmdAdd");
         QCOMPARE(QApplication::palette(add).color(r), designed);
