@@ -126,11 +126,14 @@ void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
         QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
         box->setToolTip(labels[k].text);
         box->setAccessibleName(labels[k].text);
-        // A frame in the box's own colour, dotted black while the box has focus.
+        // A frame in the box's own colour, dotted black while the box has focus. The tick is
+        // drawn on the box's colour, in black or white, whichever shows better on it.
         const QString colour = styleColour(labels[k].colour);
+        const QString tick = textColourOn(colourOf(labels[k].colour)).name();
         const QString selector = u"QCheckBox#" + box->objectName();
-        box->setStyleSheet(selector + u" { background-color: " + colour + u"; border: 1px solid " +
-                           colour + u"; } " + selector + u":focus { border: 1px dotted black; }");
+        box->setStyleSheet(selector + u" { background-color: " + colour + u"; color: " + tick +
+                           u"; border: 1px solid " + colour + u"; } " + selector +
+                           u":focus { border: 1px dotted black; }");
         chkCondition[k] = box;
     }
 }

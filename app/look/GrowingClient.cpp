@@ -21,6 +21,9 @@ QScrollArea* GrowingClient::makeScrollArea(QWidget* parent, QWidget* client, QSi
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Only a frame round the client area: a click on a picture or a label leaves the focus
+    // where it was, as on a window without it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     client->setMinimumSize(designedClient);
     scroll->setWidget(client);

@@ -1,4 +1,5 @@
 #include "app/look/FixedTexts.h"
+#include "app/look/Look.h"
 #include "app/look/Twips.h"
 #include "app/look/WindowGeometry.h"
 #include "app/shell/MainWindow.h"
@@ -382,6 +383,48 @@ private Q_SLOTS:
         }
         picker->hidePopup();
         QTRY_VERIFY(!list->isVisible());
+    }
+
+    // A ticked condition box shows its tick clearly on each box colour: the tick's pixels
+    // stand out from what lies behind them by at least 3 to 1.
+    void conditionTick_data()
+    {
+        QTest::addColumn<int>("console");
+        QTest::addColumn<int>("box");
+        for (ConsoleId c : AllConsoles)
+            for (int k = 1; k <= 5; ++k)
+                QTest::addRow("%s box %d", qPrintable(ConsolePages[int(c)]), k) << int(c) << k;
+    }
+
+    void conditionTick()
+    {
+        QFETCH(int, console);
+        QFETCH(int, box);
+        const ConsoleId id = ConsoleId(console);
+        auto* check = qobject_cast<QCheckBox*>(
+            widget(ConsolePages[console], QStringLiteral("chkCondition%1").arg(box)));
+        QVERIFY(check);
+        guitest::bringToFront(check);
+        // The box shows its colour round the tick.
+        const QColor colour = QColor::fromRgb(ProfileOf(id).conditionLabels[box - 1].colour);
+        const QImage unticked = check->grab().toImage();
+        QCOMPARE(unticked.pixelColor(0, 0).rgb() & 0xFFFFFF, colour.rgb() & 0xFFFFFF);
+        check->setChecked(true);
+        const QImage ticked = check->grab().toImage();
+        check->setChecked(false);
+        QCOMPARE(ticked.size(), unticked.size());
+        // The tick: what the tick changed; its strongest pixel against the same pixel unticked.
+        int changed = 0;
+        double strongest = 1.0;
+        for (int y = 0; y < ticked.height(); ++y)
+            for (int x = 0; x < ticked.width(); ++x)
+                if (ticked.pixel(x, y) != unticked.pixel(x, y)) {
+                    ++changed;
+                    strongest = std::max(strongest, contrastRatio(ticked.pixelColor(x, y),
+                                                                  unticked.pixelColor(x, y)));
+                }
+        QVERIFY2(changed >= 6, qPrintable(QString::number(changed)));
+        QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
     }
 
     // What the controls show at start and how they behave, as Qt properties.

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -902,15 +903,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
         QTest::addColumn<QString>("words");
-        QTest::newRow("A4") << int(QPageSize::A4) << "flea office";
-        QTest::newRow("Letter") << int(QPageSize::Letter) << "fluffy affinity";
-        QTest::newRow("A5") << int(QPageSize::A5) << "waffle flight";
+        QTest::addColumn<QString>("font"); // the program's font for the run; empty: its own
+        QTest::newRow("A4") << int(QPageSize::A4) << "flea office" << QString();
+        QTest::newRow("Letter, DejaVu Sans") << int(QPageSize::Letter) << "fluffy affinity flea"
+                                             << "DejaVu Sans";
+        QTest::newRow("A5, Liberation Serif") << int(QPageSize::A5) << "waffle flight office"
+                                              << "Liberation Serif";
     }
 
     void printOutMarginsAndWords()
     {
         QFETCH(int, paper);
         QFETCH(QString, words);
+        QFETCH(QString, font);
+        const QFont programFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(programFont); });
+        if (!font.isEmpty())
+            QApplication::setFont(QFont(font, 10));
 
         openPage(ConsoleId::Xbox);
         if (QTest::currentTestFailed())
