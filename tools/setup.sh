@@ -24,6 +24,8 @@ if [ "${1:-}" != "--program" ]; then
     clang-format
     # a virtual screen, input and screenshots
     xvfb xauth x11-utils xdotool openbox imagemagick
+    # a GTK desktop's platform theme, under whose dark theme the look must hold
+    qt6-gtk-platformtheme
     # the install and package checks, and reading printed PDF files back
     desktop-file-utils appstream dpkg-dev poppler-utils lintian man-db
     # reading exported CSV files back with Python's csv module; the window-manager close of

@@ -37,6 +37,7 @@ AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
 
     txtAccessories->setAccessibleName(QStringLiteral("Systems / Accessories"));
     m_find = new FindBar(txtAccessories);
+    typeBulletWithAlt7(txtAccessories);
     leaveWithEscape(txtAccessories, cmdSaveAccessories);
     saveWithCtrlS(systems, cmdSaveAccessories);
 }

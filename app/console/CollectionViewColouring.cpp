@@ -1,5 +1,6 @@
 #include "app/console/CollectionViewColouring.h"
 
+#include "app/look/Look.h"
 #include "core/HighlightSpans.h"
 
 #include <QColor>
@@ -23,8 +24,13 @@ const char* const ColouringName = "kestrovaCollectionColouring";
 QTextCharFormat formatOf(const HighlightSpan& run)
 {
     QTextCharFormat format;
-    if (run.colour)
-        format.setForeground(QColor::fromRgb(*run.colour));
+    // A condition word is drawn on a chip of its colour, in black or white, whichever reads
+    // better on it: yellow or orange letters on the white view could hardly be read.
+    if (run.colour) {
+        const QColor chip = QColor::fromRgb(*run.colour);
+        format.setBackground(chip);
+        format.setForeground(textColourOn(chip));
+    }
     if (run.bold)
         format.setFontWeight(QFont::Bold);
     return format;

@@ -67,6 +67,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     QObject::connect(rtbGames, &QTextEdit::customContextMenuRequested, this,
                      &GamesPanel::showContextMenu);
     m_find = new FindBar(rtbGames);
+    typeBulletWithAlt7(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
 }

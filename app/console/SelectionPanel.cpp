@@ -11,13 +11,17 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <limits>
 
 namespace kestrova {
@@ -161,11 +165,14 @@ void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
         QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
         box->setToolTip(labels[k].text);
         box->setAccessibleName(labels[k].text);
-        // A frame in the box's own colour, dotted black while the box has focus.
+        // A frame in the box's own colour, dotted black while the box has focus. The tick is
+        // drawn on the box's colour, in black or white, whichever shows better on it.
         const QString colour = styleColour(labels[k].colour);
+        const QString tick = textColourOn(colourOf(labels[k].colour)).name();
         const QString selector = u"QCheckBox#" + box->objectName();
-        box->setStyleSheet(selector + u" { background-color: " + colour + u"; border: 1px solid " +
-                           colour + u"; } " + selector + u":focus { border: 1px dotted black; }");
+        box->setStyleSheet(selector + u" { background-color: " + colour + u"; color: " + tick +
+                           u"; border: 1px solid " + colour + u"; } " + selector +
+                           u":focus { border: 1px dotted black; }");
         chkCondition[k] = box;
     }
 }
@@ -226,6 +233,29 @@ void SelectionPanel::fillPresetList(const Catalogue& rows)
     presetSuggestions->setRows(items);
     cboPreset->setCurrentIndex(-1);
     cboPreset->setEditText(PresetStartText);
+    fitListToRows(items);
+}
+
+void SelectionPanel::fitListToRows(const QStringList& items)
+{
+    // The list opens as wide as its longest row, within the screen; a row that must still
+    // be cut is cut at its end and shows whole as its tooltip.
+    QAbstractItemView* list = cboPreset->view();
+    list->setTextElideMode(Qt::ElideRight);
+    const QFontMetrics metrics(list->font());
+    const QStyle* style = list->style();
+    const int besides = 2 * list->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        4 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const QScreen* screen = cboPreset->screen();
+    const int room = screen ? screen->availableGeometry().width() : 1 << 20;
+    int widest = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const int width = metrics.horizontalAdvance(items[i]);
+        widest = std::max(widest, width);
+        cboPreset->setItemData(i, width + besides > room ? QVariant(items[i]) : QVariant(),
+                               Qt::ToolTipRole);
+    }
+    list->setMinimumWidth(std::min(widest + besides, room));
 }
 
 void SelectionPanel::showBoxArt(const BoxArtPicture& shown)

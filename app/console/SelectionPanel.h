@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -98,6 +99,7 @@ private:
     void buildBoxArt(QWidget* page, ConsoleId id);
     void buildPicker(QWidget* select, ConsoleId id);
     void buildConditions(QWidget* select, ConsoleId id);
+    void fitListToRows(const QStringList& items);
     void showCover(const QPixmap& picture, const QString& toolTip);
     void nameBoxArt();
 

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +127,58 @@ void leaveWithEscape(QWidget* editor, QWidget* next)
     leave->setContext(Qt::WidgetShortcut);
     QObject::connect(leave, &QShortcut::activated, next,
                      [next] { next->setFocus(Qt::TabFocusReason); });
+}
+
+namespace {
+
+class BulletKey : public QObject
+{
+public:
+    explicit BulletKey(QWidget* editor) : QObject(editor), m_editor(editor)
+    {
+        editor->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_editor ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isAlt7(*key))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The editor takes the key, before any shortcut of the window.
+            event->accept();
+            return true;
+        }
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QStringLiteral("\u2022"));
+        QCoreApplication::sendEvent(m_editor, &typed);
+        return true;
+    }
+
+private:
+    static bool isAlt7(const QKeyEvent& key)
+    {
+        const Qt::KeyboardModifiers held =
+            key.modifiers() &
+            (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::ShiftModifier);
+        if (held != Qt::AltModifier)
+            return false;
+        // On the number pad without Num Lock the key is Home.
+        return key.key() == Qt::Key_7 ||
+               (key.key() == Qt::Key_Home && key.modifiers().testFlag(Qt::KeypadModifier));
+    }
+
+    QWidget* m_editor;
+};
+
+} // namespace
+
+void typeBulletWithAlt7(QWidget* editor)
+{
+    new BulletKey(editor);
 }
 
 void saveWithCtrlS(QWidget* view, QPushButton* save)

@@ -17,6 +17,10 @@ void installAccessibleInterfaces();
 // tabs' own.
 void leaveWithEscape(QWidget* editor, QWidget* next);
 
+// Alt+7 (on the number pad, with or without Num Lock, or on the main row) types a bullet
+// "•" into the editor, as the help text promises; the editor takes it as typed text.
+void typeBulletWithAlt7(QWidget* editor);
+
 // Ctrl+S anywhere inside the view clicks its save button, with the button's own feedback.
 void saveWithCtrlS(QWidget* view, QPushButton* save);
 

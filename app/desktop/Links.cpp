@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -15,6 +17,8 @@ namespace kestrova {
 namespace {
 
 constexpr char LinkProperty[] = "kestrovaLink";
+// Dark enough to read on the tab's face and on white (at least 7:1).
+const QString LinkColour = QStringLiteral("#0000CC");
 
 // A label has no click of its own: a left press and a release over it make one.
 class LabelClick : public QObject
@@ -24,6 +28,17 @@ public:
         : QObject(label), m_desktop(desktop), m_label(label), m_address(std::move(address))
     {
         label->installEventFilter(this);
+        if (!label->text().isEmpty()) {
+            // A link looks like one: the link colour, underlined under the mouse, reached
+            // with Tab and opened with Enter or Space, a dotted frame while it has focus.
+            const QString selector = u"QLabel#" + label->objectName();
+            label->setStyleSheet(selector + u" { color: " + LinkColour +
+                                 u"; border: 1px solid transparent; } " + selector +
+                                 u":focus { border: 1px dotted black; }");
+            label->setFocusPolicy(Qt::TabFocus);
+            if (label->testAttribute(Qt::WA_Resized))
+                label->adjustSize();
+        }
     }
 
     void open() { openLink(m_desktop, m_label->window(), m_address); }
@@ -31,7 +46,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* label = static_cast<QLabel*>(watched);
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::Enter && !label->text().isEmpty());
+            label->setFont(font);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                open();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonPress) {
             m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -2,10 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace kestrova {
 
@@ -25,10 +29,24 @@ FileResult refused(const QPrinter& printer)
         QStringLiteral("Could not print to %1: it refused the job.").arg(printerName(printer)));
 }
 
+void keepMargins(QPrinter& printer)
+{
+    // At least 15 mm of paper round the text, and never less than the printer can print
+    // to: many printers cannot print the outer few millimetres of a sheet.
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    constexpr double Margin = 15.0;
+    const QMarginsF margins(std::max(Margin, least.left()), std::max(Margin, least.top()),
+                            std::max(Margin, least.right()), std::max(Margin, least.bottom()));
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
+}
+
 } // namespace
 
 FileResult printLines(QPrinter& printer, const QStringList& lines, QWidget* parent)
 {
+    keepMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return refused(printer);
@@ -37,6 +55,11 @@ FileResult printLines(QPrinter& printer, const QStringList& lines, QWidget* pare
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
     document.setDocumentMargin(0);
+    // Each letter its own glyph: a ligature ("fl" in "flea") would be one glyph in the PDF,
+    // and a search of the PDF for the word as typed would not find it.
+    QFont font = document.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
     document.setPlainText(lines.join(u'\n'));
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     document.setPageSize(page.size());

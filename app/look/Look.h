@@ -9,6 +9,9 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 // The window's named colours and fonts. Every control takes its look from here, so a
 // colour or a font is written once; the condition colours are the profiles' own.
 namespace kestrova {
@@ -38,6 +41,61 @@ inline void setRoleColour(QWidget* w, QPalette::ColorRole role, const QColor& co
     QPalette pal = w->palette();
     pal.setColor(role, colour);
     w->setPalette(pal);
+}
+
+// The light palette the window is drawn on, whatever the desktop's theme is (a dark theme
+// would give the buttons' fixed black captions a near-black face): Fusion's light colours.
+inline QPalette designedPalette()
+{
+    const QColor face(0xEF, 0xEF, 0xEF);
+    const QColor dark = face.darker(150);
+    const QColor mid = face.darker(130);
+    const QColor shadow = dark.darker(135);
+    const QColor grey(0xBE, 0xBE, 0xBE);
+    QPalette p(Qt::black, face, face.lighter(150), dark, mid, Qt::black, Qt::white);
+    p.setColor(QPalette::Midlight, mid.lighter(110));
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Shadow, shadow);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    p.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x70, 0x70, 0x70));
+    p.setColor(QPalette::Link, QColor(0x00, 0x00, 0xCC));
+    p.setColor(QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Text, grey);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(0xD1, 0xD1, 0xD1).darker(110));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    return p;
+}
+
+// The contrast of two colours as WCAG 2 measures it: 1 (the same) to 21 (black on white).
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Black or white, whichever reads better on the colour.
+inline QColor textColourOn(const QColor& background)
+{
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 
 // A font as the layout gives it: family, points (8.25, 9.75, ...), weight.

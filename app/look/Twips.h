@@ -11,7 +11,11 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <QVariant>
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kestrova {
 
@@ -43,19 +47,65 @@ inline void moveTw(QWidget* child, int left, int top)
     child->adjustSize();
 }
 
-// Places a control where the window's table of places (WindowGeometry.h) puts the control
-// of its objectName on the console's page; one that sizes itself is only moved there, so
-// give it its content first.
-inline void placeByName(QWidget* control, ConsoleId id = ConsoleId::Xbox)
+// The window's size beyond its designed one, which the controls that grow share out
+// (WindowGeometry.h); nothing while the window has its designed size.
+inline constexpr char ExtraSizeProperty[] = "kestrovaExtraSize";
+inline constexpr char PlaceNameProperty[] = "kestrovaPlace";
+inline constexpr char PlaceConsoleProperty[] = "kestrovaPlaceConsole";
+
+inline QSize extraSizeOf(const QWidget* control)
 {
-    const std::optional<QRect> place = placeOf(control->objectName(), id);
-    Q_ASSERT_X(place, "placeByName", "a control without a place");
+    const QWidget* top = control->window();
+    return top ? top->property(ExtraSizeProperty).toSize() : QSize();
+}
+
+// Places a control where the window's table of places puts the control called `name` on
+// the console's page, grown by the window's extra size; one that sizes itself is only moved
+// there, so give it its content first. The control keeps the name, so that it follows the
+// window when that is resized.
+inline void placeAs(QWidget* control, QStringView name, ConsoleId id = ConsoleId::Xbox)
+{
+    const std::optional<QRect> place = placeOf(name, id);
+    Q_ASSERT_X(place, "placeAs", "a control without a place");
     if (!place)
         return;
-    if (place->size().isNull())
+    control->setProperty(PlaceNameProperty, name.toString());
+    control->setProperty(PlaceConsoleProperty, static_cast<int>(id));
+    if (place->size().isNull()) {
         moveTw(control, place->x(), place->y());
-    else
-        placeTw(control, place->x(), place->y(), place->width(), place->height());
+        return;
+    }
+    const QWidget* ref = control->parentWidget() ? control->parentWidget() : control;
+    const QRect designed(twips(ref, place->x()), twips(ref, place->y()), twips(ref, place->width()),
+                         twips(ref, place->height()));
+    control->setGeometry(grownPlace(name, designed, extraSizeOf(control)));
+}
+
+// Places a control where the table puts the control of its objectName; see placeAs.
+inline void placeByName(QWidget* control, ConsoleId id = ConsoleId::Xbox)
+{
+    placeAs(control, control->objectName(), id);
+}
+
+// Gives the window of `root` its extra size and moves every control below `root` that
+// grows with it to its grown place.
+inline void growPlacedControls(QWidget* root, QSize extra)
+{
+    if (QWidget* top = root->window())
+        top->setProperty(ExtraSizeProperty, extra);
+    const QList<QWidget*> controls = root->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const QVariant name = control->property(PlaceNameProperty);
+        if (!name.isValid())
+            continue;
+        const QString placeName = name.toString();
+        const bool grows =
+            std::any_of(std::begin(ControlGrowths), std::end(ControlGrowths),
+                        [&](const ControlGrowth& row) { return row.name == placeName; });
+        if (grows)
+            placeAs(control, placeName,
+                    static_cast<ConsoleId>(control->property(PlaceConsoleProperty).toInt()));
+    }
 }
 
 namespace detail {

@@ -3,7 +3,9 @@
 #include "core/ConsoleProfile.h"
 
 #include <QRect>
+#include <QSize>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -100,6 +102,72 @@ inline constexpr ControlPlace ControlPlaces[] = {
     detail::everywhere(u"txtDonate", {120, 240, 6135, 735}),
     detail::everywhere(u"imgDonate", {6240, 160, 1755, 870}),
 };
+
+// How a control follows the window when it is larger than designed: each edge moves by its
+// share of the extra width (left, right) or height (top, bottom). A control not listed
+// keeps its designed place, as does every control at the designed size.
+struct ControlGrowth
+{
+    QStringView name;
+    double left, top, right, bottom;
+};
+
+inline constexpr ControlGrowth ControlGrowths[] = {
+    // The home tab: the strip keeps its buttons, the clock stays at its right end, the
+    // picture fills the tab.
+    {u"txtTextEQ", 0, 0, 1, 0},
+    {u"cmdHome", 1, 0, 1, 0},
+    {u"lblClock", 1, 0, 1, 0},
+    {u"imgBackground", 0, 0, 1, 1},
+
+    // A console page: the selection column keeps its place and width, the view panel takes
+    // the rest, the buttons and the bar below it stay below it.
+    {u"tabView", 0, 0, 1, 1},
+    {u"cmdPrint", 0, 1, 0.5, 1},
+    {u"cmdSave", 0.5, 1, 1, 1},
+    {u"prgFeedback", 0, 1, 1, 1},
+    {u"rtbGames", 0, 0, 1, 1},
+    {u"txtTotal", 0, 1, 0, 1},
+    {u"cmdSaveChanges", 0, 1, 1, 1},
+    {u"txtAccessories", 0, 0, 1, 1},
+    {u"cmdSaveAccessories", 0, 1, 1, 1},
+    {u"imgConsolePhoto", 0.5, 0.5, 0.5, 0.5},
+    {u"fraStats", 0, 0, 1, 1},
+
+    // The About tab: the text and the video share the width, both grow in height; the
+    // lower frames stay below them.
+    {u"fraAbout", 0, 0, 0.4, 1},
+    {u"txtAbout", 0, 0, 0.4, 1},
+    {u"fraVideo", 0.4, 0, 1, 1},
+    {u"webVideo", 0, 0, 0.6, 1},
+    {u"fraUpdate", 0, 1, 0.4, 1},
+    {u"webUpdate", 0, 0, 0.4, 0},
+    {u"fraDonate", 0.4, 1, 1, 1},
+    {u"txtDonate", 0, 0, 0.6, 0},
+    {u"imgDonate", 0.6, 0, 0.6, 0},
+};
+
+// The place of a control grown by the window's extra size (in pixels, never negative).
+inline QRect grownPlace(QStringView name, QRect designed, QSize extra)
+{
+    if (extra.width() <= 0 && extra.height() <= 0)
+        return designed;
+    const int dx = qMax(0, extra.width());
+    const int dy = qMax(0, extra.height());
+    for (const ControlGrowth& row : ControlGrowths) {
+        if (row.name != name)
+            continue;
+        const auto share = [](double part, int extraPixels) {
+            return static_cast<int>(part * extraPixels + 0.5);
+        };
+        const int left = designed.left() + share(row.left, dx);
+        const int top = designed.top() + share(row.top, dy);
+        const int right = designed.left() + designed.width() + share(row.right, dx);
+        const int bottom = designed.top() + designed.height() + share(row.bottom, dy);
+        return {left, top, right - left, bottom - top};
+    }
+    return designed;
+}
 
 // The place of the control with this objectName on the console's page (or anywhere else
 // in the window, where the console does not matter), or nothing for a name not in the table.

@@ -10,11 +10,18 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace kestrova {
 
@@ -30,6 +37,101 @@ void prepareProcess()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
+namespace {
+
+// The classes of widget a platform theme may give palettes of their own (Qt asks the theme
+// for these when it starts and whenever the theme changes).
+constexpr const char* ThemedClasses[] = {"QToolButton",
+                                         "QAbstractButton",
+                                         "QPushButton",
+                                         "QCheckBox",
+                                         "QRadioButton",
+                                         "QHeaderView",
+                                         "QAbstractItemView",
+                                         "QListView",
+                                         "QTreeView",
+                                         "QMessageBoxLabel",
+                                         "QTabBar",
+                                         "QLabel",
+                                         "QGroupBox",
+                                         "QMenu",
+                                         "QMenuBar",
+                                         "QTextEdit",
+                                         "QTextControl",
+                                         "QLineEdit",
+                                         "QComboBox",
+                                         "QComboMenuItem",
+                                         "QComboLineEdit",
+                                         "QTipLabel",
+                                         "QStatusBar",
+                                         "QDockWidgetTitle",
+                                         "QMdiSubWindowTitleBar",
+                                         "QSmallFont",
+                                         "QMiniFont",
+                                         "QPlainTextEdit"};
+
+void applyDesignedLook()
+{
+    const QPalette light = designedPalette();
+    QApplication::setPalette(light);
+    // The controls' own font, whatever the desktop's font settings are (this also drops the
+    // fonts a theme set for single classes). Also what a widget falls back to under a style
+    // sheet, as every button with a look is.
+    const QFont font = fontOf(ControlFont);
+    QApplication::setFont(font);
+    for (const char* className : ThemedClasses)
+        QApplication::setPalette(light, className);
+}
+
+bool designedLookHolds()
+{
+    const QPalette light = designedPalette();
+    if (QApplication::palette() != light)
+        return false;
+    QPushButton button;
+    QLineEdit line;
+    QTextEdit text;
+    QListWidget list;
+    QLabel label;
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{&button, &line, &text, &list, &label})
+        if (QApplication::palette(w) != light)
+            return false;
+    return QApplication::font() == fontOf(ControlFont);
+}
+
+class DesignedLookKeeper : public QObject
+{
+public:
+    explicit DesignedLookKeeper(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The theme's change reaches every window and palette; the look is set again once,
+        // after them, where the theme changed it.
+        Q_UNUSED(watched)
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ThemeChange || type == QEvent::ApplicationPaletteChange) &&
+            !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                if (!designedLookHolds())
+                    applyDesignedLook();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
+
+} // namespace
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
@@ -44,14 +146,12 @@ void prepareApplication()
     }
     // The designed look is drawn on Fusion's light palette: a dark desktop theme would give
     // the buttons' fixed black captions a near-black face, and another style other edges.
-    // Setting both here also drops what a desktop theme set for single classes of widget.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
-        QApplication::setPalette(fusion->standardPalette());
-    }
-    // The controls' own font, whatever the desktop's font settings are. Also what a widget falls
-    // back to under a style sheet, as every button with a look is.
-    QApplication::setFont(fontOf(ControlFont));
+    applyDesignedLook();
+    // A desktop theme (GTK's through its platform theme) sets its palettes and fonts again
+    // whenever it changes, also a moment after the start: the designed ones follow at once.
+    new DesignedLookKeeper(qApp);
     // The looks of the buttons whose colour shows, picked by each button's "look" property.
     qApp->setStyleSheet(buttonLookStyleSheet());
     installAccessibleInterfaces();

@@ -3,6 +3,7 @@
 #include "app/console/ConsolePage.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/Links.h"
+#include "app/look/GrowingClient.h"
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
 #include "app/shell/UnsavedLists.h"
@@ -11,6 +12,7 @@
 #include "app/Version.h"
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
+#include "core/WindowSettings.h"
 #include "dashboard/ClockAndFacts.h"
 #include "dashboard/FeedbackAnimation.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,17 +50,13 @@ void MainWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
     setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
-    // Fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     setFont(fontOf(ControlFont));
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    setCentralWidget(client);
-    setFixedSize(twips(this, ClientWidthTw), twips(this, ClientHeightTw));
+    QWidget* client = makeClientArea();
 
     SSTab1 = new QTabWidget(client);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -65,6 +64,8 @@ void MainWindow::buildWindow()
     // The home tab's strip starts right under the captions.
     setCaptionRowHeight(SSTab1, 285);
     SSTab1->setGeometry(0, 0, twips(this, ClientWidthTw), twips(this, TabStripHeightTw));
+    new GrowingClient(client, SSTab1, designedClientSize(),
+                      QSize(twips(this, ClientWidthTw), twips(this, TabStripHeightTw)));
 
     m_home = new HomeTab(m_desktop, m_dataFolder, SSTab1);
     SSTab1->addTab(m_home, QStringLiteral("Kestrova"));
@@ -97,6 +98,56 @@ void MainWindow::buildWindow()
         facts[static_cast<std::size_t>(id)] = {
             page(id)->findChild<QLabel*>(QStringLiteral("lblFact1")), &ProfileOf(id)};
     m_clock = new ClockAndFacts(m_home->clockLabel(), facts, this);
+    restoreWindowSettings();
+}
+
+QSize MainWindow::designedClientSize() const
+{
+    return {twips(this, ClientWidthTw), twips(this, ClientHeightTw)};
+}
+
+QWidget* MainWindow::makeClientArea()
+{
+    // The client area keeps at least its designed size: a smaller window (a small screen)
+    // scrolls it, a larger one grows the controls that take the extra room.
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(GrowingClient::makeScrollArea(this, client, designedClientSize()));
+    resize(designedClientSize());
+    return client;
+}
+
+void MainWindow::restoreWindowSettings()
+{
+    // A missing or damaged file leaves the designed size.
+    const std::optional<WindowSettings> kept = WindowSettings::read(WindowSettings::defaultPath());
+    if (!kept)
+        return;
+    resize(kept->size);
+    if (kept->maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::saveWindowSettings() const
+{
+    // Not being able to keep the size costs the user nothing but the size: no message.
+    const QSize normal = isMaximized() ? normalGeometry().size() : size();
+    WindowSettings{normal.isValid() ? normal : size(), isMaximized()}.write(
+        WindowSettings::defaultPath());
+}
+
+void MainWindow::fitIntoScreen()
+{
+    // On a screen smaller than the window, the window (its frame too, once it has one)
+    // fits the screen's free area so that its title bar and close box stay in reach.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = area.size() - frame;
+    if (width() > room.width() || height() > room.height())
+        resize(qMin(width(), room.width()), qMin(height(), room.height()));
 }
 
 void MainWindow::loadPages(ConsolePage::LoadStep step)
@@ -177,10 +228,15 @@ void MainWindow::centreOnScreen()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    fitIntoScreen();
+    if (isMaximized() || isFullScreen())
+        return;
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    // Centred, but never with the title bar outside the screen's free area.
+    const QRect free = screen->availableGeometry();
+    move(qMax(free.left(), area.x() + (area.width() - outer.width()) / 2),
+         qMax(free.top(), area.y() + (area.height() - outer.height()) / 2));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -221,6 +277,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
                 w->close();
         }
     }
+    saveWindowSettings();
     QMainWindow::closeEvent(event);
 }
 

@@ -54,6 +54,12 @@ private:
     // front, the user told.
     void rebuildAfterRestore(ConsoleId id);
     void centreOnScreen();
+    // The window's size: its client area, kept from the last run, fitted to the screen.
+    QSize designedClientSize() const;
+    QWidget* makeClientArea();
+    void restoreWindowSettings();
+    void saveWindowSettings() const;
+    void fitIntoScreen();
     void centreOnceFramed(int triesLeft);
 
     DesktopServices& m_desktop;

@@ -131,8 +131,7 @@ void AboutTab::showLoadingNotes()
         pane.loading = new QLabel(QStringLiteral("Loading\u2026"), pane.frame);
         pane.loading->setObjectName(QString::fromLatin1(pane.name) + QStringLiteral("Loading"));
         pane.loading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QRect place = placeOf(QString::fromLatin1(pane.name)).value_or(QRect());
-        placeTw(pane.loading, place.x(), place.y(), place.width(), place.height());
+        placeAs(pane.loading, QString::fromLatin1(pane.name));
         pane.loading->show();
         // The note goes when the pane's first page is there (or the note that replaces
         // the pane): only that first page counts.
@@ -160,20 +159,18 @@ void AboutTab::makePane(Pane& pane)
 {
     const QUrl start = startAddress(pane.name);
     const QString name = QString::fromLatin1(pane.name);
-    // A note stands where the pane would.
-    const QRect place = placeOf(name).value_or(QRect());
     QString why = webEngineBlocker();
     WebPaneFactory* factory = why.isEmpty() ? webPaneFactory(&why) : nullptr;
     if (factory) {
         pane.shown = factory->createPane(pane.frame, name, start);
-        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        placeAs(pane.shown, name);
         // The engine loads only what shows: the pane shows at once, with a note of its own
         // over the view until the first page is there.
         pane.shown->show();
         connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
     } else {
         pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, start);
-        placeTw(pane.shown, place.x(), place.y(), place.width(), place.height());
+        placeAs(pane.shown, name);
         pane.shown->show();
         pane.loading->deleteLater();
     }

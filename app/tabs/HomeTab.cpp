@@ -43,8 +43,9 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
     imgBackground = new QLabel(home);
     imgBackground->setObjectName(QStringLiteral("imgBackground"));
     placeByName(imgBackground);
-    showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+    showArtwork(QStringLiteral(":/ui/home.png"));
     imgBackground->setAccessibleName(QStringLiteral("Kestrova"));
+    imgBackground->installEventFilter(this);
 
     chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
     chkloop->setCheckable(true);
@@ -168,7 +169,7 @@ void HomeTab::showBackground(const QString& path)
     // A picture that cannot be read leaves the one shown before.
     if (QPixmap(path).isNull())
         return;
-    showPicture(imgBackground, path, Qt::AlignLeft | Qt::AlignTop);
+    showArtwork(path);
 }
 
 void HomeTab::resetToStart()
@@ -180,11 +181,37 @@ void HomeTab::resetToStart()
     chkloop->setChecked(false);
     chkloop->setText(QStringLiteral("Loop"));
     txtTextEQ->show();
-    showPicture(imgBackground, QStringLiteral(":/ui/home.png"), Qt::AlignLeft | Qt::AlignTop);
+    showArtwork(QStringLiteral(":/ui/home.png"));
+}
+
+void HomeTab::showArtwork(const QString& path)
+{
+    // At the designed size the picture shows as drawn; in a larger window it shows larger,
+    // whole, in the middle of the tab.
+    m_artwork = path;
+    const QSize room = imgBackground->size();
+    const QWidget* ref = imgBackground->parentWidget();
+    const QRect designed = *placeOf(imgBackground->objectName());
+    if (room.width() <= twips(ref, designed.width()) &&
+        room.height() <= twips(ref, designed.height())) {
+        showPicture(imgBackground, path, Qt::AlignLeft | Qt::AlignTop);
+        return;
+    }
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return;
+    imgBackground->setAlignment(Qt::AlignCenter);
+    imgBackground->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool HomeTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == imgBackground && event->type() == QEvent::Resize && Line5) {
+        // The grey rule under the strip runs across the whole tab.
+        Line5->resize(imgBackground->parentWidget()->width(), Line5->height());
+        if (!m_artwork.isEmpty())
+            showArtwork(m_artwork);
+    }
     if (watched == cboMusic && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

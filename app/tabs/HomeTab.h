@@ -36,12 +36,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showArtwork(const QString& path);
     void connectPlayer();
     void chooseTrack(int row);
     void stopMusic();
     void showBackground(const QString& path);
 
     QString m_appFolder;
+    QString m_artwork; // the picture the home tab shows
     MusicPlayer* m_music = nullptr;
     QPushButton* chkloop = nullptr;
     QComboBox* cboMusic = nullptr;

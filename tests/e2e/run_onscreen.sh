@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Qt test program on a virtual X screen of its own with a window manager, as the
 # program runs on a desktop.
-# Usage: run_onscreen.sh TEST_PROGRAM [ARGUMENTS...]
+# Usage: [KESTROVA_SCREEN=WIDTHxHEIGHT] run_onscreen.sh TEST_PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
 # shellcheck source=tests/e2e/xsession.sh
@@ -9,6 +9,6 @@ set -euo pipefail
 
 export XDG_DATA_HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-start_screen 1280x1024
+start_screen "${KESTROVA_SCREEN:-1280x1024}"
 start_window_manager
 "$@"

@@ -16,6 +16,7 @@
         kestrova::prepareProcess();                                                                \
         QTemporaryDir home;                                                                        \
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());                                       \
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());       \
         QApplication app(argc, argv);                                                              \
         kestrova::prepareApplication();                                                            \
         TestClass tc;                                                                              \

@@ -7,17 +7,18 @@
 #include <QTextCharFormat>
 
 // One letter per character for the look the view draws: '.' plain, 'B' bold without
-// colour, R U Y G O for bold red, blue, yellow, green, orange; a line break stays one.
+// colour, R U Y G O for bold on a red, blue, yellow, green, orange chip (lower case: not
+// bold); a line break stays one.
 inline QChar letterFor(const QTextCharFormat& format, QChar ch)
 {
     if (ch == u'\n')
         return ch;
     const bool bold = format.fontWeight() == QFont::Bold;
-    const bool coloured = format.hasProperty(QTextFormat::ForegroundBrush);
+    const bool coloured = format.hasProperty(QTextFormat::BackgroundBrush);
     if (!coloured)
         return bold ? u'B' : (format.fontWeight() == QFont::Normal ? u'.' : u'?');
     QChar letter = u'?';
-    switch (format.foreground().color().rgb() & 0xFFFFFF) {
+    switch (format.background().color().rgb() & 0xFFFFFF) {
     case 0xFF0000:
         letter = u'R';
         break;

@@ -1,4 +1,5 @@
 #include "app/console/CollectionViewColouring.h"
+#include "app/look/Look.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/gui/ViewLooks.h"
 
@@ -437,6 +438,43 @@ private Q_SLOTS:
     }
 
     // A large view gets what styling one occurrence at a time through the document gives.
+    // Every condition word reads well on the view: drawn on a chip of its colour, its
+    // letters and the chip differ by at least 4.5 to 1 on the screen.
+    void conditionWordsReadable_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QRgb>("chip");
+        QTest::newRow("Disc Only") << "Disc Only" << QRgb(0xFF0000);
+        QTest::newRow("Disc & Manual") << "Disc & Manual" << QRgb(0x0000FF);
+        QTest::newRow("Disc & Case") << "Disc & Case" << QRgb(0xFFFF00);
+        QTest::newRow("Complete") << "* Complete *" << QRgb(0x008000);
+        QTest::newRow("Sealed") << "* Sealed *" << QRgb(0xFF8000);
+    }
+
+    void conditionWordsReadable()
+    {
+        QFETCH(QString, word);
+        QFETCH(QRgb, chip);
+        QTextEdit view;
+        showLikeTheGamesView(view);
+        loadColoured(view, QStringLiteral("\u2022 Halo 2 | November 9, 2004 | ") + word, false);
+        QCoreApplication::processEvents();
+        const QImage image = view.viewport()->grab().toImage();
+        // The chip: the pixels of its colour; the letters: the others inside its bounds.
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (chip & 0xFFFFFF))
+                    bounds |= QRect(x, y, 1, 1);
+        QVERIFY2(bounds.width() > 20 && bounds.height() > 6, "no chip behind the word");
+        double strongest = 1.0;
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+            for (int x = bounds.left(); x <= bounds.right(); ++x)
+                strongest = std::max(strongest,
+                                     contrastRatio(image.pixelColor(x, y), QColor::fromRgb(chip)));
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+    }
+
     void sameAsStylingEachOccurrence()
     {
         const QString text = generatedList(1500, 7);
@@ -460,8 +498,11 @@ private Q_SLOTS:
                 c.setPosition(int(at));
                 c.setPosition(int(at + word.size()), QTextCursor::KeepAnchor);
                 QTextCharFormat f;
-                if (row.colour)
-                    f.setForeground(QColor::fromRgb(row.colour));
+                if (row.colour) {
+                    f.setBackground(QColor::fromRgb(row.colour));
+                    f.setForeground(QColor::fromRgb(
+                        row.colour == 0x0000FF || row.colour == 0x008000 ? 0xFFFFFF : 0x000000));
+                }
                 f.setFontWeight(QFont::Bold);
                 c.mergeCharFormat(f);
             }

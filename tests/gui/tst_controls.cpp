@@ -1,4 +1,5 @@
 #include "app/look/FixedTexts.h"
+#include "app/look/Look.h"
 #include "app/look/Twips.h"
 #include "app/look/WindowGeometry.h"
 #include "app/shell/MainWindow.h"
@@ -9,6 +10,7 @@
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +20,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kestrova;
@@ -145,9 +149,11 @@ private Q_SLOTS:
     void window()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
-        QCOMPARE(m_window->minimumSize(), QSize(896, 485));
-        QCOMPARE(m_window->maximumSize(), QSize(896, 485));
-        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The designed client area, which the window shows whole at its designed size and
+        // scrolls where the screen is smaller; the window can be maximised and resized.
+        QCOMPARE(m_window->findChild<QWidget*>("clientArea")->size(), QSize(896, 485));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(m_window->maximumSize().width() > 896 && m_window->maximumSize().height() > 485);
 
         auto* strip = m_window->findChild<QTabWidget*>("SSTab1");
         QVERIFY(strip);
@@ -342,6 +348,84 @@ private Q_SLOTS:
             QCOMPARE(w->size(), expected.size());
         else
             QVERIFY(w->width() > 0 && w->height() > 0);
+    }
+
+    // The game picker's list opens as wide as its longest row, within the screen; a row
+    // that must still be cut shows whole as its tooltip.
+    void presetListWidth_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString& page : ConsolePages)
+            QTest::newRow(qPrintable(page)) << page;
+    }
+
+    void presetListWidth()
+    {
+        QFETCH(QString, page);
+        auto* picker = qobject_cast<QComboBox*>(widget(page, "cboPreset"));
+        QVERIFY(picker && picker->count() > 100);
+        guitest::bringToFront(picker);
+        picker->showPopup();
+        QAbstractItemView* list = picker->view();
+        QTRY_VERIFY(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int i = 0; i < picker->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(picker->itemText(i)));
+        const int room = picker->screen()->availableGeometry().width();
+        const int shown = list->viewport()->width();
+        QVERIFY2(shown >= std::min(widest, room - 60),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(widest)));
+        QVERIFY(list->window()->frameGeometry().width() <= room);
+        for (int i = 0; i < picker->count(); ++i) {
+            const QString text = picker->itemText(i);
+            if (metrics.horizontalAdvance(text) + 8 > shown)
+                QCOMPARE(picker->itemData(i, Qt::ToolTipRole).toString(), text);
+        }
+        picker->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    // A ticked condition box shows its tick clearly on each box colour: the tick's pixels
+    // stand out from what lies behind them by at least 3 to 1.
+    void conditionTick_data()
+    {
+        QTest::addColumn<int>("console");
+        QTest::addColumn<int>("box");
+        for (ConsoleId c : AllConsoles)
+            for (int k = 1; k <= 5; ++k)
+                QTest::addRow("%s box %d", qPrintable(ConsolePages[int(c)]), k) << int(c) << k;
+    }
+
+    void conditionTick()
+    {
+        QFETCH(int, console);
+        QFETCH(int, box);
+        const ConsoleId id = ConsoleId(console);
+        auto* check = qobject_cast<QCheckBox*>(
+            widget(ConsolePages[console], QStringLiteral("chkCondition%1").arg(box)));
+        QVERIFY(check);
+        guitest::bringToFront(check);
+        // The box shows its colour round the tick.
+        const QColor colour = QColor::fromRgb(ProfileOf(id).conditionLabels[box - 1].colour);
+        const QImage unticked = check->grab().toImage();
+        QCOMPARE(unticked.pixelColor(0, 0).rgb() & 0xFFFFFF, colour.rgb() & 0xFFFFFF);
+        check->setChecked(true);
+        const QImage ticked = check->grab().toImage();
+        check->setChecked(false);
+        QCOMPARE(ticked.size(), unticked.size());
+        // The tick: what the tick changed; its strongest pixel against the same pixel unticked.
+        int changed = 0;
+        double strongest = 1.0;
+        for (int y = 0; y < ticked.height(); ++y)
+            for (int x = 0; x < ticked.width(); ++x)
+                if (ticked.pixel(x, y) != unticked.pixel(x, y)) {
+                    ++changed;
+                    strongest = std::max(strongest, contrastRatio(ticked.pixelColor(x, y),
+                                                                  unticked.pixelColor(x, y)));
+                }
+        QVERIFY2(changed >= 6, qPrintable(QString::number(changed)));
+        QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
     }
 
     // What the controls show at start and how they behave, as Qt properties.

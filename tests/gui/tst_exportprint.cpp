@@ -10,9 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -893,6 +896,85 @@ private Q_SLOTS:
         QCOMPARE(rtbGames->toPlainText(), QStringLiteral("an unsaved game\n"));
     }
 
+    // The print-out keeps 15 mm of paper round its text on every paper size, and its
+    // words are the letters typed, each its own glyph (no ligature for "fl", "ffi", ...),
+    // so that a search of the PDF finds them.
+    void printOutMarginsAndWords_data()
+    {
+        QTest::addColumn<int>("paper"); // a QPageSize::PageSizeId
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("font"); // the program's font for the run; empty: its own
+        QTest::newRow("A4") << int(QPageSize::A4) << "flea office" << QString();
+        QTest::newRow("Letter, DejaVu Sans") << int(QPageSize::Letter) << "fluffy affinity flea"
+                                             << "DejaVu Sans";
+        QTest::newRow("A5, Liberation Serif") << int(QPageSize::A5) << "waffle flight office"
+                                              << "Liberation Serif";
+    }
+
+    void printOutMarginsAndWords()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, words);
+        QFETCH(QString, font);
+        const QFont programFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(programFont); });
+        if (!font.isEmpty())
+            QApplication::setFont(QFont(font, 10));
+
+        openPage(ConsoleId::Xbox);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList wide;
+        for (int i = 0; i < 40; ++i)
+            wide << QStringLiteral("wide%1").arg(i);
+        typeAccessories(words + u'\n' + wide.join(u' '));
+        const QString pdf = chosen(QStringLiteral("margins.pdf"));
+        testsupport::testDesktop().setPrintDialogHandler([pdf, paper](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+            // What a print dialog leaves: the printer's own small margins.
+            printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);
+            return true;
+        });
+
+        click(cmdPrint);
+        QVERIFY(messages.isEmpty());
+
+        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, "-"});
+        for (const QString& word : words.split(u' '))
+            QVERIFY2(text.contains(word), qPrintable(text.left(400)));
+
+        // Every word box at least 15 mm (42.5 points) inside the paper's edges.
+        QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
+        constexpr double Margin = 15.0 / 25.4 * 72.0 - 0.5;
+        double width = 0, height = 0;
+        int boxes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("page")) {
+                width = a.value("width").toDouble();
+                height = a.value("height").toDouble();
+            } else if (xml.name() == QLatin1String("word")) {
+                ++boxes;
+                const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+                                 QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+                const QString where = xml.readElementText() + QStringLiteral(" at %1,%2 - %3,%4")
+                                                                  .arg(box.left())
+                                                                  .arg(box.top())
+                                                                  .arg(box.right())
+                                                                  .arg(box.bottom());
+                QVERIFY2(box.left() >= Margin && box.top() >= Margin &&
+                             box.right() <= width - Margin && box.bottom() <= height - Margin,
+                         qPrintable(where));
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(boxes > 40);
+    }
+
     // A long list runs over several pages, in order, every entry once.
     void longListOverSeveralPages()
     {
@@ -914,8 +996,12 @@ private Q_SLOTS:
         const QStringList printed = printedLines(pdf);
         for (const QString& entry : entries)
             QVERIFY2(printed.count(entry) == 1, qPrintable(entry));
-        const QStringList expected = QStringList{"XBOX360 Games List"} + entries +
-                                     QStringList{"", "XBOX360 Systems and Accessories", "pad"};
+        QStringList expected = QStringList{"XBOX360 Games List"} + entries +
+                               QStringList{"", "XBOX360 Systems and Accessories", "pad"};
+        // The empty line before the accessories cannot be seen where it is the last line of
+        // a page (see printedLines); where the pages break depends on the paper's margins.
+        if (printed.size() == expected.size() - 1)
+            expected.removeAt(expected.size() - 3);
         QCOMPARE(printed, expected);
     }
 

@@ -236,6 +236,63 @@ private Q_SLOTS:
         }
     }
 
+    // The links look and behave like links: their text in the link colour, underlined
+    // while the mouse is over them, a pointing hand, reached with Tab and framed while
+    // they have focus, opened with Enter.
+    void linksLookLikeLinks_data() { linksAreLinks_data(); }
+
+    void linksLookLikeLinks()
+    {
+        QFETCH(QString, label);
+        const ConsoleId id = ConsoleId::Xbox360;
+        mainTabs()->setCurrentWidget(m_window->page(id));
+        auto* edit = onPage<QTabWidget>(id, "tabEdit");
+        edit->setCurrentIndex(1);
+        auto* link = m_window->page(id)->findChild<QLabel*>(label);
+        QVERIFY(link);
+        QTRY_VERIFY(link->isVisible());
+
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        // Pixels of the link's blue, and grey to black ones (the dotted frame is smoothed).
+        const auto count = [](const QImage& image, bool blue) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += blue ? c.blue() > 150 && c.red() < 100 && c.green() < 100
+                              : c.red() < 160 && c.green() < 160 && c.blue() < 160;
+                }
+            return n;
+        };
+        const QImage plain = link->grab().toImage();
+        QVERIFY2(count(plain, true) > 10, "the text is not in the link colour");
+
+        QVERIFY(!link->font().underline());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(link, &enter);
+        QVERIFY(link->font().underline());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(link, &leave);
+        QVERIFY(!link->font().underline());
+
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(link->hasFocus());
+        const QImage focused = link->grab().toImage();
+
+        QVERIFY2(count(focused, false) > count(plain, false) + 10, "no focus frame");
+
+        int opened = 0;
+        testsupport::testDesktop().setAddressOpener([&opened](const QUrl&) {
+            ++opened;
+            return true;
+        });
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        testsupport::testDesktop().setAddressOpener({});
+        edit->setCurrentIndex(0);
+    }
+
     // Tab stays text in the editors; Escape goes on to the view's own button, without
     // switching a tab.
     void escapeLeavesEditor_data()
@@ -277,6 +334,64 @@ private Q_SLOTS:
         // Undo what the test typed, for the tests after.
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+    // Alt+7 types a bullet in the editors, from the main row and from the number pad (where
+    // the key is Home without Num Lock); the editor's undo takes it back.
+    void alt7TypesBullet_data()
+    {
+        QTest::addColumn<ConsoleId>("id");
+        QTest::addColumn<int>("viewTab");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct
+        {
+            const char* name;
+            int key;
+            int modifiers;
+        } keys[] = {
+            {"main row", Qt::Key_7, Qt::AltModifier},
+            {"number pad", Qt::Key_7, Qt::AltModifier | Qt::KeypadModifier},
+            {"number pad, no Num Lock", Qt::Key_Home, Qt::AltModifier | Qt::KeypadModifier}};
+        for (ConsoleId id : {ConsoleId::Xbox, ConsoleId::XboxOne}) {
+            const QByteArray console = consoleKey(id).toLatin1();
+            for (const auto& k : keys) {
+                QTest::addRow("%s games, %s", console.constData(), k.name)
+                    << id << 0 << "rtbGames" << k.key << k.modifiers;
+                QTest::addRow("%s accessories, %s", console.constData(), k.name)
+                    << id << 1 << "txtAccessories" << k.key << k.modifiers;
+            }
+        }
+    }
+
+    void alt7TypesBullet()
+    {
+        QFETCH(ConsoleId, id);
+        QFETCH(int, viewTab);
+        QFETCH(QString, editor);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        showView(id, viewTab);
+        auto* edit = m_window->page(id)->findChild<QWidget*>(editor);
+        QVERIFY(edit);
+        const auto text = [edit] {
+            return qobject_cast<QTextEdit*>(edit)
+                       ? qobject_cast<QTextEdit*>(edit)->toPlainText()
+                       : qobject_cast<QPlainTextEdit*>(edit)->toPlainText();
+        };
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        const QString before = text();
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClicks(edit, QStringLiteral("b"));
+        QVERIFY2(text().contains(QStringLiteral("a\u2022b")), qPrintable(text()));
+        QVERIFY(!text().contains(u'7'));
+        // Undo what the test typed, for the tests after.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(text(), before);
     }
 
     // Ctrl+S in a view saves that view, with its button's caption and colour, and only it.

@@ -1,5 +1,6 @@
 // The designed look under a dark desktop theme with its own fonts: the theme's palette,
 // style and fonts are in place before the program prepares itself, as a desktop gives them.
+#include "app/desktop/MessageBoxes.h"
 #include "app/look/Look.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
@@ -7,12 +8,18 @@
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -89,6 +96,7 @@ class TestTheme : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QPrinter> printer;
 
 private Q_SLOTS:
     void initTestCase()
@@ -116,8 +124,10 @@ private Q_SLOTS:
     {
         QFETCH(int, role);
         const auto r = QPalette::ColorRole(role);
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        const QColor designed = fusion->standardPalette().color(r);
+        const QColor designed = kestrova::designedPalette().color(r);
+        // Light, whatever the theme.
+        QVERIFY(designed.lightness() > 150 || r == QPalette::WindowText || r == QPalette::Text ||
+                r == QPalette::ButtonText);
         QCOMPARE(QApplication::palette().color(r), designed);
         auto* add = m_window->findChild<QWidget*>("page_xbox")->findChild<QWidget*>("cmdAdd");
         QCOMPARE(QApplication::palette(add).color(r), designed);
@@ -142,6 +152,9 @@ private Q_SLOTS:
                                                << "Mint";
             QTest::addRow("%s cboPreset", page) << page << "cboPreset"
                                                 << "Halo 2";
+            // The condition legend, and My Stats' list of the games not yet owned.
+            QTest::addRow("%s imgLegend", page) << page << "imgLegend" << QString();
+            QTest::addRow("%s lstNotOwned", page) << page << "lstNotOwned" << QString();
         }
         QTest::addRow("home cmdHome") << "tabHome"
                                       << "cmdHome" << QString();
@@ -168,6 +181,9 @@ private Q_SLOTS:
             line->setText(text);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             combo->setEditText(text);
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+            QVERIFY(list->model()->rowCount() > 0);
+            drawn = list->viewport();
         }
         QCoreApplication::processEvents();
         const QImage image = drawn->grab().toImage();
@@ -177,6 +193,62 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
         // Light, as designed, not the theme's dark.
         QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
+    }
+
+    // The dialogs the program opens draw on the designed light palette too.
+    void readableDialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("question") << "question";
+        QTest::newRow("save dialog") << "save dialog";
+        QTest::newRow("print dialog") << "print dialog";
+    }
+
+    void readableDialogs()
+    {
+        QFETCH(QString, dialog);
+        std::unique_ptr<QDialog> shown;
+        QWidget* drawn = nullptr;
+        if (dialog == "message box" || dialog == "question") {
+            auto box = std::make_unique<QMessageBox>(
+                dialog == "question" ? QMessageBox::Question : QMessageBox::Warning, appTitle(),
+                QStringLiteral("The games list could not be saved."),
+                dialog == "question"
+                    ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                    : QMessageBox::Ok,
+                m_window.get());
+            drawn = box->findChild<QLabel*>("qt_msgbox_label");
+            shown = std::move(box);
+        } else if (dialog == "save dialog") {
+            auto files = std::make_unique<QFileDialog>(m_window.get(), QStringLiteral("Save"),
+                                                       QDir::tempPath());
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            files->setAcceptMode(QFileDialog::AcceptSave);
+            drawn = files->findChild<QLineEdit*>("fileNameEdit");
+            shown = std::move(files);
+        } else {
+            printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            shown = std::make_unique<QPrintDialog>(printer.get(), m_window.get());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        if (auto* line = qobject_cast<QLineEdit*>(drawn))
+            line->setText(QStringLiteral("XBOX.txt"));
+        if (!drawn)
+            drawn = shown.get();
+        QCoreApplication::processEvents();
+        const QImage image = drawn->grab().toImage();
+        QColor background;
+        const double ratio = textContrast(image, image.rect().adjusted(3, 3, -3, -3), &background);
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
+        QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
+        // The dialog's own face is the designed light one.
+        QVERIFY2(shown->palette().color(QPalette::Window).lightness() > 150,
+                 qPrintable(shown->palette().color(QPalette::Window).name()));
+        shown->close();
     }
 
     // The desktop's fonts do not reach the designed controls.
@@ -211,6 +283,7 @@ int main(int argc, char** argv)
     kestrova::prepareProcess();
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     QApplication app(argc, argv);
     // What a dark desktop theme with its own fonts has set by now.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
