@@ -4,6 +4,7 @@
 #include "core/ConsoleProfile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -55,6 +56,9 @@ private:
     void rebuildAfterRestore(ConsoleId id);
     void centreOnScreen();
     void centreOnceFramed(int triesLeft);
+    // The keyboard focus back where the user had it before a rebuild, with the tabs in front
+    // that show it, if it lies on the page in front.
+    void keepFocusOn(QWidget* focused);
 
     DesktopServices& m_desktop;
     const QString m_dataFolder;
