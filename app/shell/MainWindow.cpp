@@ -178,19 +178,21 @@ void MainWindow::reload()
 
 void MainWindow::keepFocusOn(QWidget* focused)
 {
-    // Only on the page in front. The rebuild turned the panels' tabs back to their first;
-    // those on the way to the widget come to the front again, as the user had them.
+    // Only on the page in front. Where the rebuild has turned a panel back to its first tab
+    // and so hidden the widget, that panel's row of tabs takes the focus: the nearest place
+    // to it that shows.
     QWidget* page = SSTab1->currentWidget();
     if (!focused || !page || !page->isAncestorOf(focused))
         return;
+    QWidget* target = focused;
     for (QWidget* w = focused; w != page; w = w->parentWidget()) {
         QWidget* stack = w->parentWidget();
         auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(w) >= 0)
-            tabs->setCurrentWidget(w);
+        if (tabs && tabs->indexOf(w) >= 0 && tabs->currentWidget() != w)
+            target = tabs->tabBar();
     }
-    if (focused->isVisible() && focused->isEnabled() && focused->focusPolicy() != Qt::NoFocus)
-        focused->setFocus(Qt::OtherFocusReason);
+    if (target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::centreOnScreen()

@@ -56,8 +56,8 @@ private:
     void rebuildAfterRestore(ConsoleId id);
     void centreOnScreen();
     void centreOnceFramed(int triesLeft);
-    // The keyboard focus back where the user had it before a rebuild, with the tabs in front
-    // that show it, if it lies on the page in front.
+    // The keyboard focus back where the user had it before a rebuild, if it lies on the page
+    // in front.
     void keepFocusOn(QWidget* focused);
 
     DesktopServices& m_desktop;
