@@ -28,10 +28,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace kestrova;
 
@@ -297,20 +300,23 @@ void BM_StartAgainstBaseline(benchmark::State& state)
     state.counters["peak_ratio"] = stepPeak / basePeak;
 }
 
-// One fresh process per measure: the engine starts only once in a process.
+// One fresh process per measure: the engine starts only once in a process. Besides the
+// time and memory, the longest time the window did not come back to its event loop while
+// the tab started its panes: that long it neither painted nor answered input.
 void BM_AboutTabToPanesShown(benchmark::State& state)
 {
     writeLists();
-    double before = 0, after = 0, rss = 0;
+    double before = 0, after = 0, rss = 0, stall = 0, longest = 0;
     for (auto _ : state) {
         QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {"--about-child"});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
             state.SkipWithError("the About tab did not show both pages");
             return;
         }
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 4) {
+        if (figures.size() != 5) {
             state.SkipWithError("unexpected report");
             return;
         }
@@ -318,12 +324,49 @@ void BM_AboutTabToPanesShown(benchmark::State& state)
         before += figures[1].toDouble();
         after += figures[2].toDouble();
         rss += figures[3].toDouble();
+        stall += figures[4].toDouble();
+        longest = std::max(longest, figures[4].toDouble());
     }
     const double n = double(state.iterations());
     state.counters["peak_before_MiB"] = before / n;
     state.counters["peak_after_MiB"] = after / n;
     state.counters["rss_after_MiB"] = rss / n;
+    state.counters["stall_ms"] = stall / n;
+    state.counters["stall_max_ms"] = longest;
 }
+
+// Asks for a tick every few milliseconds and keeps the longest wait beyond that between two
+// ticks: the longest time the thread was held up away from its event loop.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(TickMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_last = m_clock.nsecsElapsed();
+        m_timer.start();
+    }
+
+    double longestMs() const
+    {
+        const qint64 sinceLast = m_clock.nsecsElapsed() - m_last;
+        return std::max(0.0, double(std::max(m_longest, sinceLast)) / 1e6 - TickMs);
+    }
+
+private:
+    static constexpr int TickMs = 5;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 // The child's side: the window up as after a start, then a click on the About tab.
 int aboutChild(int argc, char** argv)
@@ -346,14 +389,21 @@ int aboutChild(int argc, char** argv)
     QObject::connect(about, &AboutTab::panesShown, [&shown] { shown = true; });
     QElapsedTimer clock;
     clock.start();
+    std::optional<StallProbe> probe(std::in_place);
+    // When each step of the start was done, to the benchmark's error output.
+    QObject::connect(about, &AboutTab::startStepDone, [&clock](const QString& step) {
+        std::fprintf(stderr, "%s %.1f ms\n", qPrintable(step), double(clock.nsecsElapsed()) / 1e6);
+    });
     window.findChild<QTabWidget*>("SSTab1")->setCurrentWidget(about);
     while (!shown && clock.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     if (!shown)
         return 2;
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    std::printf("%.2f %.1f %.1f %.1f\n", ms, peakBefore, statusMiB(0, "VmHWM:"),
-                statusMiB(0, "VmRSS:"));
+    const double stall = probe->longestMs();
+    probe.reset();
+    std::printf("%.2f %.1f %.1f %.1f %.1f\n", ms, peakBefore, statusMiB(0, "VmHWM:"),
+                statusMiB(0, "VmRSS:"), stall);
     return 0;
 }
 

@@ -66,6 +66,13 @@ QString webEngineBlocker()
     return {};
 }
 
+void prepareWebShareContext()
+{
+#ifdef KESTROVA_MEDIA
+    prepareShareContext();
+#endif
+}
+
 WebPaneFactory* webPaneFactory(QString* problem)
 {
 #ifdef KESTROVA_MEDIA

@@ -165,8 +165,10 @@ void MainWindow::load()
     m_loadProblems.clear();
     // 1. The data folder, with any missing list or accessories file created empty.
     m_loadProblems << prepareDataFolder(m_dataFolder).problems;
-    // 2. Centre the window.
-    centreOnScreen();
+    // 2. Centre the window. One on screen already (a reload) stays where the user has put
+    // it, as large as it is.
+    if (!isVisible())
+        centreOnScreen();
     // 3. The clock; a reload restarts the one Timer2.
     m_clock->start();
     // 4. Facts.
@@ -199,8 +201,10 @@ void MainWindow::loadAccessories(const std::array<ConsoleId, 3>& order)
 
 void MainWindow::rebuildAfterRestore(ConsoleId id)
 {
+    const QPointer<QWidget> focused = focusWidget();
     reload();
     SSTab1->setCurrentIndex(ProfileOf(id).pageTabIndex);
+    keepFocusOn(focused);
     m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
                                  ProfileOf(id).restoredMessage, QMessageBox::Ok});
     // The editors once more, the restoring page's last; a file read again gives the same
@@ -221,6 +225,25 @@ void MainWindow::reload()
     m_about->resetToStart();
     SSTab1->setCurrentIndex(0);
     load();
+}
+
+void MainWindow::keepFocusOn(QWidget* focused)
+{
+    // Only on the page in front. Where the rebuild has turned a panel back to its first tab
+    // and so hidden the widget, that panel's row of tabs takes the focus: the nearest place
+    // to it that shows.
+    QWidget* page = SSTab1->currentWidget();
+    if (!focused || !page || !page->isAncestorOf(focused))
+        return;
+    QWidget* target = focused;
+    for (QWidget* w = focused; w != page; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(w) >= 0 && tabs->currentWidget() != w)
+            target = tabs->tabBar();
+    }
+    if (target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::centreOnScreen()

@@ -4,6 +4,7 @@
 #include "core/ConsoleProfile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -61,6 +62,9 @@ private:
     void saveWindowSettings() const;
     void fitIntoScreen();
     void centreOnceFramed(int triesLeft);
+    // The keyboard focus back where the user had it before a rebuild, if it lies on the page
+    // in front.
+    void keepFocusOn(QWidget* focused);
 
     DesktopServices& m_desktop;
     const QString m_dataFolder;

@@ -9,7 +9,6 @@
 #include "core/WebAddresses.h"
 #include "dashboard/webpanes/WebPaneFactory.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -149,31 +148,79 @@ void AboutTab::startPanes()
     m_panesStarted = true;
     m_panesPending = 2;
     showLoadingNotes();
-    // What the click showed reaches the screen before the engine holds up the thread.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    for (Pane& pane : m_panes)
+    const QString why = webEngineBlocker();
+    if (!why.isEmpty()) {
+        showPaneNotes(why);
+        return;
+    }
+    // Queued behind what the tab's first show has asked for, its paint among it: the notes
+    // reach the screen before the first step holds up the thread.
+    QTimer::singleShot(0, this, [this] { runStartStep(0); });
+}
+
+void AboutTab::runStartStep(int step)
+{
+    // Each step holds up the thread for as long as it takes; none can be cut further from
+    // here: the module's loading runs the engine's own start-up routine, and starting the
+    // engine starts its browser in one call.
+    QString done;
+    switch (step) {
+    case 0:
+        prepareWebShareContext();
+        done = QStringLiteral("shareContext");
+        break;
+    case 1: {
+        QString why;
+        WebPaneFactory* factory = webPaneFactory(&why);
+        if (!factory) {
+            showPaneNotes(why);
+            return;
+        }
+        done = QStringLiteral("module");
+        break;
+    }
+    case 2:
+        webPaneFactory()->startEngine();
+        done = QStringLiteral("engine");
+        break;
+    case 3:
+    case 4: {
+        Pane& pane = m_panes[step - 3];
         makePane(pane);
+        done = QString::fromLatin1(pane.name);
+        break;
+    }
+    default:
+        return;
+    }
+    Q_EMIT startStepDone(done);
+    QTimer::singleShot(0, this, [this, step] { runStartStep(step + 1); });
+}
+
+void AboutTab::showPaneNotes(const QString& why)
+{
+    for (Pane& pane : m_panes) {
+        if (pane.shown)
+            continue;
+        pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, startAddress(pane.name));
+        placeAs(pane.shown, QString::fromLatin1(pane.name));
+        pane.shown->show();
+        if (pane.loading)
+            pane.loading->deleteLater();
+    }
+    Q_EMIT startStepDone(QStringLiteral("notes"));
 }
 
 void AboutTab::makePane(Pane& pane)
 {
-    const QUrl start = startAddress(pane.name);
     const QString name = QString::fromLatin1(pane.name);
-    QString why = webEngineBlocker();
-    WebPaneFactory* factory = why.isEmpty() ? webPaneFactory(&why) : nullptr;
-    if (factory) {
-        pane.shown = factory->createPane(pane.frame, name, start);
-        placeAs(pane.shown, name);
-        // The engine loads only what shows: the pane shows at once, with a note of its own
-        // over the view until the first page is there.
-        pane.shown->show();
-        connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
-    } else {
-        pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, start);
-        placeAs(pane.shown, name);
-        pane.shown->show();
-        pane.loading->deleteLater();
-    }
+    // The pane stands in the place of the note.
+    pane.shown = webPaneFactory()->createPane(pane.frame, name, startAddress(pane.name));
+    placeAs(pane.shown, name);
+    // The engine loads only what shows: the pane shows at once, with a note of its own over
+    // the view until the first page is there.
+    pane.shown->show();
+    connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
 }
 
 void AboutTab::paneDone()
@@ -196,12 +243,10 @@ QWidget* AboutTab::webView(const QString& name) const
 
 void AboutTab::resetToStart()
 {
-    if (!m_panesStarted)
-        return;
-    WebPaneFactory* factory = webPaneFactory();
+    // Only panes already made: those still to come open their start pages anyway.
     for (const Pane& pane : m_panes) {
-        if (factory && pane.shown && pane.shown->objectName() == QLatin1String(pane.name))
-            factory->reopen(pane.shown, startAddress(pane.name));
+        if (pane.shown && pane.shown->objectName() == QLatin1String(pane.name))
+            webPaneFactory()->reopen(pane.shown, startAddress(pane.name));
     }
 }
 

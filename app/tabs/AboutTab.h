@@ -20,9 +20,11 @@ public:
     explicit AboutTab(DesktopServices& desktop, QWidget* parent = nullptr);
     ~AboutTab() override;
 
-    // Makes the two web panes, opening their start pages, unless they exist. Runs by itself
-    // when the tab first shows: the engine is too costly to start with every start. Where
-    // the engine cannot start, each pane's place shows a note with the page's address.
+    // Starts making the two web panes, opening their start pages, unless that has begun.
+    // Runs by itself when the tab first shows: the engine is too costly to start with every
+    // start. The engine starts in steps, one per turn of the event loop, so that the window
+    // paints and answers input between them (startStepDone() after each). Where the engine
+    // cannot start, each pane's place shows a note with the page's address.
     void startPanes();
     bool panesStarted() const { return m_panesStarted; }
 
@@ -37,6 +39,9 @@ public:
 Q_SIGNALS:
     // Both panes have completed their first page (or show their note instead).
     void panesShown();
+    // One step of the start is done: "shareContext", "module", "engine", then each pane by
+    // its name; "notes" where notes stand in for the panes.
+    void startStepDone(const QString& step);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +58,9 @@ private:
     };
 
     void showLoadingNotes();
+    // The start's steps, each run from the event loop after the one before.
+    void runStartStep(int step);
+    void showPaneNotes(const QString& why);
     void makePane(Pane& pane);
     void paneDone();
 

@@ -15,6 +15,11 @@ class WebPaneFactory
 public:
     virtual ~WebPaneFactory() = default;
 
+    // Starts the engine itself (its browser side and the default profile), which takes the
+    // longest of all and holds up the calling thread meanwhile. Done first by itself, it
+    // lets the caller draw before and after it; createPane() does it when it was not done.
+    virtual void startEngine() = 0;
+
     // A pane named `name` in `parent` showing a web view, opening `start` at once. The
     // view lives in a native window of its own that the pane embeds, so that the window
     // `parent` lies in keeps its native window (see WebPaneHolder). After every completed
@@ -32,5 +37,5 @@ public:
 
 } // namespace kestrova
 
-#define KestrovaWebPaneFactory_iid "org.kestrova.WebPaneFactory/2"
+#define KestrovaWebPaneFactory_iid "org.kestrova.WebPaneFactory/3"
 Q_DECLARE_INTERFACE(kestrova::WebPaneFactory, KestrovaWebPaneFactory_iid)

@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace kestrova {
@@ -29,6 +30,12 @@ const QString HideScrollBars = QStringLiteral(
     "})();");
 
 } // namespace
+
+void WebPanePlugin::startEngine()
+{
+    // The default profile is made with the engine's context, which starts the browser.
+    QWebEngineProfile::defaultProfile();
+}
 
 QWidget* WebPanePlugin::createPane(QWidget* parent, const QString& name, const QUrl& start)
 {

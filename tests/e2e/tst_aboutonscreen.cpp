@@ -1,6 +1,8 @@
-// The About tab on a real X screen with a window manager: the main window's native window
-// and its place before and after the tab first opens and after a restore, and how soon the
-// tab draws after the click. Run by run_onscreen.sh, which provides the screen.
+// The About tab on a real X screen with a window manager: the main window's native window,
+// its place and the keyboard focus before and after the tab first opens and after a
+// restore, how soon the tab draws after the click, and that the window gets back to its
+// event loop between the steps of the engine's start. Run by run_onscreen.sh, which
+// provides the screen.
 
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
@@ -8,16 +10,21 @@
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kestrova;
@@ -37,6 +44,35 @@ Seen seen(const QWidget& w)
 {
     return {w.winId(), w.geometry(), w.frameGeometry(), w.windowState()};
 }
+
+// Ticks once on every pass of the event loop while it lives: how often the thread came back
+// to its event loop, and the longest time it was held up away from it.
+class LoopProbe
+{
+public:
+    LoopProbe()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+            ++m_ticks;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    int ticks() const { return m_ticks; }
+    qint64 longestStallMs() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    int m_ticks = 0;
+};
 
 } // namespace
 
@@ -109,7 +145,9 @@ private Q_SLOTS:
     }
 
     // The click on "About / Help" draws the tab at once, with a note in each pane, and the
-    // window stays the one the user had: same native window, place, size and state.
+    // window stays the one the user had: same native window, place, size and state. The
+    // engine starts in steps with the event loop running between them, and the panes take
+    // no keyboard focus from where the user put it meanwhile.
     void openingAbout()
     {
         const Seen before = seen(*m_window);
@@ -119,6 +157,14 @@ private Q_SLOTS:
         QCOMPARE(bar->tabText(index), QStringLiteral("About / Help"));
 
         QSignalSpy shown(m_about, &AboutTab::panesShown);
+        LoopProbe probe;
+        // The probe's ticks when each step of the start was done.
+        QList<std::pair<QString, int>> steps;
+        const QMetaObject::Connection recording =
+            connect(m_about, &AboutTab::startStepDone, this, [&](const QString& step) {
+                steps.append({step, probe.ticks()});
+            });
+        const auto stopRecording = qScopeGuard([recording] { disconnect(recording); });
         m_sinceClick.start();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QTRY_VERIFY_WITH_TIMEOUT(m_firstPaint.contains("webVideoLoading") &&
@@ -132,10 +178,25 @@ private Q_SLOTS:
         QVERIFY(m_firstPaint.value("webUpdateLoading") <= 100);
         for (const char* name : {"webVideoLoading", "webUpdateLoading"})
             QCOMPARE(m_about->findChild<QLabel*>(name)->text(), QStringLiteral("Loading\u2026"));
+        // The user clicks into the about text while the panes are still coming.
+        auto* text = m_about->findChild<QTextEdit*>("txtAbout");
+        QTest::mouseClick(text->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), text);
 
         QVERIFY(shown.wait(60000) || !shown.isEmpty());
         QVERIFY(!m_about->findChild<QLabel*>("webVideoLoading"));
         settle();
+        qInfo("longest time the window was held up while the tab started: %lld ms",
+              probe.longestStallMs());
+        QStringList names;
+        for (const auto& [name, ticks] : steps)
+            names << name;
+        QCOMPARE(names, QStringList({"shareContext", "module", "engine", "webVideo", "webUpdate"}));
+        // The window came back to its event loop between each two steps.
+        for (qsizetype i = 1; i < steps.size(); ++i)
+            QVERIFY2(steps[i].second > steps[i - 1].second, qPrintable(steps[i].first));
+        QCOMPARE(QApplication::focusWidget(), text);
+        QVERIFY(m_window->isActiveWindow());
         const Seen after = seen(*m_window);
         QCOMPARE(after.id, before.id);
         QCOMPARE(m_idChanges, 0);
@@ -145,7 +206,10 @@ private Q_SLOTS:
         QTRY_VERIFY(m_window->isActiveWindow());
     }
 
-    // A restore rebuilds what the window shows in the same native window.
+    // A restore rebuilds what the window shows in the same native window, where the user
+    // moved it, with the keyboard focus as near as it can be to where the user put it: the
+    // rebuild turns the panel back to its first tab, which hides the restore toggle, so the
+    // panel's row of tabs has it.
     void restoreKeepsTheWindow()
     {
         auto* page = m_window->page(ConsoleId::Xbox);
@@ -153,6 +217,11 @@ private Q_SLOTS:
         auto* restore = page->findChild<QPushButton*>("chkRestore");
         QVERIFY(backup && restore);
         click(backup);
+        settle();
+        // The user has moved the window away from the middle of the screen.
+        const QPoint moved = m_window->pos() + QPoint(-97, 61);
+        m_window->move(moved);
+        QTRY_COMPARE(m_window->pos(), moved);
         settle();
         const Seen before = seen(*m_window);
         const int changes = m_idChanges;
@@ -166,6 +235,10 @@ private Q_SLOTS:
         QCOMPARE(after.geometry, before.geometry);
         QCOMPARE(after.frame, before.frame);
         QCOMPARE(after.state, before.state);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        auto* panel = page->findChild<QTabWidget*>("tabEdit");
+        QVERIFY(!restore->isVisible());
+        QCOMPARE(QApplication::focusWidget(), panel->tabBar());
     }
 };
 
