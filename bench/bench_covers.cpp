@@ -143,7 +143,7 @@ void BM_DownloadCovers(benchmark::State& state)
         state.PauseTiming();
         QDir(DataFolder()).removeRecursively();
         QDir().mkpath(DataFolder());
-        QFile file(ListFilePath(ConsoleId::Xbox));
+        QFile file(listFilePath(ConsoleId::Xbox));
         file.open(QIODevice::WriteOnly);
         file.write(list);
         file.close();

@@ -37,7 +37,7 @@ QString csvPath()
 void writeFixtures()
 {
     QDir().mkpath(DataFolder());
-    WriteLines(ListFilePath(ConsoleId::Xbox), bench::randomEntries(Rows, 1));
+    WriteLines(listFilePath(ConsoleId::Xbox), bench::randomEntries(Rows, 1));
     const QByteArray csv =
         collectionCsvBytes(ProfileOf(ConsoleId::Xbox), bench::randomEntries(Rows, 2).join(u'\n'));
     writeFileAtomically(csvPath(), csv);
@@ -53,7 +53,7 @@ QStringList catalogueRows()
 void BM_ImportOverMergedLoad(benchmark::State& state)
 {
     writeFixtures();
-    const QByteArray list = readFileBytes(ListFilePath(ConsoleId::Xbox)).bytes;
+    const QByteArray list = readFileBytes(listFilePath(ConsoleId::Xbox)).bytes;
     const QString merged = DataFolder() + QStringLiteral("merged/");
     QDir().mkpath(merged);
     {
@@ -72,7 +72,7 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
     bench::pairedRatio(
         state,
         [&list, &page] {
-            writeFileAtomically(ListFilePath(ConsoleId::Xbox), list);
+            writeFileAtomically(listFilePath(ConsoleId::Xbox), list);
             page.emplace(ConsoleId::Xbox, DataFolder());
             page->loadList();
         },

@@ -31,7 +31,7 @@ CoverJob coverJobFor(const Catalogue& rows, int position)
     const std::optional<CatalogueRow> row = CatalogueRowAt(rows, position);
     if (!row || position == 0)
         return {};
-    QString title = ShownRowText(row->text);
+    QString title = shownRowText(row->text);
     if (title.startsWith(QStringLiteral("\u2022 ")))
         title.remove(0, 2);
     return {title, row->boxArt};
@@ -41,14 +41,14 @@ std::vector<CoverJob> missingCoverJobs(ConsoleId console, const Catalogue& rows,
                                        const QStringList& lines, const QString& appFolder,
                                        const QString& dataFolder)
 {
-    const std::vector<bool> owned = ownedCatalogueRows(RowTexts(rows), lines);
+    const std::vector<bool> owned = ownedCatalogueRows(rowTexts(rows), lines);
     std::vector<CoverJob> jobs;
     for (std::size_t k = 1; k < owned.size(); ++k) {
         if (!owned[k])
             continue;
         const int position = static_cast<int>(k);
         const std::optional<BoxArtChoice> shown =
-            ResolveBoxArt(console, rows, position, appFolder, dataFolder);
+            resolveBoxArt(console, rows, position, appFolder, dataFolder);
         if (shown && shown->path == appFolder + ProfileOf(console).boxArtPlaceholder)
             jobs.push_back(coverJobFor(rows, position));
     }

@@ -53,8 +53,8 @@ void CollectionTable::assign(const QStringList& lines, const ConsoleProfile& pro
         Row row;
         row.line = line;
         row.record = readGameRecord(line, profile);
-        row.folded = FoldForSearch(line);
-        if (const std::optional<int> slot = ConditionSlotOf(line, profile.conditionLabels)) {
+        row.folded = foldForSearch(line);
+        if (const std::optional<int> slot = conditionSlotOf(line, profile.conditionLabels)) {
             row.condition = *slot;
             // A typed line (no bullet) is read whole as its title; its condition is still
             // shown as one.
@@ -115,7 +115,7 @@ void CollectionTable::sortBy(TableColumn column, bool ascending)
 
 void CollectionTable::setFilter(const QString& words, int condition)
 {
-    m_words = SearchWords(words);
+    m_words = searchWords(words);
     m_condition = condition;
     refilter();
 }

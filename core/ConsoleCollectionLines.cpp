@@ -18,7 +18,7 @@ QString ConsoleCollection::duplicateQuestionFor(const QString& entryText,
 {
     // Text the user typed is theirs to repeat; only a catalogue game is looked for. The
     // custom row names no game.
-    if (FoldForSearch(TitleOf(entryText)).isEmpty() || !catalogueRows.contains(entryText))
+    if (foldForSearch(titleOf(entryText)).isEmpty() || !catalogueRows.contains(entryText))
         return {};
     const std::optional<qsizetype> at = lineWithEntry(m_list.entries(), entryText);
     if (!at)

@@ -65,16 +65,16 @@ void ConsolePage::connectActions()
     connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
     connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
     connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::saveChanges);
-    connect(m_games.get(), &GamesPanel::removeRequested, this, &ConsolePage::RemoveFromCollection);
-    connect(m_resources.get(), &ResourcesPanel::importRequested, this, &ConsolePage::ImportList);
+    connect(m_games.get(), &GamesPanel::removeRequested, this, &ConsolePage::removeFromCollection);
+    connect(m_resources.get(), &ResourcesPanel::importRequested, this, &ConsolePage::importList);
     connect(m_table.get(), &TablePanel::lineChosen, this, &ConsolePage::showLineInView);
     connect(m_selection.get(), &SelectionPanel::wishlistRequested, this,
-            &ConsolePage::AddToWishlist);
+            &ConsolePage::addToWishlist);
     connect(m_stats.get(), &StatsPanel::wishlistRequested, this,
-            [this](int position) { AddToWishlist(rowTexts(m_catalogue).value(position)); });
+            [this](int position) { addToWishlist(rowTexts(m_catalogue).value(position)); });
     connect(m_wishlist.get(), &WishlistPanel::removeRequested, this,
-            &ConsolePage::RemoveFromWishlist);
-    connect(m_wishlist.get(), &WishlistPanel::boughtRequested, this, &ConsolePage::BoughtIt);
+            &ConsolePage::removeFromWishlist);
+    connect(m_wishlist.get(), &WishlistPanel::boughtRequested, this, &ConsolePage::boughtIt);
     connect(m_accessories.get(), &AccessoriesPanel::saveRequested, this,
             &ConsolePage::saveAccessories);
     connect(m_resources.get(), &ResourcesPanel::backupRequested, this, &ConsolePage::createBackup);

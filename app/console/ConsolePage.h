@@ -92,13 +92,13 @@ public:
     void saveToPhone();
     void printLists();
     // The line of the games view the user asked to remove, as the view holds it.
-    void RemoveFromCollection(const QString& line);
+    void removeFromCollection(const QString& line);
     // Asks for a CSV file, shows what it would add and adds it in one write.
-    void ImportList();
+    void importList();
     // The wishlist: a game put on it, one taken off, one bought (asking for its condition).
-    void AddToWishlist(const QString& entryText);
-    void RemoveFromWishlist(const QString& line);
-    void BoughtIt(const QString& line);
+    void addToWishlist(const QString& entryText);
+    void removeFromWishlist(const QString& line);
+    void boughtIt(const QString& line);
 
     // Looks at the page's files as they are on disk now: a list changed outside Kestrova is
     // loaded again when its view holds no unsaved text, and asked about when it does; a new

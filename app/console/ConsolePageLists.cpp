@@ -39,7 +39,7 @@ void ConsolePage::showLineInView(const QString& line)
     m_games->selectLine(line);
 }
 
-void ConsolePage::RemoveFromCollection(const QString& line)
+void ConsolePage::removeFromCollection(const QString& line)
 {
     if (!settleGamesEditsBefore(QStringLiteral("removal")))
         return;
@@ -58,7 +58,7 @@ void ConsolePage::RemoveFromCollection(const QString& line)
     showListChange(change);
 }
 
-void ConsolePage::ImportList()
+void ConsolePage::importList()
 {
     const QString path = m_desktop.chooseOpenFile(
         this, {QStringLiteral("Import - Choose A CSV File"),
@@ -79,7 +79,7 @@ void ConsolePage::ImportList()
     if (!settleGamesEditsBefore(QStringLiteral("import")))
         return;
     ImportDialog preview(this, QFileInfo(path).fileName(), std::move(*read.table), m_id,
-                         RowTexts(m_catalogue), m_collection->list().entries());
+                         rowTexts(m_catalogue), m_collection->list().entries());
     if (preview.exec() != QDialog::Accepted)
         return;
     const ImportPlan& plan = preview.plan();

@@ -15,9 +15,9 @@ void ConsolePage::showWishlist()
     m_wishlist->showEntries(m_collection->wishlist().entries());
 }
 
-void ConsolePage::AddToWishlist(const QString& entryText)
+void ConsolePage::addToWishlist(const QString& entryText)
 {
-    if (FoldForSearch(TitleOf(entryText)).isEmpty())
+    if (foldForSearch(titleOf(entryText)).isEmpty())
         return;
     const ConsoleCollection::WishlistChange change = m_collection->addToWishlist(entryText);
     showWishlist();
@@ -25,7 +25,7 @@ void ConsolePage::AddToWishlist(const QString& entryText)
         reportFailure(change.status.message);
         return;
     }
-    const QString title = TitleOf(entryText).toString().trimmed();
+    const QString title = titleOf(entryText).toString().trimmed();
     m_desktop.showMessage(
         this,
         {QMessageBox::Information, appTitle(),
@@ -36,7 +36,7 @@ void ConsolePage::AddToWishlist(const QString& entryText)
          QMessageBox::Ok});
 }
 
-void ConsolePage::RemoveFromWishlist(const QString& line)
+void ConsolePage::removeFromWishlist(const QString& line)
 {
     const QMessageBox::StandardButton answer =
         m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
@@ -51,7 +51,7 @@ void ConsolePage::RemoveFromWishlist(const QString& line)
         reportFailure(removed.message);
 }
 
-void ConsolePage::BoughtIt(const QString& line)
+void ConsolePage::boughtIt(const QString& line)
 {
     ConditionDialog ask(this, m_id, line);
     if (ask.exec() != QDialog::Accepted)

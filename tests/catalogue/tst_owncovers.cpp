@@ -18,17 +18,17 @@ using namespace kestrova;
 
 namespace {
 
-const QString Bullet = QStringLiteral("\u2022 ");
+const QString bullet = QStringLiteral("\u2022 ");
 
 // Row 0 the custom row, then games with and without a thumbnail name.
 Catalogue fixture()
 {
-    return {CustomCatalogueRow(),
-            {Bullet + "Fable | September 14, 2004", "Fable (USA).png"},
-            {Bullet + "Halo 3: ODST | September 22, 2009", {}},
-            {Bullet + "Halo 2 | November 9, 2004\t", "Halo 2 (USA).png"},
-            {Bullet + "Who? What/Why | 2005", {}},
-            {Bullet + "Jade Empire | April 12, 2005", "Jade Empire (USA).png"}};
+    return {customCatalogueRow(),
+            {bullet + "Fable | September 14, 2004", "Fable (USA).png"},
+            {bullet + "Halo 3: ODST | September 22, 2009", {}},
+            {bullet + "Halo 2 | November 9, 2004\t", "Halo 2 (USA).png"},
+            {bullet + "Who? What/Why | 2005", {}},
+            {bullet + "Jade Empire | April 12, 2005", "Jade Empire (USA).png"}};
 }
 
 QByteArray pictureBytes(int w, int h, const char* format)
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::newRow("typed a row's text") << -1 << rows[5].text << 5;
         QTest::newRow("picked one, typed another") << 1 << rows[3].text << 3;
         QTest::newRow("custom row picked") << 0 << rows[0].text << -1;
-        QTest::newRow("nothing") << -1 << Bullet << -1;
+        QTest::newRow("nothing") << -1 << bullet << -1;
     }
     void rowFor()
     {
@@ -144,13 +144,13 @@ private Q_SLOTS:
         QTemporaryDir data;
         const QString dataFolder = data.path() + u'/';
         const QString placeholder = AppFolder() + ProfileOf(ConsoleId::Xbox360).boxArtPlaceholder;
-        QCOMPARE(ResolveBoxArt(ConsoleId::Xbox360, rows, 2, AppFolder(), dataFolder),
+        QCOMPARE(resolveBoxArt(ConsoleId::Xbox360, rows, 2, AppFolder(), dataFolder),
                  (BoxArtChoice{placeholder, {}}));
         const QString own = dataFolder + "Box-Art/xbox360/Halo 3 - ODST.png";
         QVERIFY(writeFile(own, pictureBytes(8, 8, "png")));
-        QCOMPARE(ResolveBoxArt(ConsoleId::Xbox360, rows, 2, AppFolder(), dataFolder),
+        QCOMPARE(resolveBoxArt(ConsoleId::Xbox360, rows, 2, AppFolder(), dataFolder),
                  (BoxArtChoice{own, {}}));
-        QCOMPARE(ResolveBoxArt(ConsoleId::Xbox360, rows, 0, AppFolder(), dataFolder),
+        QCOMPARE(resolveBoxArt(ConsoleId::Xbox360, rows, 0, AppFolder(), dataFolder),
                  (BoxArtChoice{placeholder, {}}));
     }
 

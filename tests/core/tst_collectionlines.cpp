@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("after");
         for (ConsoleId id : AllConsoles) {
-            const QByteArray key = ConsoleKey(id).toLatin1();
+            const QByteArray key = consoleKey(id).toLatin1();
             QTest::addRow("%s: the middle line", key.constData())
                 << id << ThreeLines << Halo2 + " | Disc & Case"
                 << QByteArray("\x95 Fable | September 14, 2004\r\nzeta | Disc Only\r\n");

@@ -105,7 +105,7 @@ class TestCovers : public QObject
         QDir(DataFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(DataFolder()));
         const CatalogueLoad catalogue = LoadCatalogue(id);
-        QFile list(ListFilePath(id));
+        QFile list(listFilePath(id));
         QVERIFY(list.open(QIODevice::WriteOnly));
         for (int row : listed)
             list.write(ansiLine(catalogue.rows[std::size_t(row)].text));
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("named"); // a row with a thumbnail name
         for (ConsoleId id : AllConsoles) {
             for (bool asFile : {true, false}) {
-                QTest::addRow("%s: %s, unnamed row", qPrintable(ConsoleKey(id)),
+                QTest::addRow("%s: %s, unnamed row", qPrintable(consoleKey(id)),
                               asFile ? "file" : "image data")
                     << id << asFile << false;
             }

@@ -185,8 +185,8 @@ private Q_SLOTS:
         QTest::addColumn<ConsoleId>("id");
         QTest::addColumn<bool>("ok");
         for (ConsoleId id : AllConsoles) {
-            QTest::addRow("%s: OK", qPrintable(ConsoleKey(id))) << id << true;
-            QTest::addRow("%s: Cancel", qPrintable(ConsoleKey(id))) << id << false;
+            QTest::addRow("%s: OK", qPrintable(consoleKey(id))) << id << true;
+            QTest::addRow("%s: Cancel", qPrintable(consoleKey(id))) << id << false;
         }
     }
     void removeFromCollection()
@@ -378,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(chooseFromMenu(notOwned->viewport(), at, "mnuAddToWishlist"));
         const QString wished = textcodec::decode(readBytes(wishlistPath()));
         QVERIFY2(wished.endsWith(QStringLiteral("\r\n")), qPrintable(wished));
-        QCOMPARE(ShownRowText(wished.chopped(2)), row);
+        QCOMPARE(shownRowText(wished.chopped(2)), row);
         QCOMPARE(find<QListWidget>("lstWishlist")->count(), 1);
     }
 
