@@ -14,7 +14,6 @@
 #include "app/desktop/DesktopServices.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
-#include "catalogue/OwnCovers.h"
 
 #include <QFileSystemWatcher>
 #include <QProgressBar>
@@ -86,39 +85,6 @@ void ConsolePage::connectActions()
     connect(m_stats.get(), &StatsPanel::presetChosen, m_selection.get(),
             &SelectionPanel::pickForAdding);
     connectCovers();
-}
-
-void ConsolePage::connectCovers()
-{
-    m_covers = new CoverActions(this, m_id, m_desktop);
-    // What the picker stands on when the user asks.
-    const auto state = [this] {
-        return CoverActions::PageState{
-            &m_catalogue,
-            coverRowFor(m_catalogue, m_selection->pickedIndex(), m_selection->entryText()),
-            m_collection->list().entries(), m_collection->dataFolder()};
-    };
-    connect(m_selection.get(), &SelectionPanel::coverDownloadRequested, this,
-            [this, state] { m_covers->download(state()); });
-    connect(m_resources.get(), &ResourcesPanel::coverDownloadRequested, this,
-            [this, state] { m_covers->download(state()); });
-    connect(m_selection.get(), &SelectionPanel::coverChooseRequested, this,
-            [this, state] { m_covers->chooseCover(state()); });
-    connect(m_selection.get(), &SelectionPanel::coverRemoveRequested, this,
-            [this, state] { m_covers->removeCover(state()); });
-    connect(m_selection.get(), &SelectionPanel::coverFileDropped, this,
-            [this, state](const QString& path) { m_covers->takeFile(state(), path); });
-    connect(m_selection.get(), &SelectionPanel::coverImageDropped, this,
-            [this, state](const QImage& image) { m_covers->takeImage(state(), image); });
-    connect(m_selection.get(), &SelectionPanel::coverMenuOpening, this,
-            [this, state] { m_selection->offerCoverRemoval(m_covers->hasOwnCover(state())); });
-    // The row whose cover changed is shown picked, with its new picture.
-    connect(m_covers, &CoverActions::coversChanged, this, [this](int position) {
-        if (position > 0)
-            m_selection->choosePreset(position);
-        else if (m_selection->pickedIndex() > 0)
-            ShowBoxArt(m_selection->pickedIndex());
-    });
 }
 
 QProgressBar* ConsolePage::feedbackBar() const

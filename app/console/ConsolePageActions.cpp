@@ -1,9 +1,10 @@
 // A console page's actions on its accessories list and on both files at once: the
-// accessories' Save Changes, the box art, backup and restore, export and print.
+// accessories' Save Changes, the box art and its covers, backup and restore, export and print.
 
 #include "app/console/ConsolePage.h"
 
 #include "app/console/AccessoriesPanel.h"
+#include "app/console/CoverActions.h"
 #include "app/console/GamesPanel.h"
 #include "app/console/PageFoot.h"
 #include "app/console/ResourcesPanel.h"
@@ -11,6 +12,7 @@
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/PrintOut.h"
 #include "catalogue/BoxArt.h"
+#include "catalogue/OwnCovers.h"
 #include "core/AppFolder.h"
 
 #include <QDir>
@@ -39,6 +41,39 @@ void ConsolePage::ShowBoxArt(int position)
             loadBoxArt(m_id, m_catalogue, position, AppFolder(), m_collection->dataFolder(),
                        m_selection->boxArtSize()))
         m_selection->showBoxArt(*shown);
+}
+
+void ConsolePage::connectCovers()
+{
+    m_covers = new CoverActions(this, m_id, m_desktop);
+    // What the picker stands on when the user asks.
+    const auto state = [this] {
+        return CoverActions::PageState{
+            &m_catalogue,
+            coverRowFor(m_catalogue, m_selection->pickedIndex(), m_selection->entryText()),
+            m_collection->list().entries(), m_collection->dataFolder()};
+    };
+    connect(m_selection.get(), &SelectionPanel::coverDownloadRequested, this,
+            [this, state] { m_covers->download(state()); });
+    connect(m_resources.get(), &ResourcesPanel::coverDownloadRequested, this,
+            [this, state] { m_covers->download(state()); });
+    connect(m_selection.get(), &SelectionPanel::coverChooseRequested, this,
+            [this, state] { m_covers->chooseCover(state()); });
+    connect(m_selection.get(), &SelectionPanel::coverRemoveRequested, this,
+            [this, state] { m_covers->removeCover(state()); });
+    connect(m_selection.get(), &SelectionPanel::coverFileDropped, this,
+            [this, state](const QString& path) { m_covers->takeFile(state(), path); });
+    connect(m_selection.get(), &SelectionPanel::coverImageDropped, this,
+            [this, state](const QImage& image) { m_covers->takeImage(state(), image); });
+    connect(m_selection.get(), &SelectionPanel::coverMenuOpening, this,
+            [this, state] { m_selection->offerCoverRemoval(m_covers->hasOwnCover(state())); });
+    // The row whose cover changed is shown picked, with its new picture.
+    connect(m_covers, &CoverActions::coversChanged, this, [this](int position) {
+        if (position > 0)
+            m_selection->choosePreset(position);
+        else if (m_selection->pickedIndex() > 0)
+            ShowBoxArt(m_selection->pickedIndex());
+    });
 }
 
 void ConsolePage::saveAccessories(const QString& text)
