@@ -13,7 +13,7 @@ namespace kestrova {
 
 namespace {
 
-constexpr QChar bullet{0x2022};
+constexpr QChar Bullet{0x2022};
 
 QString shown(const QString& path)
 {
@@ -37,7 +37,7 @@ QString lineFault(QStringView picture, QStringView text)
 {
     if (picture.contains(u'/') || picture.contains(u'\\') || picture == u"." || picture == u"..")
         return QStringLiteral("the picture name is not a plain file name");
-    if (text.size() < 2 || text[0] != bullet || text[1] != u' ')
+    if (text.size() < 2 || text[0] != Bullet || text[1] != u' ')
         return QStringLiteral("the entry does not begin with \"\u2022 \"");
     // A dated entry (launch titles included) has exactly one " | "; only the entries of games
     // that never came out have none.

@@ -10,7 +10,7 @@ namespace kestrova {
 
 namespace {
 
-const QChar bullet(0x2022);
+const QChar Bullet(0x2022);
 
 bool isLineEnd(QChar c)
 {
@@ -79,11 +79,11 @@ bool looksLikeReleaseDate(const QString& text)
 GameRecord readGameRecord(const QString& line, const ConsoleProfile& profile)
 {
     const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(bullet))
+    if (!trimmed.startsWith(Bullet))
         return {trimmed, {}, {}, {}};
 
     // Split before trimming: a note of blanks still ends in " | ".
-    QStringList parts = line.sliced(line.indexOf(bullet) + 1).split(EntrySeparator.toString());
+    QStringList parts = line.sliced(line.indexOf(Bullet) + 1).split(EntrySeparator.toString());
     GameRecord record;
     record.title = parts.takeFirst().trimmed();
     if (const std::optional<int> slot = conditionSlotOf(line, profile.conditionLabels);

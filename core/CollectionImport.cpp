@@ -10,7 +10,7 @@ namespace kestrova {
 
 namespace {
 
-const QString bullet = QStringLiteral("\u2022 ");
+const QString Bullet = QStringLiteral("\u2022 ");
 
 // The release date of a catalogue row: the text after the title's " | ".
 QStringView dateOf(QStringView row)
@@ -122,7 +122,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             entry = catalogueRows[chosen];
             ++plan.catalogueMatches;
         } else {
-            entry = bullet + title;
+            entry = Bullet + title;
             if (!date.isEmpty())
                 entry += EntrySeparator + date;
             ++plan.textEntries;

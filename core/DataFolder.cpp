@@ -57,7 +57,7 @@ bool hasEarlierTemporaryForm(QStringView name, QStringView ownName)
     return true;
 }
 
-const QLatin1String namedRecord(".kestrova-named");
+const QLatin1String NamedRecord(".kestrova-named");
 
 } // namespace
 
@@ -74,10 +74,10 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
     const QStringList own = ownFileNames();
     // The program's records are written by the same writer.
     const QStringList written =
-        own + QStringList{namedRecord, QFileInfo(interruptedCopiesRecord(folder)).fileName()};
+        own + QStringList{NamedRecord, QFileInfo(interruptedCopiesRecord(folder)).fileName()};
     const QDir dir(folder);
     QStringList named;
-    if (const BytesResult read = readFileBytes(folder + namedRecord); read.status)
+    if (const BytesResult read = readFileBytes(folder + NamedRecord); read.status)
         named = QString::fromUtf8(read.bytes).split(u'\n', Qt::SkipEmptyParts);
     QStringList newlyNamed;
     for (const QString& name :
@@ -110,7 +110,7 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
     }
     if (!newlyNamed.isEmpty()) {
         named += newlyNamed;
-        writeFileAtomically(folder + namedRecord, named.join(u'\n').toUtf8() + '\n');
+        writeFileAtomically(folder + NamedRecord, named.join(u'\n').toUtf8() + '\n');
     }
     return report;
 }

@@ -7,7 +7,7 @@ namespace kestrova {
 
 namespace {
 
-constexpr char16_t bullet = 0x2022;
+constexpr char16_t Bullet = 0x2022;
 constexpr unsigned char Ignorable = EntryCollator::Ignorable;
 constexpr unsigned char NoWeight = EntryCollator::NoWeight;
 
@@ -35,7 +35,7 @@ EntryCollator::EntryCollator(const QLocale& locale) : m_collator(effectiveLocale
     std::vector<char16_t> chars;
     for (char16_t c = 1; c < 128; ++c)
         chars.push_back(c);
-    chars.push_back(bullet);
+    chars.push_back(Bullet);
 
     // QCollator puts an empty text before any other without asking ICU, so an ignorable
     // character is found next to a letter; keys mark emptiness in their first byte.
@@ -60,7 +60,7 @@ EntryCollator::EntryCollator(const QLocale& locale) : m_collator(effectiveLocale
         if (rank >= NoWeight)
             return; // cannot happen for ASCII; keep the slow path if it ever does
         const auto r = static_cast<unsigned char>(rank);
-        if (weighted[i] == bullet)
+        if (weighted[i] == Bullet)
             m_bullet = r;
         else
             m_ascii[weighted[i]] = r;
@@ -92,7 +92,7 @@ bool EntryCollator::fastKey(QStringView text, std::string& out) const
     *dst++ = n ? 1 : 0; // an empty text sorts before every other, as in QCollator
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i];
-        const unsigned char w = c < 128 ? table[c] : (c == bullet ? bullet : NoWeight);
+        const unsigned char w = c < 128 ? table[c] : (c == Bullet ? bullet : NoWeight);
         if (w == NoWeight) {
             out.resize(start);
             return false;

@@ -18,7 +18,7 @@ namespace kestrova {
 
 namespace {
 
-const QLatin1String marker(".kestrova-");
+const QLatin1String Marker(".kestrova-");
 constexpr qsizetype RandomLength = 6;
 
 QString shown(const QString& path)
@@ -67,10 +67,10 @@ bool mayWrite(const QString& path, const QFileInfo& info)
 bool isOwnTemporaryName(QStringView name, QStringView ownName)
 {
     // "." + own name + ".kestrova-" + six letters or digits
-    if (name.size() != 1 + ownName.size() + marker.size() + RandomLength || !name.startsWith(u'.'))
+    if (name.size() != 1 + ownName.size() + Marker.size() + RandomLength || !name.startsWith(u'.'))
         return false;
     if (name.sliced(1, ownName.size()) != ownName ||
-        name.sliced(1 + ownName.size(), marker.size()) != marker)
+        name.sliced(1 + ownName.size(), Marker.size()) != Marker)
         return false;
     for (QChar c : name.last(RandomLength)) {
         if (!isRandomCharacter(c))
@@ -126,7 +126,7 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
         return failed(QStringLiteral("Existing file %1 is not writable").arg(shown(path)));
 
     const QString folder = target.absolutePath() + u'/';
-    const QString prefix = u'.' + target.fileName() + marker;
+    const QString prefix = u'.' + target.fileName() + Marker;
     for (int attempt = 0; attempt < 100 && !m_file; ++attempt) {
         auto file = std::make_unique<QFile>(folder + prefix + randomPart());
         // Unbuffered: a buffered flush drops the rest of a short write (a file-size limit,

@@ -24,7 +24,7 @@ int encodeChar(char16_t c)
 }
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
-constexpr QByteArrayView bomView(Bom, 3);
+constexpr QByteArrayView BomView(Bom, 3);
 
 // A byte that does not decode in a UTF-8 file is carried as the lone low surrogate
 // U+DC00 + byte (only bytes 0x80..0xFF can be undecodable). Valid UTF-8 never yields a
@@ -117,7 +117,7 @@ QString decodeUtf8Keeping(QByteArrayView bytes)
         // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; here the mark is
         // already gone and any further one is text.
         QString marks;
-        while (bytes.startsWith(bomView)) {
+        while (bytes.startsWith(BomView)) {
             marks += QChar(0xFEFF);
             bytes = bytes.sliced(3);
         }
@@ -204,7 +204,7 @@ bool encodeWindows1252(QStringView text, QByteArray& out)
 
 QString decode(QByteArrayView bytes)
 {
-    if (bytes.startsWith(bomView))
+    if (bytes.startsWith(BomView))
         return decodeUtf8Keeping(bytes.sliced(3));
     if (isMultiByteUtf8(bytes))
         return QString::fromUtf8(bytes);

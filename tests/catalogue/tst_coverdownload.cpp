@@ -4,18 +4,15 @@
 // the summary, cancelling half-way, and that a user's own picture is never replaced.
 
 #include "catalogue/CoverDownloader.h"
+#include "tests/support/CoverServer.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace kestrova;
 
@@ -23,84 +20,10 @@ namespace {
 
 QByteArray pictureBytes(int w, int h, const char* format)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(40, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return testsupport::coverPictureBytes(w, h, format, QColor(40, 120, 200));
 }
 
-// One answer per file name; anything else is a 404. Connections are closed after each
-// answer. Counts requests and the most that were open at once.
-class CoverServer : public QObject
-{
-public:
-    struct Answer
-    {
-        int status = 200;
-        QByteArray body;
-        int delayMs = 0;
-        QByteArray location;
-    };
-    static Answer answer(int status, QByteArray body, int delayMs = 0, QByteArray location = {})
-    {
-        return Answer{status, std::move(body), delayMs, std::move(location)};
-    }
-
-    CoverServer()
-    {
-        QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    QUrl base() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/thumbs").arg(m_server.serverPort()));
-    }
-    quint16 port() const { return m_server.serverPort(); }
-
-    QHash<QString, Answer> answers;
-    QStringList requested;
-    int open = 0;
-    int mostOpen = 0;
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        ++open;
-        mostOpen = std::max(mostOpen, open);
-        connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-            --open;
-            socket->deleteLater();
-        });
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            const QByteArray head = socket->peek(8192);
-            if (!head.contains("\r\n\r\n"))
-                return;
-            socket->readAll();
-            const QByteArray path = head.split(' ').value(1);
-            requested << QUrl::fromPercentEncoding(path);
-            const QString file = QUrl::fromPercentEncoding(path.mid(path.lastIndexOf('/') + 1));
-            const Answer chosen = answers.value(file, answer(404, "not here"));
-            QTimer::singleShot(chosen.delayMs, socket, [socket, answer = chosen] {
-                QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
-                if (!answer.location.isEmpty())
-                    reply += "Location: " + answer.location + "\r\n";
-                reply += "Content-Length: " + QByteArray::number(answer.body.size()) +
-                         "\r\nConnection: close\r\n\r\n" + answer.body;
-                socket->write(reply);
-                socket->disconnectFromHost();
-            });
-        });
-    }
-
-    QTcpServer m_server;
-};
+using testsupport::CoverServer;
 
 const QString Folder = QStringLiteral("Box-Art/xbox/");
 
@@ -175,6 +98,7 @@ private Q_SLOTS:
     void download()
     {
         CoverServer server;
+        QVERIFY(server.listening());
         const QByteArray big = pictureBytes(1200, 800, "png");
         server.answers["Big (USA).png"] = CoverServer::answer(200, big);
         server.answers["Jpeg (USA).png"] = CoverServer::answer(200, pictureBytes(300, 400, "jpg"));
@@ -242,6 +166,7 @@ private Q_SLOTS:
     void cancelHalfWay()
     {
         CoverServer server;
+        QVERIFY(server.listening());
         std::vector<CoverJob> jobs;
         for (int i = 0; i < 20; ++i) {
             const QString name = QStringLiteral("G%1.png").arg(i);

@@ -40,6 +40,10 @@ public:
         int delayMs = 0;
         QByteArray location;
     };
+    static Answer answer(int status, QByteArray body, int delayMs = 0, QByteArray location = {})
+    {
+        return Answer{status, std::move(body), delayMs, std::move(location)};
+    }
 
     CoverServer()
     {
