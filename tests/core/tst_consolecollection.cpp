@@ -6,6 +6,7 @@
 #include "core/StagedFile.h"
 #include "core/TextCodec.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -30,14 +31,7 @@ namespace {
 const QByteArray ThreeEntries = "\x95 Halo 2 | November 9, 2004\r\nzeta | Disc Only\r\n"
                                 "\x95 Fable | September 14, 2004\r\n";
 
-// A temporary data folder with a collection on it.
-struct Folder
-{
-    QTemporaryDir home;
-    QString path = home.path() + QStringLiteral("/Kestrova/");
-    Folder() { QDir().mkpath(path); }
-    QString file(const QString& name) const { return path + name; }
-};
+using Folder = testsupport::TempDataFolder;
 
 } // namespace
 

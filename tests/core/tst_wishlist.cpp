@@ -3,6 +3,7 @@
 
 #include "core/ConsoleCollection.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -20,13 +21,7 @@ const QString Jade = QStringLiteral("\u2022 Jade Empire | April 12, 2005");
 const QByteArray TwoWanted =
     "\x95 Halo 2 | November 9, 2004\r\n\x95 Jade Empire | April 12, 2005\r\n";
 
-struct Folder
-{
-    QTemporaryDir home;
-    QString path = home.path() + QStringLiteral("/Kestrova/");
-    Folder() { QDir().mkpath(path); }
-    QString file(const QString& name) const { return path + name; }
-};
+using Folder = testsupport::TempDataFolder;
 
 } // namespace
 
