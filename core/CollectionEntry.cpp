@@ -4,13 +4,34 @@ namespace kestrova {
 
 QString joinedToOneLine(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    // The view breaks lines at the Unicode separators too; left in an entry they would
-    // show it as two lines and split it in two at the next Save Changes.
-    text.replace(QChar::LineSeparator, u' ');
-    text.replace(QChar::ParagraphSeparator, u' ');
+    // CR LF, a lone CR or LF, and the Unicode line and paragraph separators (the view breaks
+    // lines at them too; left in an entry they would show it as two lines and split it in
+    // two at the next Save Changes) each become one blank. Most texts hold none, and are
+    // handed back as they came.
+    const auto breaksLine = [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    const QChar* const begin = text.constData();
+    const qsizetype n = text.size();
+    qsizetype first = 0;
+    while (first < n && !breaksLine(begin[first]))
+        ++first;
+    if (first == n)
+        return text;
+    QChar* const data = text.data();
+    qsizetype out = first;
+    for (qsizetype i = first; i < n; ++i) {
+        const QChar c = data[i];
+        if (!breaksLine(c)) {
+            data[out++] = c;
+            continue;
+        }
+        data[out++] = u' ';
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+    }
+    text.truncate(out);
     return text;
 }
 

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <deque>
+
 namespace kestrova {
 
 namespace {
@@ -28,31 +30,47 @@ bool isConsole(const ConsoleProfile& profile, const QString& named)
 
 // The entries whose game a list holds, for a look-up per row: each line, and each start of
 // a line that ends just before one of its " | " (lineWithEntry's rule, without a pass over
-// the list for every row).
+// the list for every row). It holds views into the lines, which outlive it, and into the
+// entries added to it, which it keeps.
 class EntryIndex
 {
 public:
-    explicit EntryIndex(const QStringList& lines)
+    // `more`: how many entries are to be added, for room made at once.
+    EntryIndex(const QStringList& lines, qsizetype more)
     {
-        m_starts.reserve(lines.size() * 3);
+        m_starts.reserve((lines.size() + more) * 3);
         for (const QString& line : lines)
             add(line);
     }
 
+    void addOwn(const QString& entry)
+    {
+        m_own.push_back(entry);
+        add(m_own.back());
+    }
+
+    bool holds(const QString& entry) const
+    {
+        return !entry.isEmpty() && m_starts.contains(QStringView(entry));
+    }
+
+private:
     void add(const QString& line)
     {
         if (line.isEmpty())
             return;
-        for (qsizetype at = line.indexOf(EntrySeparator, 1); at > 0;
-             at = line.indexOf(EntrySeparator, at + 1))
-            m_starts.insert(line.first(at));
-        m_starts.insert(line);
+        // Each " | " found by its bar, which a search for one character finds fast.
+        const QStringView view(line);
+        for (qsizetype bar = view.indexOf(u'|', 2); bar > 0 && bar + 1 < view.size();
+             bar = view.indexOf(u'|', bar + 1)) {
+            if (view[bar - 1] == u' ' && view[bar + 1] == u' ')
+                m_starts.insert(view.first(bar - 1));
+        }
+        m_starts.insert(view);
     }
 
-    bool holds(const QString& entry) const { return !entry.isEmpty() && m_starts.contains(entry); }
-
-private:
-    QSet<QString> m_starts;
+    std::deque<QString> m_own; // a deque: its strings never move
+    QSet<QStringView> m_starts;
 };
 
 } // namespace
@@ -94,22 +112,28 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
         plan.unreadable.push_back({line, QStringLiteral("a quote is opened and never closed")});
 
     // The list's games, and those planned so far, so that a file's own repeats count too.
-    EntryIndex held(currentLines);
+    EntryIndex held(currentLines, qsizetype(table.rows.size()));
+    plan.owned.reserve(qsizetype(table.rows.size()));
+    const CsvColumns columns(table);
+    QStringList foldedLabels;
+    for (const ConditionLabel& l : profile.conditionLabels)
+        foldedLabels << foldForSearch(l.text);
     for (const CsvRow& row : table.rows) {
-        const QString title = table.field(row, CsvColumn::Title);
-        if (foldForSearch(title).isEmpty()) {
+        const QString title = columns.field(row, CsvColumn::Title);
+        const QString foldedTitle = foldForSearch(title);
+        if (foldedTitle.isEmpty()) {
             plan.unreadable.push_back({row.line, QStringLiteral("no title")});
             continue;
         }
-        if (const QString named = table.field(row, CsvColumn::Console);
+        if (const QString named = columns.field(row, CsvColumn::Console);
             !named.isEmpty() && !isConsole(profile, named)) {
             ++plan.otherConsole;
             continue;
         }
-        const QString date = table.field(row, CsvColumn::ReleaseDate);
+        const QString date = columns.field(row, CsvColumn::ReleaseDate);
 
         QString entry;
-        const QList<qsizetype> matches = byTitle.value(foldForSearch(title));
+        const QList<qsizetype> matches = byTitle.value(foldedTitle);
         if (!matches.isEmpty()) {
             qsizetype chosen = matches.first();
             for (qsizetype m : matches) {
@@ -133,21 +157,29 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             if (!includeDuplicates)
                 continue;
         }
-        held.add(entry);
+        held.addOwn(entry);
 
-        QString note = table.field(row, CsvColumn::Note);
+        QString note = columns.field(row, CsvColumn::Note);
         QString label;
-        if (const QString condition = table.field(row, CsvColumn::Condition);
+        if (const QString condition = columns.field(row, CsvColumn::Condition);
             !condition.isEmpty()) {
+            // A label as the export writes it is found without folding.
             for (const ConditionLabel& l : profile.conditionLabels) {
-                if (foldForSearch(l.text) == foldForSearch(condition))
+                if (condition.compare(l.text, Qt::CaseInsensitive) == 0)
                     label = l.text;
+            }
+            if (label.isEmpty()) {
+                const QString folded = foldForSearch(condition);
+                for (qsizetype k = 0; k < foldedLabels.size(); ++k) {
+                    if (foldedLabels[k] == folded)
+                        label = profile.conditionLabels[std::size_t(k)].text;
+                }
             }
             if (label.isEmpty())
                 note = note.isEmpty() ? condition : note + QStringLiteral("; ") + condition;
         }
         const QString line = ComposeCollectionEntry(entry, note, label);
-        if (table.field(row, CsvColumn::Status)
+        if (columns.field(row, CsvColumn::Status)
                 .compare(QStringLiteral("wanted"), Qt::CaseInsensitive) == 0)
             plan.wanted << line;
         else

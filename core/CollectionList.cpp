@@ -159,16 +159,29 @@ void CollectionList::assign(QStringList&& lines)
         }
         return c != 0 ? c < 0 : a.index < b.index;
     };
-    // A list file the program wrote is already in order: then there is nothing to do.
-    if (!std::is_sorted(order, order + n, less)) {
-        // Lines the fast weights cover are sorted by radix; the others (text past
-        // ASCII) by the collator; then the two runs are merged.
-        SortKey* const end = order + n;
-        SortKey* const slow = std::partition(order, end, [](const SortKey& k) { return k.fast(); });
-        radixSort(order, spare, static_cast<std::size_t>(slow - order), 0, less);
+    // Lines the fast weights cover are sorted by radix; the others (text past ASCII) by
+    // the collator; then the two runs are merged.
+    const auto sortRun = [&less](SortKey* run, SortKey* room, std::size_t count) {
+        SortKey* const end = run + count;
+        SortKey* const slow = std::partition(run, end, [](const SortKey& k) { return k.fast(); });
+        radixSort(run, room, static_cast<std::size_t>(slow - run), 0, less);
         if (slow != end) {
             std::sort(slow, end, less);
-            std::merge(order, slow, slow, end, spare, less);
+            std::merge(run, slow, slow, end, room, less);
+            std::copy(room, room + count, run);
+        }
+    };
+    // A list file the program wrote is already in order: then there is nothing to do. A
+    // list in order with lines put after it (an add, an import) sorts only those lines and
+    // merges them in; with the index as the last key the result is the one a whole sort
+    // gives.
+    SortKey* const end = order + n;
+    SortKey* const unsorted = std::is_sorted_until(order, end, less);
+    if (unsorted != end) {
+        const auto inOrder = static_cast<std::size_t>(unsorted - order);
+        sortRun(unsorted, spare + inOrder, n - inOrder);
+        if (inOrder > 0) {
+            std::merge(order, unsorted, unsorted, end, spare, less);
             std::copy(spare, spare + n, order);
         }
     }

@@ -195,9 +195,8 @@ CollectionChange ConsoleCollection::commit(CollectionList&& updated)
 
     BytesResult bytes = readFileBytes(listFilePath());
     m_listStamp = FileStamp::of(
-        listFilePath(),
-        bytes.status ? bytes.bytes : textcodec::encode(textcodec::joinLines(m_list.entries())));
-    const TextResult read{textcodec::decode(bytes.bytes), bytes.status};
+        listFilePath(), bytes.status ? bytes.bytes : textcodec::encodeLines(m_list.entries()));
+    TextResult read{textcodec::decode(bytes.bytes), bytes.status};
     if (!read.status) {
         // Just written, yet unreadable: show what was written.
         QString shown = m_list.entries().join(u'\n');
@@ -205,7 +204,7 @@ CollectionChange ConsoleCollection::commit(CollectionList&& updated)
             shown += u'\n';
         return {FileResult::success(), shown, read.status.message};
     }
-    return {FileResult::success(), textcodec::toViewText(read.text), {}};
+    return {FileResult::success(), textcodec::toViewText(std::move(read.text)), {}};
 }
 
 bool ConsoleCollection::tooManyConditions(const ConditionSlots& ticked)

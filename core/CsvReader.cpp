@@ -47,8 +47,8 @@ std::vector<Record> splitRecords(QStringView text, QChar delimiter)
     bool quoted = false;
     bool fieldStarted = false;
     const auto endField = [&] {
-        record.fields.append(field);
-        field.clear();
+        record.fields.append(std::move(field));
+        field = QString();
         fieldStarted = false;
     };
     const auto endRecord = [&] {
@@ -57,39 +57,53 @@ std::vector<Record> splitRecords(QStringView text, QChar delimiter)
         record = Record{};
         record.line = line;
     };
+    // Runs of plain characters are taken whole; only quotes, delimiters and line ends are
+    // looked at one by one.
+    const QChar* const s = text.data();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+    qsizetype i = 0;
+    while (i < n) {
         if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n' || (c == u'\r' && !(i + 1 < n && text[i + 1] == u'\n')))
+            qsizetype j = i;
+            for (; j < n && s[j] != u'"'; ++j) {
+                if (s[j] == u'\n' || (s[j] == u'\r' && !(j + 1 < n && s[j + 1] == u'\n')))
                     ++line;
-                field += c;
+            }
+            field.append(s + i, j - i);
+            if (j == n)
+                break;
+            if (j + 1 < n && s[j + 1] == u'"') {
+                field += u'"';
+                i = j + 2;
+            } else {
+                quoted = false;
+                i = j + 1;
             }
             continue;
         }
+        const QChar c = s[i];
         if (c == u'"' && !fieldStarted) {
             quoted = true;
             fieldStarted = true;
+            ++i;
         } else if (c == delimiter) {
             endField();
+            ++i;
         } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n')
                 ++i;
             ++line;
             endRecord();
+            ++i;
         } else {
             // A quote inside an unquoted field, or text after a closing quote, is taken as
             // it stands, as spreadsheets do.
-            field += c;
+            qsizetype j = i + 1;
+            while (j < n && s[j] != delimiter && s[j] != u'\r' && s[j] != u'\n')
+                ++j;
+            field.append(s + i, j - i);
             fieldStarted = true;
+            i = j;
         }
     }
     if (quoted)
@@ -150,7 +164,18 @@ std::optional<qsizetype> CsvTable::columnOf(CsvColumn column) const
 
 QString CsvTable::field(const CsvRow& row, CsvColumn column) const
 {
-    const std::optional<qsizetype> i = columnOf(column);
+    return CsvColumns(*this).field(row, column);
+}
+
+CsvColumns::CsvColumns(const CsvTable& table)
+{
+    for (std::size_t c = 0; c < Count; ++c)
+        m_at[c] = table.columnOf(CsvColumn(c));
+}
+
+QString CsvColumns::field(const CsvRow& row, CsvColumn column) const
+{
+    const std::optional<qsizetype> i = m_at[std::size_t(column)];
     if (!i || *i >= row.fields.size())
         return {};
     return row.fields[*i].trimmed();

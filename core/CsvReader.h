@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,8 +44,24 @@ struct CsvTable
 
     // The index of a column in the header, or none.
     std::optional<qsizetype> columnOf(CsvColumn column) const;
-    // The field of a column in a row; empty when the row is short or the column missing.
+    // The field of a column in a row, as CsvColumns::field gives it. For many rows, find the
+    // columns once with CsvColumns.
     QString field(const CsvRow& row, CsvColumn column) const;
+};
+
+// The places of a table's columns, found once for reading the fields of many rows.
+class CsvColumns
+{
+public:
+    explicit CsvColumns(const CsvTable& table);
+
+    // The field of a column in a row, blanks around it left out; empty when the row is
+    // short or the column missing.
+    QString field(const CsvRow& row, CsvColumn column) const;
+
+private:
+    static constexpr std::size_t Count = std::size_t(CsvColumn::Status) + 1;
+    std::array<std::optional<qsizetype>, Count> m_at;
 };
 
 struct CsvReadResult

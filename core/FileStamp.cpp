@@ -7,11 +7,15 @@
 
 namespace kestrova {
 
+QByteArray contentHash(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+}
+
 FileStamp FileStamp::of(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo info(path);
-    return {true, bytes.size(), info.lastModified(),
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+    return {true, bytes.size(), info.lastModified(), contentHash(bytes)};
 }
 
 DiskCheck checkOnDisk(const QString& path, const FileStamp& known)

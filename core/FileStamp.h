@@ -8,6 +8,10 @@
 
 namespace kestrova {
 
+// A 256-bit hash of the bytes (BLAKE2b, which Qt computes several times faster than
+// SHA-256): what the program compares to tell whether content changed.
+QByteArray contentHash(QByteArrayView bytes);
+
 // What a file held when Kestrova last read or wrote it: whether it was there, its size, its
 // modification time and a hash of its bytes. Two stamps name the same content when the
 // file is there in both (or in neither) with the same size and hash; a file that was only

@@ -188,10 +188,12 @@ QString decodeWindows1252(QByteArrayView bytes)
     return out;
 }
 
-bool encodeWindows1252(QStringView text, QByteArray& out)
+namespace {
+
+// Writes the text's Windows-1252 bytes from dst on, as far as the first character the code
+// page cannot hold; true when there is none.
+bool encodeWindows1252Into(QStringView text, char* dst)
 {
-    out.resize(text.size());
-    char* dst = out.data();
     const char16_t* src = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int b = encodeChar(src[i]);
@@ -200,6 +202,14 @@ bool encodeWindows1252(QStringView text, QByteArray& out)
         dst[i] = static_cast<char>(b);
     }
     return true;
+}
+
+} // namespace
+
+bool encodeWindows1252(QStringView text, QByteArray& out)
+{
+    out.resize(text.size());
+    return encodeWindows1252Into(text, out.data());
 }
 
 QString decode(QByteArrayView bytes)
@@ -246,9 +256,47 @@ QStringList splitLines(QStringView text)
 
 QString toViewText(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
+    // One pass in place: a line end never grows, so the text is written over from the
+    // front. A list of many thousand lines has as many CR LF pairs.
+    const qsizetype first = text.indexOf(u'\r');
+    if (first < 0)
+        return text;
+    QChar* const data = text.data();
+    const qsizetype n = text.size();
+    qsizetype out = first;
+    for (qsizetype i = first; i < n; ++i) {
+        const QChar c = data[i];
+        if (c == u'\r') {
+            data[out++] = u'\n';
+            if (i + 1 < n && data[i + 1] == u'\n')
+                ++i;
+        } else {
+            data[out++] = c;
+        }
+    }
+    text.truncate(out);
     return text;
+}
+
+QByteArray encodeLines(const QStringList& lines)
+{
+    // Most lists fit Windows-1252: their bytes are written straight from the lines, without
+    // the joined text first.
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    QByteArray out(total, Qt::Uninitialized);
+    char* dst = out.data();
+    for (const QString& line : lines) {
+        if (!encodeWindows1252Into(line, dst))
+            return encode(joinLines(lines));
+        dst += line.size();
+        *dst++ = '\r';
+        *dst++ = '\n';
+    }
+    if (isMultiByteUtf8(out))
+        return encode(joinLines(lines));
+    return out;
 }
 
 QString joinLines(const QStringList& lines)

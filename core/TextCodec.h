@@ -46,5 +46,8 @@ QString toViewText(QString text);
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 
+// The bytes of the lines joined as joinLines() does and encoded as encode() does.
+QByteArray encodeLines(const QStringList& lines);
+
 } // namespace textcodec
 } // namespace kestrova

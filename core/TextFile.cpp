@@ -64,7 +64,7 @@ BytesResult readFileBytes(const QString& path)
 
 FileResult WriteLines(const QString& path, const QStringList& lines)
 {
-    return writeFileAtomically(path, textcodec::encode(textcodec::joinLines(lines)));
+    return writeFileAtomically(path, textcodec::encodeLines(lines));
 }
 
 FileResult WriteWholeText(const QString& path, const QString& text)

@@ -7,8 +7,8 @@
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 #include "core/CollectionList.h"
+#include "core/FileStamp.h"
 
-#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,10 +29,8 @@ const QString SaveCaption = QStringLiteral("Save Changes");
 // to megabytes: the view's own text is the one copy.
 QByteArray fingerprintOf(const QString& text)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
-                                text.size() * qsizetype(sizeof(QChar))));
-    return hash.result();
+    return contentHash(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
+                                      text.size() * qsizetype(sizeof(QChar))));
 }
 
 } // namespace

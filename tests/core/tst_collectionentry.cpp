@@ -42,6 +42,10 @@ private Q_SLOTS:
                                                           << "line one\r\nline two\rthree"
                                                           << ""
                                                           << "Typed game | line one line two three";
+        QTest::newRow("each line end one blank") << "a\r\r\nb\n\rc"
+                                                 << "end\r\n"
+                                                 << ""
+                                                 << "a  b  c | end ";
         QTest::newRow("Unicode line and paragraph separators")
             << QStringLiteral("A\u2028B") << QStringLiteral("c\u2029d") << ""
             << "A B | c d";

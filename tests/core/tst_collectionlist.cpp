@@ -172,6 +172,15 @@ private Q_SLOTS:
         CollectionList again(collator);
         again.assign(bulk.entries());
         QCOMPARE(again.entries(), expected);
+
+        // In order with lines put after it, as an import does: each line lands where
+        // inserting it would place it, copies after their equals.
+        const QStringList added = lines.mid(0, 700);
+        CollectionList merged(collator);
+        merged.assign(bulk.entries() + added);
+        for (const QString& line : added)
+            oneByOne.insert(line);
+        QCOMPARE(merged.entries(), oneByOne.entries());
     }
 
     void loadKeepsFileOrderOutOfTheList()

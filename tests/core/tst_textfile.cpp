@@ -119,6 +119,37 @@ private Q_SLOTS:
 
     // What the user did not edit keeps its bytes, whichever way the file is saved: from
     // the list (an add) or from the whole text (Save Changes, accessories).
+    // What a view shows of a file's text: every line end one LF, nothing else touched.
+    void viewText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no line end") << "Halo 2 | x"
+                                     << "Halo 2 | x";
+        QTest::newRow("CR LF") << "a\r\nb\r\n"
+                               << "a\nb\n";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a\nb";
+        QTest::newRow("lone LF") << "a\nb"
+                                 << "a\nb";
+        QTest::newRow("CR before CR LF") << "a\r\r\nb"
+                                         << "a\n\nb";
+        QTest::newRow("CR at the end") << "x\r"
+                                       << "x\n";
+        QTest::newRow("only line ends") << "\r\n\r\n\n\r"
+                                        << "\n\n\n\n";
+        QTest::newRow("past ASCII") << QStringLiteral("\u2022 Pok\u00e9\r\n\u00c6\r")
+                                    << QStringLiteral("\u2022 Pok\u00e9\n\u00c6\n");
+    }
+
+    void viewText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(textcodec::toViewText(text), shown);
+    }
+
     void untouchedBytesSurviveLoadAndSave_data()
     {
         QTest::addColumn<QByteArray>("bytes");
