@@ -1,7 +1,7 @@
 // The About tab on a real X screen with a window manager: the main window's native window,
 // its place and the keyboard focus before and after the tab first opens and after a
 // restore, how soon the tab draws after the click, and that the window gets back to its
-// event loop between the steps of the engine's start. Run by run_onscreen.sh, which
+// event loop while the panes' helper starts and its windows come. Run by run_onscreen.sh, which
 // provides the screen.
 
 #include "app/shell/MainWindow.h"
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     // The click on "About / Help" draws the tab at once, with a note in each pane, and the
     // window stays the one the user had: same native window, place, size and state. The
-    // engine starts in steps with the event loop running between them, and the panes take
+    // helper's windows come one by one with the event loop running between them, and the panes take
     // no keyboard focus from where the user put it meanwhile.
     void openingAbout()
     {
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QStringList names;
         for (const auto& [name, ticks] : steps)
             names << name;
-        QCOMPARE(names, QStringList({"shareContext", "module", "engine", "webVideo", "webUpdate"}));
+        QCOMPARE(names, QStringList({"helper", "webVideo", "webUpdate"}));
         // The window came back to its event loop between each two steps.
         for (qsizetype i = 1; i < steps.size(); ++i)
             QVERIFY2(steps[i].second > steps[i - 1].second, qPrintable(steps[i].first));
