@@ -182,11 +182,6 @@ void WebPaneHelper::requestPane(const QString& name, const QUrl& start, const QS
     send(message);
 }
 
-void WebPaneHelper::showPane(const QString& name)
-{
-    send(request("show", name));
-}
-
 void WebPaneHelper::resizePane(const QString& name, const QSize& size)
 {
     QJsonObject message = request("resize", name);
@@ -280,8 +275,13 @@ void WebPane::embed(WId id)
     m_hasWindow = true;
     if (!withoutScreen()) {
         QWindow* window = QWindow::fromWinId(id);
-        if (!window)
+        if (!window) {
+            Q_EMIT embedFailed();
             return;
+        }
+        // The container places and sizes the window from now on, itself: the helper's side
+        // of it knows nothing of where it lies, so it is never told a size (which would
+        // move it back to where it thinks it is).
         m_container = QWidget::createWindowContainer(window);
         m_container->setObjectName(objectName() + QStringLiteral("Container"));
         // The container alone is native: the widgets around it stay drawn as before, and the
@@ -291,17 +291,20 @@ void WebPane::embed(WId id)
         layout()->addWidget(m_container);
         setFocusProxy(m_container);
         m_container->show();
+    } else {
+        // Nothing embeds the window: it is told the pane's size itself.
+        m_helper.resizePane(objectName(), size());
     }
-    m_helper.resizePane(objectName(), size());
-    m_helper.showPane(objectName());
+    m_windowId = id;
     Q_EMIT windowShown();
 }
 
 void WebPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Before, the window is made at the size the pane has when it comes.
-    if (m_hasWindow)
+    // Before, the window is made at the size the pane has when it comes; embedded, it
+    // follows its container.
+    if (m_hasWindow && !m_container)
         m_helper.resizePane(objectName(), size());
 }
 

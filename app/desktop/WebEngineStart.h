@@ -45,7 +45,6 @@ public:
 
     // The requests of WebPaneProtocol.h.
     void requestPane(const QString& name, const QUrl& start, const QSize& size);
-    void showPane(const QString& name);
     void resizePane(const QString& name, const QSize& size);
     void openPage(const QString& name, const QUrl& url);
     // Runs `script` in the pane's page, calling `done` with its result (null when the helper
@@ -94,6 +93,8 @@ public:
     // The widget that holds the helper's window; null until it is there, and without a
     // screen.
     QWidget* container() const { return m_container; }
+    // The helper's native window; 0 until it has come.
+    WId windowId() const { return m_windowId; }
 
     // Opens `url`.
     void open(const QUrl& url);
@@ -103,6 +104,8 @@ public:
 Q_SIGNALS:
     // The helper's window is there.
     void windowShown();
+    // The helper's window could not be embedded.
+    void embedFailed();
     // A page has completed (or failed, `ok` false), as QWebEngineView::loadFinished.
     void loadFinished(bool ok);
 
@@ -117,6 +120,7 @@ private:
     QUrl m_url;
     QString m_title;
     bool m_hasWindow = false;
+    WId m_windowId = 0;
 };
 
 } // namespace kestrova

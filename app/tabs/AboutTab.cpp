@@ -209,6 +209,13 @@ void AboutTab::makePane(Pane& pane)
     webPane->start(startAddress(pane.name));
     connect(webPane, &WebPane::windowShown, this, [this, name] { Q_EMIT startStepDone(name); });
     connect(webPane, &WebPane::loadFinished, pane.loading, &QObject::deleteLater);
+    connect(
+        webPane, &WebPane::embedFailed, this,
+        [this] {
+            m_helper->stop();
+            showPaneNotes(QStringLiteral("Kestrova could not show its web view in its window."));
+        },
+        Qt::QueuedConnection);
 }
 
 void AboutTab::paneDone()

@@ -13,7 +13,6 @@
 //
 // From the program:
 //   {"op":"pane","name":N,"url":U,"width":W,"height":H}  make pane N, opening U
-//   {"op":"show","name":N}                                show it (after it was embedded)
 //   {"op":"resize","name":N,"width":W,"height":H}
 //   {"op":"open","name":N,"url":U}                        open U in pane N
 //   {"op":"run","name":N,"id":I,"script":S}               run S in the page (tests only)

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QJsonValue>
 #include <QLabel>
+#include <QRect>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -35,6 +36,8 @@ const QString HideScrollBars = QStringLiteral(
 // No more panes than this: the program asks for two.
 constexpr int MaxPanes = 8;
 constexpr int MaxSide = 16384;
+// Beyond the screen's top left by more than any pane is wide (X's places reach to -32768).
+constexpr int OutOfSight = 30000;
 
 QString nameOf(const QJsonObject& request)
 {
@@ -99,11 +102,6 @@ bool WebPaneServer::handleLine(const QByteArray& line)
         const QString name = nameOf(*message);
         done = !name.isEmpty() && !m_panes.contains(name) && m_panes.size() < MaxPanes &&
                makePane(name, *message);
-    } else if (op == u"show") {
-        if (Pane* pane = paneOf(*message)) {
-            pane->window->show();
-            done = true;
-        }
     } else if (op == u"resize") {
         Pane* pane = paneOf(*message);
         const QSize size = sizeOf(*message);
@@ -139,7 +137,8 @@ bool WebPaneServer::handleLine(const QByteArray& line)
         }
     }
     if (!done)
-        qWarning("kestrova-webpanes: a request that cannot be carried out was left aside");
+        qWarning("kestrova-webpanes: a request \"%s\" that cannot be carried out was left aside",
+                 qPrintable(op));
     return done;
 }
 
@@ -150,10 +149,15 @@ bool WebPaneServer::makePane(const QString& name, const QJsonObject& request)
     if (start.isEmpty() || !size.isValid())
         return false;
     Pane pane;
-    pane.window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    // Shown before the program embeds it, the window must not reach the window manager
+    // (which would frame it and take it over) nor the screen: it bypasses the manager and
+    // lies out of sight until then. Bypassing the manager also lets a click in it take the
+    // keyboard focus by itself.
+    pane.window =
+        new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     pane.window->setObjectName(name + QStringLiteral("Window"));
     pane.window->setWindowTitle(name);
-    pane.window->resize(size);
+    pane.window->setGeometry(QRect(QPoint(-OutOfSight, -OutOfSight), size));
     pane.view = new QWebEngineView(pane.window);
     pane.view->setObjectName(name);
     pane.view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -179,7 +183,8 @@ bool WebPaneServer::makePane(const QString& name, const QJsonObject& request)
               {QStringLiteral("title"), view->title()}});
     });
     view->load(start);
-    // The native window, to be embedded by the program before it is shown.
+    // The view draws only while its window is shown; the program embeds the window next.
+    pane.window->show();
     const WId id = pane.window->winId();
     m_panes.insert(name, pane);
     send({{QStringLiteral("op"), QStringLiteral("window")},

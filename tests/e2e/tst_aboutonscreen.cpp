@@ -4,9 +4,11 @@
 // event loop while the panes' helper starts and its windows come. Run by run_onscreen.sh, which
 // provides the screen.
 
+#include "app/desktop/WebEngineStart.h"
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
 #include "core/DataFolder.h"
+#include "dashboard/webpanes/WebPaneProtocol.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
@@ -15,7 +17,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace kestrova;
 
@@ -73,6 +78,35 @@ private:
     qint64 m_longest = 0;
     int m_ticks = 0;
 };
+
+// Where the helper's window of the pane lies in its container, as the X server has it.
+QRect embeddedGeometry(const WebPane* pane)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {"-id", QString::number(pane->windowId())});
+    if (!info.waitForFinished(5000))
+        return {};
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&out](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromLatin1(name) + ":\\s*(-?\\d+)").match(out);
+        return m.hasMatch() ? m.captured(1).toInt() : -99999;
+    };
+    return {field("Relative upper-left X"), field("Relative upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+// The page's own idea of its size, from the helper (started for the tests).
+QSize pageSize(WebPane* pane)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    pane->runScript(QStringLiteral("window.innerWidth + 'x' + window.innerHeight"),
+                    [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        return {};
+    const QStringList wh = result->value().toString().split('x');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
 
 } // namespace
 
@@ -122,6 +156,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The helper runs the tests' scripts.
+        qputenv(webpanes::TestScriptsVariable, "1");
         testsupport::testDesktop().setMessageHandler([](QWidget*, const MessageRequest& r) {
             return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         });
@@ -239,6 +275,31 @@ private Q_SLOTS:
         auto* panel = page->findChild<QTabWidget*>("tabEdit");
         QVERIFY(!restore->isVisible());
         QCOMPARE(QApplication::focusWidget(), panel->tabBar());
+    }
+
+    // Each pane's window lies in its pane and takes its size, also after the main window
+    // was made larger: the page is as large as the pane shows it.
+    void panesFollowTheWindow()
+    {
+        auto* tabs = m_window->findChild<QTabWidget*>("SSTab1");
+        tabs->setCurrentWidget(m_about);
+        settle();
+        QHash<QString, QSize> before;
+        for (const char* name : {"webVideo", "webUpdate"}) {
+            WebPane* pane = m_about->webPane(name);
+            QVERIFY(pane && pane->container() && pane->windowId());
+            QTRY_COMPARE(embeddedGeometry(pane), QRect(QPoint(0, 0), pane->size()));
+            QTRY_COMPARE(pageSize(pane), pane->size());
+            before.insert(name, pane->size());
+        }
+        m_window->resize(m_window->size() + QSize(160, 120));
+        settle();
+        for (const char* name : {"webVideo", "webUpdate"}) {
+            WebPane* pane = m_about->webPane(name);
+            QVERIFY(pane->size() != before.value(name));
+            QTRY_COMPARE(embeddedGeometry(pane), QRect(QPoint(0, 0), pane->size()));
+            QTRY_COMPARE(pageSize(pane), pane->size());
+        }
     }
 };
 
