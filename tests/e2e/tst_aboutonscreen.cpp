@@ -1,8 +1,8 @@
 // The About tab on a real X screen with a window manager: the main window's native window,
 // its place and the keyboard focus before and after the tab first opens and after a
-// restore, how soon the tab draws after the click, and that the window gets back to its
-// event loop while the panes' helper starts and its windows come. Run by run_onscreen.sh, which
-// provides the screen.
+// restore, how soon the tab draws after the click, that the window gets back to its event
+// loop while the panes' helper starts and its windows come, and that those windows fill their
+// panes. Run by run_onscreen.sh, which provides the screen.
 
 #include "app/desktop/WebEngineStart.h"
 #include "app/shell/MainWindow.h"
@@ -182,8 +182,8 @@ private Q_SLOTS:
 
     // The click on "About / Help" draws the tab at once, with a note in each pane, and the
     // window stays the one the user had: same native window, place, size and state. The
-    // helper's windows come one by one with the event loop running between them, and the panes take
-    // no keyboard focus from where the user put it meanwhile.
+    // helper's windows come one by one with the event loop running between them, and the
+    // panes take no keyboard focus from where the user put it meanwhile.
     void openingAbout()
     {
         const Seen before = seen(*m_window);
