@@ -1,5 +1,6 @@
 #include "app/desktop/WebEngineStart.h"
 
+#include "core/WebAddresses.h"
 #include "dashboard/webpanes/WebPaneProtocol.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,8 @@ bool WebPaneHelper::start(QString* problem)
         return false;
     }
     m_process.setProgram(program);
+    // The helper opens only the maker's pages on request.
+    m_process.setArguments({QStringLiteral("--site"), web::makerSiteBase().toString()});
     // Told about a failure here, not through ended().
     m_stopping = true;
     m_process.start();

@@ -9,7 +9,8 @@
 
 // What the program and its web panes' helper (kestrova-webpanes) say to each other: one
 // JSON object a line, the program's requests on the helper's standard input, the helper's
-// answers on its standard output. Each message names what it is in "op".
+// answers on its standard output. Each message names what it is in "op". The helper is
+// started with "--site <address>" and opens on request only pages under that address.
 //
 // From the program:
 //   {"op":"pane","name":N,"url":U,"width":W,"height":H}  make pane N, opening U

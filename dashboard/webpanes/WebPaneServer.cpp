@@ -46,17 +46,6 @@ QString nameOf(const QJsonObject& request)
     return plain.match(name).hasMatch() ? name : QString();
 }
 
-// Only the program's own pages, shipped as files or hosted: nothing that runs a script or
-// reaches elsewhere by its address alone.
-QUrl addressOf(const QJsonObject& request)
-{
-    const QUrl url(request.value(QStringLiteral("url")).toString(), QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != u"file" && scheme != u"http" && scheme != u"https"))
-        return {};
-    return url;
-}
-
 QSize sizeOf(const QJsonObject& request)
 {
     const QJsonValue w = request.value(QStringLiteral("width"));
@@ -68,9 +57,26 @@ QSize sizeOf(const QJsonObject& request)
 
 } // namespace
 
-WebPaneServer::WebPaneServer(std::function<void(const QByteArray&)> send, bool acceptScripts)
-    : m_send(std::move(send)), m_acceptScripts(acceptScripts)
+WebPaneServer::WebPaneServer(std::function<void(const QByteArray&)> send, const QUrl& site,
+                             bool acceptScripts)
+    : m_send(std::move(send)), m_site(site.adjusted(QUrl::NormalizePathSegments)),
+      m_acceptScripts(acceptScripts)
 {}
+
+// Only the program's own pages, shipped as files or hosted: nothing that runs a script or
+// reaches elsewhere by its address alone.
+QUrl WebPaneServer::addressOf(const QJsonObject& request) const
+{
+    const QUrl url = QUrl(request.value(QStringLiteral("url")).toString(), QUrl::StrictMode)
+                         .adjusted(QUrl::NormalizePathSegments);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != u"file" && scheme != u"http" && scheme != u"https"))
+        return {};
+    const QString site = m_site.toString(QUrl::StripTrailingSlash) + u'/';
+    if (!m_site.isValid() || m_site.isEmpty() || !url.toString().startsWith(site))
+        return {};
+    return url;
+}
 
 WebPaneServer::~WebPaneServer()
 {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 
@@ -24,9 +25,12 @@ class WebPaneServer : public QObject
 {
     Q_OBJECT
 public:
-    // Messages go out through `send`, one line each. `acceptScripts`: whether "run"
-    // requests are carried out (the tests' way into the pages).
-    WebPaneServer(std::function<void(const QByteArray&)> send, bool acceptScripts);
+    // Messages go out through `send`, one line each. Only pages of the folder or site
+    // `site` are opened on request (what their links reach is the page's own business).
+    // `acceptScripts`: whether "run" requests are carried out (the tests' way into the
+    // pages).
+    WebPaneServer(std::function<void(const QByteArray&)> send, const QUrl& site,
+                  bool acceptScripts);
     ~WebPaneServer() override;
 
     // One line from the program. What is no well-formed request is left aside with a
@@ -42,10 +46,12 @@ private:
     };
 
     bool makePane(const QString& name, const QJsonObject& request);
+    QUrl addressOf(const QJsonObject& request) const;
     void send(const QJsonObject& message);
     Pane* paneOf(const QJsonObject& request);
 
     std::function<void(const QByteArray&)> m_send;
+    QUrl m_site;
     bool m_acceptScripts = false;
     QHash<QString, Pane> m_panes;
 };

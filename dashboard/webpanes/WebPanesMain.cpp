@@ -71,12 +71,18 @@ int main(int argc, char** argv)
     // ran in the program.
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
 
+    // The folder or site of the pages it may be asked to open, from the program.
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype siteAt = arguments.indexOf(QStringLiteral("--site"));
+    const QUrl site = siteAt > 0 && siteAt + 1 < arguments.size()
+                          ? QUrl(arguments[siteAt + 1], QUrl::StrictMode)
+                          : QUrl();
     WebPaneServer server(
         [answers](const QByteArray& line) {
             if (!writeAll(answers, line))
                 QCoreApplication::quit();
         },
-        qEnvironmentVariable(webpanes::TestScriptsVariable) == u"1");
+        site, qEnvironmentVariable(webpanes::TestScriptsVariable) == u"1");
 
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -3,6 +3,7 @@
 #include "app/tabs/AboutTab.h"
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
+#include "core/WebAddresses.h"
 #include "dashboard/webpanes/WebPaneProtocol.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -12,7 +13,9 @@
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -295,6 +298,69 @@ private Q_SLOTS:
         QCOMPARE(update->url(), shipped("update1.html"));
         QCOMPARE(evaluate(video, "window.location.href").toString(),
                  shipped("index.html").toString());
+    }
+
+    // The helper carries out only well-formed requests for the program's own pages, and
+    // runs no script unless started for the tests; anything else is left aside with a
+    // warning, and it goes on. Its input closed, it ends by itself.
+    void helperTakesOnlyRequests()
+    {
+        const QString page = shipped("index.html").toString();
+        const QString pane = QStringLiteral(
+            "{\"op\":\"pane\",\"name\":\"webVideo\",\"url\":\"%1\",\"width\":200,\"height\":100}");
+        const QStringList refused{
+            "not a message",
+            "[1, 2]",
+            "{\"name\":\"webVideo\"}",
+            pane.arg("javascript:alert(1)"),
+            pane.arg("data:text/html,<p>hello</p>"),
+            pane.arg("file:///etc/passwd"),
+            pane.arg(shipped("../../outside.html").toString()),
+            pane.arg("https://example.org/index.html"),
+            QString(pane).replace("webVideo", "web Video!").arg(page),
+            QString(pane).replace("200", "\"wide\"").arg(page),
+            "{\"op\":\"open\",\"name\":\"nothing\",\"url\":\"" + page + "\"}",
+            "{\"op\":\"resize\",\"name\":\"webVideo\",\"width\":10,\"height\":10}",
+            "{\"op\":\"erase\",\"name\":\"webVideo\"}",
+        };
+        QProcess helper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(webpanes::TestScriptsVariable);
+        helper.setProcessEnvironment(env);
+        helper.start(AppFolder() + "/kestrova-webpanes",
+                     {"--site", web::makerSiteBase().toString()});
+        QVERIFY(helper.waitForStarted(10000));
+        for (const QString& line : refused)
+            helper.write(line.toUtf8() + '\n');
+        helper.write(pane.arg(page).toUtf8() + '\n');
+        helper.write("{\"op\":\"run\",\"name\":\"webVideo\",\"id\":7,\"script\":\"1 + 1\"}"
+                     "\n");
+        QList<QJsonObject> answers;
+        const auto answered = [&helper, &answers] {
+            while (helper.canReadLine()) {
+                answers << QJsonDocument::fromJson(helper.readLine()).object();
+            }
+            return answers.size() >= 3;
+        };
+        QVERIFY(QTest::qWaitFor(answered, 20000));
+        QTest::qWait(200);
+        answered();
+        QCOMPARE(answers.size(), 3);
+        QHash<QString, QJsonObject> byOp;
+        for (const QJsonObject& a : answers)
+            byOp.insert(a.value("op").toString(), a);
+        QCOMPARE(byOp.value("window").value("name").toString(), QStringLiteral("webVideo"));
+        QCOMPARE(byOp.value("loaded").value("url").toString(), page);
+        QCOMPARE(byOp.value("loaded").value("ok").toBool(), true);
+        QCOMPARE(byOp.value("result").value("id").toInt(), 7);
+        QVERIFY(!byOp.value("result").contains("value"));
+        QVERIFY(!byOp.value("result").value("error").toString().isEmpty());
+        helper.closeWriteChannel();
+        QVERIFY(helper.waitForFinished(10000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        const QString warnings = QString::fromLocal8Bit(helper.readAllStandardError());
+        QCOMPARE(warnings.count("left aside"), refused.size());
     }
 
     // The tab's end ends the helper, and with it every process the engine started: nothing
