@@ -1,6 +1,7 @@
 // What the music player and the web panes cost a start: the time from starting the program
 // to its main window's first show, and the peak memory then, with three lists of 10,000
-// games; and what opening the About tab costs once, from the click to both pages shown.
+// games; and what opening the About tab costs once, from the click to both pages shown (the
+// pages run in the web panes' helper process, whose memory is counted apart).
 //
 // A build without them (-DKESTROVA_MEDIA=OFF) is the baseline: run its bench_startup too,
 // or name its program in KESTROVA_BENCH_BASELINE to time both here, start for start.
@@ -10,6 +11,7 @@
 // BM_StartEmptyAgainstBaseline): what every start pays that opens nothing. Run it with a
 // DISPLAY (Xvfb and a window manager) to see what a desktop start costs.
 
+#include "app/desktop/WebEngineStart.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -300,13 +303,44 @@ void BM_StartAgainstBaseline(benchmark::State& state)
     state.counters["peak_ratio"] = stepPeak / basePeak;
 }
 
+// The resident memory of the process and of every process it has started, in MiB.
+double treeRssMiB(qint64 root)
+{
+    QHash<qint64, qint64> parents;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parents.insert(pid, fields[1].toLongLong());
+    }
+    QList<qint64> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value() == tree[i])
+                tree.append(it.key());
+        }
+    }
+    double sum = 0;
+    for (qint64 pid : tree)
+        sum += std::max(0.0, statusMiB(pid, "VmRSS:"));
+    return sum;
+}
+
 // One fresh process per measure: the engine starts only once in a process. Besides the
 // time and memory, the longest time the window did not come back to its event loop while
-// the tab started its panes: that long it neither painted nor answered input.
+// the tab started its panes (that long it neither painted nor answered input), and how soon
+// after the click the tab first painted.
 void BM_AboutTabToPanesShown(benchmark::State& state)
 {
     writeLists();
-    double before = 0, after = 0, rss = 0, stall = 0, longest = 0;
+    double before = 0, after = 0, rss = 0, stall = 0, longest = 0, paint = 0, helper = 0;
     for (auto _ : state) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -316,7 +350,7 @@ void BM_AboutTabToPanesShown(benchmark::State& state)
             return;
         }
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 5) {
+        if (figures.size() != 7) {
             state.SkipWithError("unexpected report");
             return;
         }
@@ -326,6 +360,8 @@ void BM_AboutTabToPanesShown(benchmark::State& state)
         rss += figures[3].toDouble();
         stall += figures[4].toDouble();
         longest = std::max(longest, figures[4].toDouble());
+        paint += figures[5].toDouble();
+        helper += figures[6].toDouble();
     }
     const double n = double(state.iterations());
     state.counters["peak_before_MiB"] = before / n;
@@ -333,7 +369,34 @@ void BM_AboutTabToPanesShown(benchmark::State& state)
     state.counters["rss_after_MiB"] = rss / n;
     state.counters["stall_ms"] = stall / n;
     state.counters["stall_max_ms"] = longest;
+    state.counters["first_paint_ms"] = paint / n;
+    state.counters["helper_rss_MiB"] = helper / n;
 }
+
+// The first paint of the widget or of anything in it, once armed.
+class PaintProbe : public QObject
+{
+public:
+    explicit PaintProbe(QWidget* watched) : m_watched(watched) {}
+    void arm() { m_clock.start(); }
+    double firstMs() const { return m_first; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_first < 0 && m_clock.isValid()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w && (w == m_watched || m_watched->isAncestorOf(w)))
+                m_first = double(m_clock.nsecsElapsed()) / 1e6;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+    QElapsedTimer m_clock;
+    double m_first = -1;
+};
 
 // Asks for a tick every few milliseconds and keeps the longest wait beyond that between two
 // ticks: the longest time the thread was held up away from its event loop.
@@ -387,8 +450,11 @@ int aboutChild(int argc, char** argv)
     const double peakBefore = statusMiB(0, "VmHWM:");
     bool shown = false;
     QObject::connect(about, &AboutTab::panesShown, [&shown] { shown = true; });
+    PaintProbe painted(about);
+    app.installEventFilter(&painted);
     QElapsedTimer clock;
     clock.start();
+    painted.arm();
     std::optional<StallProbe> probe(std::in_place);
     // When each step of the start was done, to the benchmark's error output.
     QObject::connect(about, &AboutTab::startStepDone, [&clock](const QString& step) {
@@ -402,8 +468,10 @@ int aboutChild(int argc, char** argv)
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const double stall = probe->longestMs();
     probe.reset();
-    std::printf("%.2f %.1f %.1f %.1f %.1f\n", ms, peakBefore, statusMiB(0, "VmHWM:"),
-                statusMiB(0, "VmRSS:"), stall);
+    const WebPaneHelper* helper = about->webPaneHelper();
+    std::printf("%.2f %.1f %.1f %.1f %.1f %.1f %.1f\n", ms, peakBefore, statusMiB(0, "VmHWM:"),
+                statusMiB(0, "VmRSS:"), stall, painted.firstMs(),
+                helper ? treeRssMiB(helper->processId()) : 0.0);
     return 0;
 }
 

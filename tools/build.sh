@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds Kestrova in build/. Incremental when nothing changed.
-# With --program first, builds only the program, its web panes module and its assets;
+# With --program first, builds only the program, its web panes' helper and its assets;
 # further arguments go to the first configuration.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -7,7 +7,6 @@
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
 #include "core/WebAddresses.h"
-#include "dashboard/webpanes/WebPaneFactory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +104,9 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
 
 AboutTab::~AboutTab()
 {
+    // The helper ends before the panes that embed its windows go.
+    if (m_helper)
+        m_helper->stop();
     // The notes go with the frames, after this object: nothing is reported then.
     for (Pane& pane : m_panes) {
         if (pane.loading)
@@ -115,7 +117,7 @@ AboutTab::~AboutTab()
 void AboutTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The tab draws first, a note in each pane; the engine starts right after.
+    // The tab draws first, a note in each pane; the helper starts right after.
     if (!m_panesStarted) {
         showLoadingNotes();
         QTimer::singleShot(0, this, &AboutTab::startPanes);
@@ -148,58 +150,42 @@ void AboutTab::startPanes()
     m_panesStarted = true;
     m_panesPending = 2;
     showLoadingNotes();
-    const QString why = webEngineBlocker();
+    QString why = webEngineBlocker();
+    if (why.isEmpty())
+        why = webPaneEmbedProblem();
     if (!why.isEmpty()) {
         showPaneNotes(why);
         return;
     }
     // Queued behind what the tab's first show has asked for, its paint among it: the notes
-    // reach the screen before the first step holds up the thread.
-    QTimer::singleShot(0, this, [this] { runStartStep(0); });
+    // reach the screen before the helper starts.
+    QTimer::singleShot(0, this, &AboutTab::startHelper);
 }
 
-void AboutTab::runStartStep(int step)
+void AboutTab::startHelper()
 {
-    // Each step holds up the thread for as long as it takes; none can be cut further from
-    // here: the module's loading runs the engine's own start-up routine, and starting the
-    // engine starts its browser in one call.
-    QString done;
-    switch (step) {
-    case 0:
-        prepareWebShareContext();
-        done = QStringLiteral("shareContext");
-        break;
-    case 1: {
-        QString why;
-        WebPaneFactory* factory = webPaneFactory(&why);
-        if (!factory) {
-            showPaneNotes(why);
-            return;
-        }
-        done = QStringLiteral("module");
-        break;
-    }
-    case 2:
-        webPaneFactory()->startEngine();
-        done = QStringLiteral("engine");
-        break;
-    case 3:
-    case 4: {
-        Pane& pane = m_panes[step - 3];
-        makePane(pane);
-        done = QString::fromLatin1(pane.name);
-        break;
-    }
-    default:
+    // The web engine starts in a process of its own, which takes it most of a second; the
+    // window goes on meanwhile, and embeds each pane's window when it comes.
+    m_helper = new WebPaneHelper(this);
+    QString why;
+    if (!m_helper->start(&why)) {
+        showPaneNotes(why);
         return;
     }
-    Q_EMIT startStepDone(done);
-    QTimer::singleShot(0, this, [this, step] { runStartStep(step + 1); });
+    connect(m_helper, &WebPaneHelper::ended, this, &AboutTab::showPaneNotes);
+    Q_EMIT startStepDone(QStringLiteral("helper"));
+    for (Pane& pane : m_panes)
+        makePane(pane);
 }
 
 void AboutTab::showPaneNotes(const QString& why)
 {
     for (Pane& pane : m_panes) {
+        // A pane whose helper has gone shows nothing any more: the note takes its place.
+        if (qobject_cast<WebPane*>(pane.shown)) {
+            delete pane.shown;
+            pane.shown = nullptr;
+        }
         if (pane.shown)
             continue;
         pane.shown = makePaneNote(m_desktop, pane.frame, pane.name, why, startAddress(pane.name));
@@ -214,13 +200,22 @@ void AboutTab::showPaneNotes(const QString& why)
 void AboutTab::makePane(Pane& pane)
 {
     const QString name = QString::fromLatin1(pane.name);
-    // The pane stands in the place of the note.
-    pane.shown = webPaneFactory()->createPane(pane.frame, name, startAddress(pane.name));
-    placeAs(pane.shown, name);
-    // The engine loads only what shows: the pane shows at once, with a note of its own over
-    // the view until the first page is there.
-    pane.shown->show();
-    connect(pane.shown, SIGNAL(loadFinished(bool)), pane.loading, SLOT(deleteLater()));
+    // The pane stands in the place of the note, which shows until the helper's window is
+    // embedded over it; the helper's window says "Loading…" itself until its first page.
+    auto* webPane = new WebPane(*m_helper, pane.frame, name);
+    pane.shown = webPane;
+    placeAs(webPane, name);
+    webPane->show();
+    webPane->start(startAddress(pane.name));
+    connect(webPane, &WebPane::windowShown, this, [this, name] { Q_EMIT startStepDone(name); });
+    connect(webPane, &WebPane::loadFinished, pane.loading, &QObject::deleteLater);
+    connect(
+        webPane, &WebPane::embedFailed, this,
+        [this] {
+            m_helper->stop();
+            showPaneNotes(QStringLiteral("Kestrova could not show its web view in its window."));
+        },
+        Qt::QueuedConnection);
 }
 
 void AboutTab::paneDone()
@@ -229,14 +224,11 @@ void AboutTab::paneDone()
         Q_EMIT panesShown();
 }
 
-QWidget* AboutTab::webView(const QString& name) const
+WebPane* AboutTab::webPane(const QString& name) const
 {
     for (const Pane& pane : m_panes) {
-        // A note, not a pane, where the engine could not start.
-        if (pane.shown && name == QLatin1String(pane.name) && pane.shown->objectName() == name) {
-            WebPaneFactory* factory = webPaneFactory();
-            return factory ? factory->viewOf(pane.shown) : nullptr;
-        }
+        if (name == QLatin1String(pane.name))
+            return qobject_cast<WebPane*>(pane.shown);
     }
     return nullptr;
 }
@@ -245,8 +237,8 @@ void AboutTab::resetToStart()
 {
     // Only panes already made: those still to come open their start pages anyway.
     for (const Pane& pane : m_panes) {
-        if (pane.shown && pane.shown->objectName() == QLatin1String(pane.name))
-            webPaneFactory()->reopen(pane.shown, startAddress(pane.name));
+        if (auto* webPane = qobject_cast<WebPane*>(pane.shown))
+            webPane->open(startAddress(pane.name));
     }
 }
 

@@ -10,6 +10,8 @@ class QUrl;
 namespace kestrova {
 
 class DesktopServices;
+class WebPane;
+class WebPaneHelper;
 
 // The "About / Help" tab: about text, video pane, update pane and donate picture.
 class AboutTab : public QWidget
@@ -22,16 +24,18 @@ public:
 
     // Starts making the two web panes, opening their start pages, unless that has begun.
     // Runs by itself when the tab first shows: the engine is too costly to start with every
-    // start. The engine starts in steps, one per turn of the event loop, so that the window
-    // paints and answers input between them (startStepDone() after each). Where the engine
-    // cannot start, each pane's place shows a note with the page's address.
+    // start. The engine runs in a helper process of its own (WebPaneHelper), whose windows
+    // the panes embed as they come, so the window paints and answers input meanwhile. Where
+    // the engine cannot start, or its helper ends, each pane's place shows a note with the
+    // page's address.
     void startPanes();
     bool panesStarted() const { return m_panesStarted; }
 
-    // The web view (a QWebEngineView) of the pane `name` (webVideo or webUpdate); null
-    // before the panes are made or where a note stands instead. The pane itself, named
-    // `name`, holds the view in a window of its own.
-    QWidget* webView(const QString& name) const;
+    // The web pane `name` (webVideo or webUpdate); null before the panes are made or where
+    // a note stands instead.
+    WebPane* webPane(const QString& name) const;
+    // The helper the panes' pages run in; null before they are started.
+    WebPaneHelper* webPaneHelper() const { return m_helper; }
 
     // The panes' start pages again, as a new start of the window would show them.
     void resetToStart();
@@ -39,8 +43,8 @@ public:
 Q_SIGNALS:
     // Both panes have completed their first page (or show their note instead).
     void panesShown();
-    // One step of the start is done: "shareContext", "module", "engine", then each pane by
-    // its name; "notes" where notes stand in for the panes.
+    // One step of the start is done: "helper" (started), then each pane by its name when
+    // its window is shown; "notes" where notes stand in for the panes.
     void startStepDone(const QString& step);
 
 protected:
@@ -53,13 +57,12 @@ private:
     {
         QGroupBox* frame = nullptr;
         const char* name = "";
-        QWidget* shown = nullptr; // the web view or the note with the address
+        QWidget* shown = nullptr; // the WebPane or the note with the address
         QLabel* loading = nullptr;
     };
 
     void showLoadingNotes();
-    // The start's steps, each run from the event loop after the one before.
-    void runStartStep(int step);
+    void startHelper();
     void showPaneNotes(const QString& why);
     void makePane(Pane& pane);
     void paneDone();
@@ -70,9 +73,9 @@ private:
     QGroupBox* fraUpdate = nullptr;
     QGroupBox* fraDonate = nullptr;
     QTextEdit* txtAbout = nullptr;
-    // The web views (QWebEngineView, webVideo and webUpdate), or the notes that stand in
-    // their place.
+    // The web panes (webVideo and webUpdate), or the notes that stand in their place.
     Pane m_panes[2];
+    WebPaneHelper* m_helper = nullptr;
     QTextEdit* txtDonate = nullptr;
     QLabel* imgDonate = nullptr;
     bool m_panesStarted = false;

@@ -1,12 +1,14 @@
 // The About tab on a real X screen with a window manager: the main window's native window,
 // its place and the keyboard focus before and after the tab first opens and after a
-// restore, how soon the tab draws after the click, and that the window gets back to its
-// event loop between the steps of the engine's start. Run by run_onscreen.sh, which
-// provides the screen.
+// restore, how soon the tab draws after the click, that the window gets back to its event
+// loop while the panes' helper starts and its windows come, and that those windows fill their
+// panes. Run by run_onscreen.sh, which provides the screen.
 
+#include "app/desktop/WebEngineStart.h"
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
 #include "core/DataFolder.h"
+#include "dashboard/webpanes/WebPaneProtocol.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
@@ -15,7 +17,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace kestrova;
 
@@ -73,6 +78,35 @@ private:
     qint64 m_longest = 0;
     int m_ticks = 0;
 };
+
+// Where the helper's window of the pane lies in its container, as the X server has it.
+QRect embeddedGeometry(const WebPane* pane)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {"-id", QString::number(pane->windowId())});
+    if (!info.waitForFinished(5000))
+        return {};
+    const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&out](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromLatin1(name) + ":\\s*(-?\\d+)").match(out);
+        return m.hasMatch() ? m.captured(1).toInt() : -99999;
+    };
+    return {field("Relative upper-left X"), field("Relative upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+// The page's own idea of its size, from the helper (started for the tests).
+QSize pageSize(WebPane* pane)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    pane->runScript(QStringLiteral("window.innerWidth + 'x' + window.innerHeight"),
+                    [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        return {};
+    const QStringList wh = result->value().toString().split('x');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
 
 } // namespace
 
@@ -122,6 +156,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The helper runs the tests' scripts.
+        qputenv(webpanes::TestScriptsVariable, "1");
         testsupport::testDesktop().setMessageHandler([](QWidget*, const MessageRequest& r) {
             return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         });
@@ -146,8 +182,8 @@ private Q_SLOTS:
 
     // The click on "About / Help" draws the tab at once, with a note in each pane, and the
     // window stays the one the user had: same native window, place, size and state. The
-    // engine starts in steps with the event loop running between them, and the panes take
-    // no keyboard focus from where the user put it meanwhile.
+    // helper's windows come one by one with the event loop running between them, and the
+    // panes take no keyboard focus from where the user put it meanwhile.
     void openingAbout()
     {
         const Seen before = seen(*m_window);
@@ -191,7 +227,7 @@ private Q_SLOTS:
         QStringList names;
         for (const auto& [name, ticks] : steps)
             names << name;
-        QCOMPARE(names, QStringList({"shareContext", "module", "engine", "webVideo", "webUpdate"}));
+        QCOMPARE(names, QStringList({"helper", "webVideo", "webUpdate"}));
         // The window came back to its event loop between each two steps.
         for (qsizetype i = 1; i < steps.size(); ++i)
             QVERIFY2(steps[i].second > steps[i - 1].second, qPrintable(steps[i].first));
@@ -239,6 +275,31 @@ private Q_SLOTS:
         auto* panel = page->findChild<QTabWidget*>("tabEdit");
         QVERIFY(!restore->isVisible());
         QCOMPARE(QApplication::focusWidget(), panel->tabBar());
+    }
+
+    // Each pane's window lies in its pane and takes its size, also after the main window
+    // was made larger: the page is as large as the pane shows it.
+    void panesFollowTheWindow()
+    {
+        auto* tabs = m_window->findChild<QTabWidget*>("SSTab1");
+        tabs->setCurrentWidget(m_about);
+        settle();
+        QHash<QString, QSize> before;
+        for (const char* name : {"webVideo", "webUpdate"}) {
+            WebPane* pane = m_about->webPane(name);
+            QVERIFY(pane && pane->container() && pane->windowId());
+            QTRY_COMPARE(embeddedGeometry(pane), QRect(QPoint(0, 0), pane->size()));
+            QTRY_COMPARE(pageSize(pane), pane->size());
+            before.insert(name, pane->size());
+        }
+        m_window->resize(m_window->size() + QSize(160, 120));
+        settle();
+        for (const char* name : {"webVideo", "webUpdate"}) {
+            WebPane* pane = m_about->webPane(name);
+            QVERIFY(pane->size() != before.value(name));
+            QTRY_COMPARE(embeddedGeometry(pane), QRect(QPoint(0, 0), pane->size()));
+            QTRY_COMPARE(pageSize(pane), pane->size());
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/desktop/WebEngineStart.h"
 #include "app/look/FixedTexts.h"
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
@@ -72,14 +73,14 @@ class TestControls : public QObject
         return root ? root->findChild<QWidget*>(name) : nullptr;
     }
 
-    // The web view a pane of the About tab holds, if `name` is one.
+    // The web pane of the About tab, if `name` is one.
     QWidget* webView(const QString& parent, const QString& name) const
     {
         if (parent != "tabAbout" || !name.startsWith("web"))
             return nullptr;
         showAboutPanes();
         auto* about = m_window->findChild<AboutTab*>("tabAbout");
-        return about ? about->webView(name) : nullptr;
+        return about ? about->webPane(name) : nullptr;
     }
 
     // The web panes are made when the About tab first shows, not with the window.
@@ -242,8 +243,8 @@ private Q_SLOTS:
         row("tabAbout", "txtAbout", "QTextEdit");
         row("tabAbout", "txtDonate", "QTextEdit");
         row("tabAbout", "imgDonate", "QLabel");
-        row("tabAbout", "webVideo", "QWebEngineView");
-        row("tabAbout", "webUpdate", "QWebEngineView");
+        row("tabAbout", "webVideo", "kestrova::WebPane");
+        row("tabAbout", "webUpdate", "kestrova::WebPane");
     }
 
     void controls()
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(root);
         const QList<QWidget*> found = root->findChildren<QWidget*>(name);
         QCOMPARE(found.size(), 1);
-        // A web pane holds its view in a window of its own.
+        // A web pane shows its page in a window of the web panes' helper.
         const QWidget* control = webView(parent, name) ? webView(parent, name) : found[0];
         QVERIFY2(control->inherits(type.constData()), control->metaObject()->className());
     }

@@ -1,32 +1,57 @@
+#include "app/desktop/WebEngineStart.h"
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
+#include "core/WebAddresses.h"
+#include "dashboard/webpanes/WebPaneProtocol.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <csignal>
 #include <memory>
+#include <optional>
 
 using namespace kestrova;
 
 namespace {
+
+// The plain view below runs the engine in this process too, which wants the shared OpenGL
+// context from before the application object.
+[[maybe_unused]] const bool SharedContexts =
+    (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
 
 QUrl shipped(const QString& page)
 {
     return QUrl::fromLocalFile(AppFolder() + "/Web/" + page);
 }
 
-// Runs a script in the view's page and waits for its result.
+// Runs a script in the pane's page (in the helper, which was started for the tests) and
+// waits for its result.
+QVariant evaluate(WebPane* pane, const QString& script)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    pane->runScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 10000))
+        qWarning("the page did not answer within 10 s");
+    return result->value_or(QVariant());
+}
+
 QVariant evaluate(QWebEngineView* view, const QString& script)
 {
     auto result = std::make_shared<std::optional<QVariant>>();
@@ -36,37 +61,73 @@ QVariant evaluate(QWebEngineView* view, const QString& script)
     return result->value_or(QVariant());
 }
 
-// How the page stands in its view: the room the scroll bars take across and down, and
-// whether its content is larger than the view (so that scroll bars would be due).
+// How the page stands in its view: the room the scroll bars take across and down, whether
+// its content is larger than the view (so that scroll bars would be due), and the view's
+// size.
 struct PageScroll
 {
     int barWidth = -1;
     int barHeight = -1;
     bool overflows = false;
+    QSize size;
 };
 
-PageScroll scrollOf(QWebEngineView* view)
+template <typename View> PageScroll scrollOf(View* view)
 {
     const QVariant v = evaluate(
         view,
         QStringLiteral("JSON.stringify([window.innerWidth - document.documentElement.clientWidth,"
                        " window.innerHeight - document.documentElement.clientHeight,"
                        " document.documentElement.scrollHeight > window.innerHeight ||"
-                       " document.documentElement.scrollWidth > window.innerWidth])"));
+                       " document.documentElement.scrollWidth > window.innerWidth,"
+                       " window.innerWidth, window.innerHeight])"));
     const QJsonArray a = QJsonDocument::fromJson(v.toString().toUtf8()).array();
-    if (a.size() != 3)
+    if (a.size() != 5)
         return {};
-    return {a[0].toInt(), a[1].toInt(), a[2].toBool()};
+    return {a[0].toInt(), a[1].toInt(), a[2].toBool(), QSize(a[3].toInt(), a[4].toInt())};
 }
 
-bool waitForLoad(QWebEngineView* view, bool* ok = nullptr)
+template <typename View> bool waitForLoad(View* view, bool* ok = nullptr)
 {
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QSignalSpy finished(view, &View::loadFinished);
     if (!finished.wait(20000))
         return false;
     if (ok)
         *ok = finished.first().first().toBool();
     return true;
+}
+
+// The process and every process it has started, as /proc shows them now.
+QList<qint64> processTree(qint64 root)
+{
+    QHash<qint64, qint64> parents;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parents.insert(pid, fields[1].toLongLong());
+    }
+    QList<qint64> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i) {
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value() == tree[i])
+                tree.append(it.key());
+        }
+    }
+    return tree;
+}
+
+// Whether the process is still there, zombie or not.
+bool exists(qint64 pid)
+{
+    return QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
 } // namespace
@@ -79,14 +140,13 @@ class TestWebPanes : public QObject
     AboutTab* m_about = nullptr;
     QStringList m_messages;
 
-    QWebEngineView* pane(const char* name) const
-    {
-        return qobject_cast<QWebEngineView*>(m_about->webView(QString::fromLatin1(name)));
-    }
+    WebPane* pane(const char* name) const { return m_about->webPane(QString::fromLatin1(name)); }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        // The helper runs the tests' scripts.
+        qputenv(webpanes::TestScriptsVariable, "1");
         testsupport::testDesktop().setMessageHandler([this](QWidget*, const MessageRequest& r) {
             m_messages << r.text;
             return QMessageBox::Ok;
@@ -99,6 +159,7 @@ private Q_SLOTS:
         QVERIFY(m_about);
         // Nothing of the engine is made before the tab shows.
         QVERIFY(!m_about->panesStarted());
+        QVERIFY(!m_about->webPaneHelper());
         QVERIFY(!pane("webVideo") && !pane("webUpdate"));
 
         QSignalSpy shown(m_about, &AboutTab::panesShown);
@@ -128,19 +189,18 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, frame);
         QFETCH(QString, page);
-        QWebEngineView* view = pane(name.toLatin1().constData());
+        WebPane* view = pane(name.toLatin1().constData());
         QVERIFY(view);
-        // The pane in its frame holds the view, and the view fills it.
-        auto* holder = m_about->findChild<QWidget*>(name);
-        QVERIFY(holder);
-        QCOMPARE(holder->parentWidget()->objectName(), frame);
-        QVERIFY(holder->isVisible());
+        QCOMPARE(m_about->findChild<QWidget*>(name), view);
+        QCOMPARE(view->parentWidget()->objectName(), frame);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->size(), holder->size());
+        QVERIFY(view->hasWindow());
         QCOMPARE(view->url(), shipped(page));
         QVERIFY(view->title().contains("Kestrova"));
+        // The page fills the pane, and its scroll bars are off.
         PageScroll scroll;
-        QTRY_VERIFY_WITH_TIMEOUT((scroll = scrollOf(view)).barWidth == 0 && scroll.barHeight == 0,
+        QTRY_VERIFY_WITH_TIMEOUT((scroll = scrollOf(view)).barWidth == 0 && scroll.barHeight == 0 &&
+                                     scroll.size == view->size(),
                                  10000);
         QVERIFY(scroll.overflows);
 
@@ -157,11 +217,24 @@ private Q_SLOTS:
                  "a plain view shows no scroll bars: the check above proves nothing");
     }
 
+    // The page follows the pane's size.
+    void pageFollowsThePane()
+    {
+        WebPane* view = pane("webUpdate");
+        const QSize before = view->size();
+        const QSize larger = before + QSize(40, 30);
+        view->resize(larger);
+        PageScroll scroll;
+        QTRY_COMPARE_WITH_TIMEOUT((scroll = scrollOf(view)).size, larger, 10000);
+        view->resize(before);
+        QTRY_COMPARE_WITH_TIMEOUT(scrollOf(view).size, before, 10000);
+    }
+
     // A page reached by a link inside the pane loses its scroll bars too.
     void pageReachedInsideThePane()
     {
-        QWebEngineView* view = pane("webVideo");
-        QSignalSpy finished(view, &QWebEngineView::loadFinished);
+        WebPane* view = pane("webVideo");
+        QSignalSpy finished(view, &WebPane::loadFinished);
         evaluate(view, QStringLiteral("document.querySelector('a[href=\"home.html\"]').click()"));
         QVERIFY(finished.wait(20000));
         QCOMPARE(view->url(), shipped("home.html"));
@@ -185,9 +258,12 @@ private Q_SLOTS:
         file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">"
                    "<rect width=\"2000\" height=\"2000\" fill=\"green\"/></svg>");
         file.close();
-        QWebEngineView* view = pane("webUpdate");
-        view->load(QUrl::fromLocalFile(path));
-        QVERIFY(waitForLoad(view));
+        WebPane* view = pane("webUpdate");
+        QSignalSpy finished(view, &WebPane::loadFinished);
+        evaluate(view, QStringLiteral("window.location.href = '%1'")
+                           .arg(QUrl::fromLocalFile(path).toString()));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(view->url(), QUrl::fromLocalFile(path));
         QTest::qWait(200);
         QCOMPARE(evaluate(view, "document.body === null").toBool(), true);
         QCOMPARE(evaluate(view, "document.getElementsByTagName('style').length").toInt(), 0);
@@ -198,11 +274,12 @@ private Q_SLOTS:
     // nothing.
     void unreachablePage()
     {
-        QWebEngineView* view = pane("webVideo");
-        view->load(QUrl("http://kestrova.invalid/index.html"));
-        bool ok = true;
-        QVERIFY(waitForLoad(view, &ok));
-        QVERIFY(!ok);
+        WebPane* view = pane("webVideo");
+        QSignalSpy finished(view, &WebPane::loadFinished);
+        evaluate(view,
+                 QStringLiteral("window.location.href = 'http://kestrova.invalid/index.html'"));
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!finished.first().first().toBool());
         QTest::qWait(200);
         QVERIFY(m_messages.isEmpty());
         QVERIFY(m_window->isVisible());
@@ -211,14 +288,136 @@ private Q_SLOTS:
     // A rebuilt window opens the start pages again.
     void reloadOpensTheStartPages()
     {
-        QWebEngineView* video = pane("webVideo");
-        QWebEngineView* update = pane("webUpdate");
-        QSignalSpy videoDone(video, &QWebEngineView::loadFinished);
-        QSignalSpy updateDone(update, &QWebEngineView::loadFinished);
+        WebPane* video = pane("webVideo");
+        WebPane* update = pane("webUpdate");
+        QSignalSpy videoDone(video, &WebPane::loadFinished);
+        QSignalSpy updateDone(update, &WebPane::loadFinished);
         m_window->reload();
         QTRY_VERIFY_WITH_TIMEOUT(!videoDone.isEmpty() && !updateDone.isEmpty(), 20000);
         QCOMPARE(video->url(), shipped("index.html"));
         QCOMPARE(update->url(), shipped("update1.html"));
+        QCOMPARE(evaluate(video, "window.location.href").toString(),
+                 shipped("index.html").toString());
+    }
+
+    // The helper carries out only well-formed requests for the program's own pages, and
+    // runs no script unless started for the tests; anything else is left aside with a
+    // warning, and it goes on. Its input closed, it ends by itself.
+    void helperTakesOnlyRequests()
+    {
+        const QString page = shipped("index.html").toString();
+        const QString pane = QStringLiteral(
+            "{\"op\":\"pane\",\"name\":\"webVideo\",\"url\":\"%1\",\"width\":200,\"height\":100}");
+        const QStringList refused{
+            "not a message",
+            "[1, 2]",
+            "{\"name\":\"webVideo\"}",
+            pane.arg("javascript:alert(1)"),
+            pane.arg("data:text/html,<p>hello</p>"),
+            pane.arg("file:///etc/passwd"),
+            pane.arg(shipped("../../outside.html").toString()),
+            pane.arg("https://example.org/index.html"),
+            QString(pane).replace("webVideo", "web Video!").arg(page),
+            QString(pane).replace("200", "\"wide\"").arg(page),
+            "{\"op\":\"open\",\"name\":\"nothing\",\"url\":\"" + page + "\"}",
+            "{\"op\":\"resize\",\"name\":\"webVideo\",\"width\":10,\"height\":10}",
+            "{\"op\":\"erase\",\"name\":\"webVideo\"}",
+        };
+        QProcess helper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(webpanes::TestScriptsVariable);
+        helper.setProcessEnvironment(env);
+        helper.start(AppFolder() + "/kestrova-webpanes",
+                     {"--site", web::makerSiteBase().toString()});
+        QVERIFY(helper.waitForStarted(10000));
+        for (const QString& line : refused)
+            helper.write(line.toUtf8() + '\n');
+        helper.write(pane.arg(page).toUtf8() + '\n');
+        helper.write("{\"op\":\"run\",\"name\":\"webVideo\",\"id\":7,\"script\":\"1 + 1\"}"
+                     "\n");
+        QList<QJsonObject> answers;
+        const auto answered = [&helper, &answers] {
+            while (helper.canReadLine()) {
+                answers << QJsonDocument::fromJson(helper.readLine()).object();
+            }
+            return answers.size() >= 3;
+        };
+        QVERIFY(QTest::qWaitFor(answered, 20000));
+        QTest::qWait(200);
+        answered();
+        QCOMPARE(answers.size(), 3);
+        QHash<QString, QJsonObject> byOp;
+        for (const QJsonObject& a : answers)
+            byOp.insert(a.value("op").toString(), a);
+        QCOMPARE(byOp.value("window").value("name").toString(), QStringLiteral("webVideo"));
+        QCOMPARE(byOp.value("loaded").value("url").toString(), page);
+        QCOMPARE(byOp.value("loaded").value("ok").toBool(), true);
+        QCOMPARE(byOp.value("result").value("id").toInt(), 7);
+        QVERIFY(!byOp.value("result").contains("value"));
+        QVERIFY(!byOp.value("result").value("error").toString().isEmpty());
+        helper.closeWriteChannel();
+        QVERIFY(helper.waitForFinished(10000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        const QString warnings = QString::fromLocal8Bit(helper.readAllStandardError());
+        QCOMPARE(warnings.count("left aside"), refused.size());
+    }
+
+    // The tab's end ends the helper, and with it every process the engine started: nothing
+    // is left behind, not even a process nobody has waited for.
+    void endingLeavesNoProcess()
+    {
+        auto about = std::make_unique<AboutTab>(testsupport::testDesktop());
+        about->resize(800, 600);
+        QSignalSpy shown(about.get(), &AboutTab::panesShown);
+        about->show();
+        QVERIFY(shown.wait(30000));
+        QVERIFY(about->webPane("webVideo"));
+        const qint64 helper = about->webPaneHelper()->processId();
+        QVERIFY(helper > 0);
+        const QList<qint64> tree = processTree(helper);
+        // The engine's own processes (its zygote and the pages' renderers) are there too.
+        QVERIFY2(tree.size() > 1, qPrintable(QString::number(tree.size())));
+        about.reset();
+        QVERIFY(!exists(helper));
+        for (qint64 pid : tree)
+            QTRY_VERIFY2_WITH_TIMEOUT(!exists(pid), qPrintable(QString::number(pid)), 10000);
+    }
+
+    // When the helper dies, each pane shows its note with the address instead, and the
+    // window goes on as before.
+    void helperDeathShowsTheNotes()
+    {
+        auto* tabs = m_window->findChild<QTabWidget*>("SSTab1");
+        tabs->setCurrentWidget(m_about);
+        const qint64 helper = m_about->webPaneHelper()->processId();
+        QVERIFY(helper > 0);
+        QVERIFY(::kill(pid_t(helper), SIGKILL) == 0);
+        for (const char* name : {"webVideo", "webUpdate"}) {
+            const QString noteName = QString::fromLatin1(name) + "Note";
+            QTRY_VERIFY_WITH_TIMEOUT(m_about->findChild<QLabel*>(noteName), 10000);
+            auto* note = m_about->findChild<QLabel*>(noteName);
+            QVERIFY(note->isVisible());
+            QVERIFY2(note->text().contains("stopped unexpectedly"), qPrintable(note->text()));
+            QVERIFY(!pane(name));
+            QVERIFY(!m_about->findChild<WebPane*>(name));
+        }
+        QVERIFY(m_about->findChild<QLabel*>("webVideoNote")
+                    ->text()
+                    .contains(shipped("index.html").toString().toHtmlEscaped()));
+        QVERIFY(m_about->findChild<QLabel*>("webUpdateNote")
+                    ->text()
+                    .contains(shipped("update1.html").toString().toHtmlEscaped()));
+        QVERIFY(m_messages.isEmpty());
+        // The window answers as before: another tab, and back.
+        tabs->setCurrentIndex(0);
+        QCOMPARE(tabs->currentIndex(), 0);
+        tabs->setCurrentWidget(m_about);
+        auto* text = m_about->findChild<QTextEdit*>("txtAbout");
+        QVERIFY(text->isVisible());
+        m_window->reload();
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_about->findChild<QLabel*>("webVideoNote"));
     }
 };
 

@@ -46,7 +46,8 @@ check_tree() { # check_tree PREFIX
     fail "the installed program looks for its data elsewhere: $report"
   grep -Eqx "presets: [0-9]{3,} [0-9]{3,} [0-9]{3,}" <<<"$report" ||
     fail "the installed program read no catalogue: $report"
-  [ -n "$(find "$p/lib" -name 'kestrova_webpanes*' -print -quit)" ] || fail "no web panes module"
+  [ -n "$(find "$p/lib" -name kestrova-webpanes -type f -perm -u+x -print -quit)" ] ||
+    fail "no web panes helper"
   check_manual "$p"
 }
 
