@@ -287,6 +287,7 @@ void WebPane::embed(WId id)
         // move it back to where it thinks it is).
         m_container = QWidget::createWindowContainer(window);
         m_container->setObjectName(objectName() + QStringLiteral("Container"));
+        m_container->setAccessibleName(accessibleName());
         // The container alone is native: the widgets around it stay drawn as before, and the
         // window keeps the native window it was made with.
         m_container->setAttribute(Qt::WA_DontCreateNativeAncestors);

@@ -203,6 +203,9 @@ void AboutTab::makePane(Pane& pane)
     // The pane stands in the place of the note, which shows until the helper's window is
     // embedded over it; the helper's window says "Loading…" itself until its first page.
     auto* webPane = new WebPane(*m_helper, pane.frame, name);
+    // The page itself is read in the helper's own window; a screen reader names the pane
+    // by its frame.
+    webPane->setAccessibleName(pane.frame->title());
     pane.shown = webPane;
     placeAs(webPane, name);
     webPane->show();
