@@ -68,6 +68,15 @@ TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWit
     // Rows of one height: the view lays out tens of thousands without measuring each.
     tblGames->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    {
+        // A row as high as its text, and a date column as wide as the longest date, measured
+        // once rather than over every row.
+        const QFontMetrics metrics(tblGames->font());
+        tblGames->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+        tblGames->horizontalHeader()->resizeSection(
+            int(TableColumn::ReleaseDate),
+            metrics.horizontalAdvance(QStringLiteral("September 30, 2000")) + 12);
+    }
     tblGames->setWordWrap(false);
     setRoleColour(tblGames, QPalette::Base, colourOf(ControlGrey));
 
