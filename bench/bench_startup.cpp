@@ -20,6 +20,7 @@
 #include "core/CollectionList.h"
 #include "core/ConsoleCollection.h"
 #include "core/DataFolder.h"
+#include "tests/support/ProcessTree.h"
 #include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
@@ -306,27 +307,7 @@ void BM_StartAgainstBaseline(benchmark::State& state)
 // The resident memory of the process and of every process it has started, in MiB.
 double treeRssMiB(qint64 root)
 {
-    QHash<qint64, qint64> parents;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            parents.insert(pid, fields[1].toLongLong());
-    }
-    QList<qint64> tree{root};
-    for (qsizetype i = 0; i < tree.size(); ++i) {
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-            if (it.value() == tree[i])
-                tree.append(it.key());
-        }
-    }
+    const QList<qint64> tree = testsupport::processTree(root);
     double sum = 0;
     for (qint64 pid : tree)
         sum += std::max(0.0, statusMiB(pid, "VmRSS:"));

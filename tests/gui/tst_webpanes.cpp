@@ -6,6 +6,7 @@
 #include "core/WebAddresses.h"
 #include "dashboard/webpanes/WebPaneProtocol.h"
 #include "tests/gui/GuiTestMain.h"
+#include "tests/support/ProcessTree.h"
 #include "tests/support/ScriptedDesktop.h"
 
 #include <QDir>
@@ -95,33 +96,6 @@ template <typename View> bool waitForLoad(View* view, bool* ok = nullptr)
     if (ok)
         *ok = finished.first().first().toBool();
     return true;
-}
-
-// The process and every process it has started, as /proc shows them now.
-QList<qint64> processTree(qint64 root)
-{
-    QHash<qint64, qint64> parents;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
-            parents.insert(pid, fields[1].toLongLong());
-    }
-    QList<qint64> tree{root};
-    for (qsizetype i = 0; i < tree.size(); ++i) {
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-            if (it.value() == tree[i])
-                tree.append(it.key());
-        }
-    }
-    return tree;
 }
 
 // Whether the process is still there, zombie or not.
@@ -375,7 +349,7 @@ private Q_SLOTS:
         QVERIFY(about->webPane("webVideo"));
         const qint64 helper = about->webPaneHelper()->processId();
         QVERIFY(helper > 0);
-        const QList<qint64> tree = processTree(helper);
+        const QList<qint64> tree = testsupport::processTree(helper);
         // The engine's own processes (its zygote and the pages' renderers) are there too.
         QVERIFY2(tree.size() > 1, qPrintable(QString::number(tree.size())));
         about.reset();
