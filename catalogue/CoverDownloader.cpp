@@ -1,5 +1,6 @@
 #include "catalogue/CoverDownloader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QMutex>
@@ -72,23 +73,30 @@ QUrl coverBaseAddress(QString* problem)
     if (isUsableBase(url))
         return url;
     if (problem)
-        *problem = QStringLiteral("The covers' address \"%1\" is not an HTTPS address, so no "
-                                  "cover is downloaded from it.")
-                       .arg(configured);
+        *problem =
+            QCoreApplication::translate("kestrova::CoverDownloader",
+                                        "The covers' address \"%1\" is not an HTTPS address, so no "
+                                        "cover is downloaded from it.")
+                .arg(configured);
     return {};
 }
 
 QString CoverSummary::text() const
 {
     QStringList parts;
-    parts << (downloaded == 1 ? QStringLiteral("Downloaded 1 cover")
-                              : QStringLiteral("Downloaded %1 covers").arg(downloaded));
+    parts << (downloaded == 1
+                  ? QCoreApplication::translate("kestrova::CoverDownloader", "Downloaded 1 cover")
+                  : QCoreApplication::translate("kestrova::CoverDownloader", "Downloaded %1 covers")
+                        .arg(downloaded));
     if (notFound > 0)
-        parts << QStringLiteral("%1 not found").arg(notFound);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 not found")
+                     .arg(notFound);
     if (kept > 0)
-        parts << QStringLiteral("%1 already there").arg(kept);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 already there")
+                     .arg(kept);
     if (noName > 0)
-        parts << QStringLiteral("%1 without a cover name").arg(noName);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 without a cover name")
+                     .arg(noName);
     if (failed > 0) {
         QStringList kinds;
         for (const QString& line : failures) {
@@ -97,11 +105,14 @@ QString CoverSummary::text() const
                 kinds << kind;
         }
         kinds.sort(Qt::CaseInsensitive);
-        parts << QStringLiteral("%1 failed (%2)").arg(failed).arg(kinds.join(QStringLiteral(", ")));
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 failed (%2)")
+                     .arg(failed)
+                     .arg(kinds.join(QStringLiteral(", ")));
     }
     QString text = parts.join(QStringLiteral("; ")) + u'.';
     if (cancelled)
-        text += QStringLiteral(" Cancelled before the end.");
+        text +=
+            QCoreApplication::translate("kestrova::CoverDownloader", " Cancelled before the end.");
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <QCoreApplication>
 #include <vector>
 
 namespace kestrova {
@@ -211,7 +212,8 @@ FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)
 
 QString gameTotalText(qsizetype count)
 {
-    return QStringLiteral("Total Games ") + QString::number(count);
+    return QCoreApplication::translate("kestrova::CollectionList", "Total Games ") +
+           QString::number(count);
 }
 
 } // namespace kestrova
