@@ -156,6 +156,8 @@ CatalogueLoad LoadCatalogue(const QString& path)
                                                        "%1 of its lines could not be read and are")
                                .arg(skipped);
         load.problem =
+            //: %1: the catalogue file; %2: "one of its lines could not be read and is" or its
+            //: plural; %3: the first bad line's number; %4: what is wrong with it
             QCoreApplication::translate("kestrova::Catalogue",
                                         "\"%1\" is damaged: %2 missing from the preset list "
                                         "(line %3: %4).")

@@ -81,6 +81,7 @@ QString duplicateQuestion(const ConsoleProfile& profile, const QString& entry,
     const QString condition =
         slot ? shownProfileText(profile.conditionLabels[*slot].text)
              : QCoreApplication::translate("kestrova::CollectionImport", "no condition");
+    //: %1: the game; %2: the console ("XBOX"); %3: the condition of the copy in the list
     return QCoreApplication::translate(
                "kestrova::CollectionImport",
                "You already have %1 in your %2 list (%3). Add another copy?")

@@ -212,6 +212,7 @@ FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)
 
 QString gameTotalText(qsizetype count)
 {
+    //: Followed by the number of games in the list
     return QCoreApplication::translate("kestrova::CollectionList", "Total Games ") +
            QString::number(count);
 }

@@ -156,6 +156,7 @@ QString percentText(qsizetype part, qsizetype whole)
 
 QString ownedGamesText(const CollectionStats& stats)
 {
+    //: %1: catalogue games owned; %2: catalogue games; %3: the share in percent
     return QCoreApplication::translate("kestrova::CollectionStats",
                                        "You own %1 of %2 catalogue games (%3%)")
         .arg(stats.ownedGames)

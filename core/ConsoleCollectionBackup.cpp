@@ -42,11 +42,13 @@ FileResult ConsoleCollection::createBackup()
     const QStringList backups{p.listBackupFile, p.accessoriesBackupFile, p.wishlistBackupFile};
     QStringList done;
     for (int i = 0; i < made.replaced; ++i)
+        //: %1: a list file ("XBOX.txt"); %2: its backup file
         done << QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
                                             "%1 was backed up to %2")
                     .arg(names[i], backups[i]);
     return FileResult::failure(
         made.status.message +
+        //: %1: the files backed up; %2: the files that were not, joined by " and "
         QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
                                     "\n\n%1, but %2 was not backed up.")
             .arg(done.join(QStringLiteral(", ")),
@@ -121,6 +123,7 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         } else {
             QStringList done;
             for (int i = 0; i < replaced.replaced; ++i)
+                //: %1: a list file ("XBOX.txt"); %2: its backup file
                 done << QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
                                                     "%1 was restored from %2")
                             .arg(names[i], backups[i]);

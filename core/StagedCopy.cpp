@@ -141,6 +141,7 @@ QStringList finishInterruptedCopies(const QString& recordPath)
         finished << target;
     }
     QFile::remove(recordPath);
+    //: %1: what was being done ("creating the backup of your XBOX lists")
     QString message = QCoreApplication::translate("kestrova::StagedCopy",
                                                   "Kestrova was stopped in the middle of %1.")
                           .arg(shownPurpose(purpose));
@@ -150,6 +151,7 @@ QStringList finishInterruptedCopies(const QString& recordPath)
                                         " It has now finished it: %1 hold their new content.")
                 .arg(quotedNames(finished));
     } else {
+        //: %1: the files finished; %2: the files left as they were
         message += QCoreApplication::translate(
                        "kestrova::StagedCopy",
                        " %1 hold their new content, but %2 were left as they were.\n\n")

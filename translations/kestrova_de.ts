@@ -129,6 +129,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: %2 missing from the preset list (line %3: %4).</source>
+        <extracomment>%1: the catalogue file; %2: &quot;one of its lines could not be read and is&quot; or its plural; %3: the first bad line&apos;s number; %4: what is wrong with it</extracomment>
         <translation>„%1“ ist beschädigt: %2 in der Spieleliste (Zeile %3: %4).</translation>
     </message>
 </context>
@@ -140,6 +141,7 @@
     </message>
     <message>
         <source>You already have %1 in your %2 list (%3). Add another copy?</source>
+        <extracomment>%1: the game; %2: the console (&quot;XBOX&quot;); %3: the condition of the copy in the list</extracomment>
         <translation>Sie haben %1 schon in Ihrer %2-Liste (%3). Ein weiteres Exemplar hinzufügen?</translation>
     </message>
     <message>
@@ -239,6 +241,7 @@
     <name>kestrova::CollectionList</name>
     <message>
         <source>Total Games </source>
+        <extracomment>Followed by the number of games in the list</extracomment>
         <translation>Spiele gesamt: </translation>
     </message>
 </context>
@@ -246,6 +249,7 @@
     <name>kestrova::CollectionStats</name>
     <message>
         <source>You own %1 of %2 catalogue games (%3%)</source>
+        <extracomment>%1: catalogue games owned; %2: catalogue games; %3: the share in percent</extracomment>
         <translation>Sie besitzen %1 von %2 Katalogspielen (%3 %)</translation>
     </message>
 </context>
@@ -326,6 +330,7 @@ Es wurde keine Sicherung angelegt.</translation>
     </message>
     <message>
         <source>%1 was backed up to %2</source>
+        <extracomment>%1: a list file (&quot;XBOX.txt&quot;); %2: its backup file</extracomment>
         <translation>%1 wurde in %2 gesichert</translation>
     </message>
     <message>
@@ -350,6 +355,7 @@ Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <source>%1 was restored from %2</source>
+        <extracomment>%1: a list file (&quot;XBOX.txt&quot;); %2: its backup file</extracomment>
         <translation>%1 wurde aus %2 wiederhergestellt</translation>
     </message>
     <message>
@@ -438,6 +444,7 @@ Kestrova stellt jetzt Ihre Sicherungen wieder her.</translation>
         <source><byte value="xd"/>
 <byte value="xd"/>
 There is no backup of %1: it stays as it is.</source>
+        <extracomment>%1: the list file that has no backup (&quot;XBOXwish.txt&quot;)</extracomment>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Von %1 gibt es keine Sicherung: die Datei bleibt, wie sie ist.</translation>
@@ -478,6 +485,7 @@ Zum %1 wird diese Liste neu aus ihrer Datei geladen; dabei gingen diese Änderun
         <source>&quot;%1&quot; was changed outside Kestrova%2, and &quot;%3&quot; on the %4 page has changes that are not saved yet.
 
 Keep your text and overwrite the file, or load the file&apos;s text and drop your changes?</source>
+        <extracomment>%1: the file; %2: &quot; since it was loaded&quot; or nothing; %3: the list; %4: the console (&quot;XBOX 360&quot;)</extracomment>
         <translation>„%1“ wurde außerhalb von Kestrova geändert%2, und „%3“ auf der Seite %4 hat Änderungen, die noch nicht gespeichert sind.
 
 Ihren Text behalten und die Datei überschreiben, oder den Text der Datei laden und Ihre Änderungen verwerfen?</translation>
@@ -503,6 +511,7 @@ Ihren Text behalten und die Datei überschreiben, oder den Text der Datei laden 
         <source>Remove this line from your %1 list?
 
 %2</source>
+        <extracomment>%1: the console (&quot;XBOX 360&quot;); %2: the line</extracomment>
         <translation>Diese Zeile aus Ihrer %1-Liste entfernen?
 
 %2</translation>
@@ -536,6 +545,7 @@ Ihren Text behalten und die Datei überschreiben, oder den Text der Datei laden 
         <source>Remove this game from your %1 wishlist?
 
 %2</source>
+        <extracomment>%1: the console (&quot;XBOX 360&quot;); %2: the game</extracomment>
         <translation>Dieses Spiel von Ihrer %1-Wunschliste entfernen?
 
 %2</translation>
@@ -690,6 +700,7 @@ Platz zwei geht an Grand Theft Auto V mit 18 Millionen, Platz drei an Halo 3 mit
     </message>
     <message>
         <source>The public thumbnail set has no %1 covers. Drop a picture on the box art, or choose one with &quot;Choose Cover…&quot; in its menu.</source>
+        <extracomment>%1: the console (&quot;XBOX ONE&quot;)</extracomment>
         <translation>Die öffentliche Cover-Sammlung hat keine %1-Cover. Ziehen Sie ein Bild auf das Cover-Feld, oder wählen Sie eines mit „Cover wählen …“ in seinem Menü.</translation>
     </message>
     <message>
@@ -749,6 +760,7 @@ Welche Cover sollen heruntergeladen werden?</translation>
     <message>
         <source>Downloading covers: %1 of %2
 %3</source>
+        <extracomment>%1: covers done; %2: all covers; %3: the game downloaded now</extracomment>
         <translation>Cover werden geladen: %1 von %2
 %3</translation>
     </message>
@@ -764,6 +776,7 @@ Für diese Spiele wurde nichts gespeichert; ihr Platzhalter bleibt.</translation
     </message>
     <message>
         <source>Choose Cover - %1</source>
+        <extracomment>The file dialog&apos;s title; %1: the game</extracomment>
         <translation>Cover wählen - %1</translation>
     </message>
     <message>
@@ -782,6 +795,7 @@ Für diese Spiele wurde nichts gespeichert; ihr Platzhalter bleibt.</translation
         <source>Remove your cover of %1?
 
 The picture &quot;%2&quot; is deleted from your data folder, and the placeholder shows again.</source>
+        <extracomment>%1: the game; %2: the picture&apos;s file name</extracomment>
         <translation>Ihr Cover von %1 entfernen?
 
 Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter erscheint wieder.</translation>
@@ -907,7 +921,7 @@ Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter ersc
     <name>kestrova::FactsPanel</name>
     <message>
         <source>Fun Facts</source>
-        <translation>Wissenswertes</translation>
+        <translation>Fakten</translation>
     </message>
 </context>
 <context>
@@ -979,7 +993,7 @@ Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter ersc
     <name>kestrova::HomeTab</name>
     <message>
         <source>Loop</source>
-        <translation>Wiederh.</translation>
+        <translation>Endlos</translation>
     </message>
     <message>
         <source>XBOX Media Player</source>
@@ -1011,7 +1025,7 @@ Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter ersc
     </message>
     <message>
         <source>Kestrova Home</source>
-        <translation>Kestrova-Start</translation>
+        <translation>Kestrova-Website</translation>
     </message>
     <message>
         <source> Clock</source>
@@ -1034,6 +1048,7 @@ Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter ersc
     </message>
     <message>
         <source>Import from %1 into your %2 list:</source>
+        <extracomment>%1: the CSV file&apos;s name; %2: the console (&quot;XBOX 360&quot;)</extracomment>
         <translation>Aus %1 in Ihre %2-Liste importieren:</translation>
     </message>
     <message>
@@ -1232,7 +1247,7 @@ Sie können die Adresse kopieren und in Ihrem Browser öffnen.</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation>Werkzeuge</translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Create Backup!</source>
@@ -1341,6 +1356,7 @@ Sie können die Adresse kopieren und in Ihrem Browser öffnen.</translation>
     </message>
     <message>
         <source>Kestrova was stopped in the middle of %1.</source>
+        <extracomment>%1: what was being done (&quot;creating the backup of your XBOX lists&quot;)</extracomment>
         <translation>Kestrova wurde mitten beim %1 beendet.</translation>
     </message>
     <message>
@@ -1351,6 +1367,7 @@ Sie können die Adresse kopieren und in Ihrem Browser öffnen.</translation>
         <source> %1 hold their new content, but %2 were left as they were.
 
 </source>
+        <extracomment>%1: the files finished; %2: the files left as they were</extracomment>
         <translation> %1 haben ihren neuen Inhalt, aber %2 blieben, wie sie waren.
 
 </translation>
@@ -1432,6 +1449,7 @@ Sie können die Adresse kopieren und in Ihrem Browser öffnen.</translation>
 Kestrova cannot check from here whether that copy is still running. If it is, two copies would overwrite each other&apos;s changes.
 
 Take over the lock and start Kestrova?</source>
+        <extracomment>%1: the computer&apos;s name; %2: the process number; %3: when the lock was taken</extracomment>
         <translation>Ihre Listen sind seit %3 von Kestrova auf dem Computer „%1“ (Prozess %2) gesperrt.
 
 Kestrova kann von hier aus nicht prüfen, ob dieses Programm noch läuft. Wenn ja, würden zwei Programme gegenseitig ihre Änderungen überschreiben.
@@ -1570,6 +1588,7 @@ Kestrova kann nicht ausschließen, dass ein zweites Kestrova dieselben Listen be
         <source>
 
 The restore then replaces the %1 lists with their backups: the %1 changes are lost even when saved.</source>
+        <extracomment>%1: the console whose lists are restored (&quot;XBOX&quot;)</extracomment>
         <translation>
 
 Danach ersetzt das Wiederherstellen die %1-Listen durch ihre Sicherungen: Die Änderungen an %1 gehen auch gespeichert verloren.</translation>
@@ -1735,7 +1754,7 @@ Videoanleitung und Update-Hinweise brauchen eine Internetverbindung.<byte value=
 <byte value="xd"/>
 <byte value="xd"/>
 Kestrova wurde von %2 (%3) geschrieben.<byte value="xd"/>
-Dieses Programm kommt OHNE JEDE GEWÄHRLEISTUNG.<byte value="xd"/>
+Dieses Programm wird OHNE JEGLICHE GARANTIE bereitgestellt.<byte value="xd"/>
 Es ist freie Software, und Sie dürfen es unter bestimmten<byte value="xd"/>
 Bedingungen weitergeben.<byte value="xd"/>
 <byte value="xd"/>

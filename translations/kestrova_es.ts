@@ -129,6 +129,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is damaged: %2 missing from the preset list (line %3: %4).</source>
+        <extracomment>%1: the catalogue file; %2: &quot;one of its lines could not be read and is&quot; or its plural; %3: the first bad line&apos;s number; %4: what is wrong with it</extracomment>
         <translation>«%1» está dañado: %2 en la lista de juegos (línea %3: %4).</translation>
     </message>
 </context>
@@ -140,6 +141,7 @@
     </message>
     <message>
         <source>You already have %1 in your %2 list (%3). Add another copy?</source>
+        <extracomment>%1: the game; %2: the console (&quot;XBOX&quot;); %3: the condition of the copy in the list</extracomment>
         <translation>Ya tienes %1 en tu lista de %2 (%3). ¿Añadir otra copia?</translation>
     </message>
     <message>
@@ -239,6 +241,7 @@
     <name>kestrova::CollectionList</name>
     <message>
         <source>Total Games </source>
+        <extracomment>Followed by the number of games in the list</extracomment>
         <translation>Total de juegos: </translation>
     </message>
 </context>
@@ -246,6 +249,7 @@
     <name>kestrova::CollectionStats</name>
     <message>
         <source>You own %1 of %2 catalogue games (%3%)</source>
+        <extracomment>%1: catalogue games owned; %2: catalogue games; %3: the share in percent</extracomment>
         <translation>Tienes %1 de %2 juegos del catálogo (%3 %)</translation>
     </message>
 </context>
@@ -326,6 +330,7 @@ No se ha hecho ninguna copia de seguridad.</translation>
     </message>
     <message>
         <source>%1 was backed up to %2</source>
+        <extracomment>%1: a list file (&quot;XBOX.txt&quot;); %2: its backup file</extracomment>
         <translation>%1 se ha copiado en %2</translation>
     </message>
     <message>
@@ -350,6 +355,7 @@ No se ha restaurado nada.</translation>
     </message>
     <message>
         <source>%1 was restored from %2</source>
+        <extracomment>%1: a list file (&quot;XBOX.txt&quot;); %2: its backup file</extracomment>
         <translation>%1 se ha restaurado desde %2</translation>
     </message>
     <message>
@@ -438,6 +444,7 @@ Kestrova va a restaurar ahora tus copias de seguridad.</translation>
         <source><byte value="xd"/>
 <byte value="xd"/>
 There is no backup of %1: it stays as it is.</source>
+        <extracomment>%1: the list file that has no backup (&quot;XBOXwish.txt&quot;)</extracomment>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 No hay copia de seguridad de %1: se queda como está.</translation>
@@ -478,6 +485,7 @@ Al %1 se vuelve a cargar esta lista desde su archivo, así que estos cambios se 
         <source>&quot;%1&quot; was changed outside Kestrova%2, and &quot;%3&quot; on the %4 page has changes that are not saved yet.
 
 Keep your text and overwrite the file, or load the file&apos;s text and drop your changes?</source>
+        <extracomment>%1: the file; %2: &quot; since it was loaded&quot; or nothing; %3: the list; %4: the console (&quot;XBOX 360&quot;)</extracomment>
         <translation>«%1» se ha cambiado fuera de Kestrova%2, y «%3» en la página %4 tiene cambios que aún no se han guardado.
 
 ¿Conservar tu texto y sobrescribir el archivo, o cargar el texto del archivo y descartar tus cambios?</translation>
@@ -503,6 +511,7 @@ Keep your text and overwrite the file, or load the file&apos;s text and drop you
         <source>Remove this line from your %1 list?
 
 %2</source>
+        <extracomment>%1: the console (&quot;XBOX 360&quot;); %2: the line</extracomment>
         <translation>¿Quitar esta línea de tu lista de %1?
 
 %2</translation>
@@ -536,6 +545,7 @@ Keep your text and overwrite the file, or load the file&apos;s text and drop you
         <source>Remove this game from your %1 wishlist?
 
 %2</source>
+        <extracomment>%1: the console (&quot;XBOX 360&quot;); %2: the game</extracomment>
         <translation>¿Quitar este juego de tu lista de deseos de %1?
 
 %2</translation>
@@ -690,6 +700,7 @@ El segundo puesto es para Grand Theft Auto V con 18 millones, y el tercero para 
     </message>
     <message>
         <source>The public thumbnail set has no %1 covers. Drop a picture on the box art, or choose one with &quot;Choose Cover…&quot; in its menu.</source>
+        <extracomment>%1: the console (&quot;XBOX ONE&quot;)</extracomment>
         <translation>El catálogo público de carátulas no tiene carátulas de %1. Suelta una imagen sobre la carátula o elige una con «Elegir carátula…» en su menú.</translation>
     </message>
     <message>
@@ -749,6 +760,7 @@ Which covers should be downloaded?</source>
     <message>
         <source>Downloading covers: %1 of %2
 %3</source>
+        <extracomment>%1: covers done; %2: all covers; %3: the game downloaded now</extracomment>
         <translation>Descargando carátulas: %1 de %2
 %3</translation>
     </message>
@@ -764,6 +776,7 @@ No se ha guardado nada para estos juegos; siguen con su imagen provisional.</tra
     </message>
     <message>
         <source>Choose Cover - %1</source>
+        <extracomment>The file dialog&apos;s title; %1: the game</extracomment>
         <translation>Elegir carátula - %1</translation>
     </message>
     <message>
@@ -782,6 +795,7 @@ No se ha guardado nada para estos juegos; siguen con su imagen provisional.</tra
         <source>Remove your cover of %1?
 
 The picture &quot;%2&quot; is deleted from your data folder, and the placeholder shows again.</source>
+        <extracomment>%1: the game; %2: the picture&apos;s file name</extracomment>
         <translation>¿Quitar tu carátula de %1?
 
 La imagen «%2» se borra de tu carpeta de datos y vuelve a verse la imagen provisional.</translation>
@@ -907,7 +921,7 @@ La imagen «%2» se borra de tu carpeta de datos y vuelve a verse la imagen prov
     <name>kestrova::FactsPanel</name>
     <message>
         <source>Fun Facts</source>
-        <translation>Curiosidades</translation>
+        <translation>Datos</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1025,7 @@ La imagen «%2» se borra de tu carpeta de datos y vuelve a verse la imagen prov
     </message>
     <message>
         <source>Kestrova Home</source>
-        <translation>Inicio de Kestrova</translation>
+        <translation>Web de Kestrova</translation>
     </message>
     <message>
         <source> Clock</source>
@@ -1034,6 +1048,7 @@ La imagen «%2» se borra de tu carpeta de datos y vuelve a verse la imagen prov
     </message>
     <message>
         <source>Import from %1 into your %2 list:</source>
+        <extracomment>%1: the CSV file&apos;s name; %2: the console (&quot;XBOX 360&quot;)</extracomment>
         <translation>Importar de %1 a tu lista de %2:</translation>
     </message>
     <message>
@@ -1341,6 +1356,7 @@ Puedes copiar la dirección y abrirla en tu navegador.</translation>
     </message>
     <message>
         <source>Kestrova was stopped in the middle of %1.</source>
+        <extracomment>%1: what was being done (&quot;creating the backup of your XBOX lists&quot;)</extracomment>
         <translation>Kestrova se detuvo en mitad de %1.</translation>
     </message>
     <message>
@@ -1351,6 +1367,7 @@ Puedes copiar la dirección y abrirla en tu navegador.</translation>
         <source> %1 hold their new content, but %2 were left as they were.
 
 </source>
+        <extracomment>%1: the files finished; %2: the files left as they were</extracomment>
         <translation> %1 tienen su contenido nuevo, pero %2 se han quedado como estaban.
 
 </translation>
@@ -1432,6 +1449,7 @@ Puedes copiar la dirección y abrirla en tu navegador.</translation>
 Kestrova cannot check from here whether that copy is still running. If it is, two copies would overwrite each other&apos;s changes.
 
 Take over the lock and start Kestrova?</source>
+        <extracomment>%1: the computer&apos;s name; %2: the process number; %3: when the lock was taken</extracomment>
         <translation>Tus listas están bloqueadas por Kestrova en el equipo «%1» (proceso %2) desde %3.
 
 Kestrova no puede comprobar desde aquí si esa copia sigue en marcha. Si lo está, las dos copias sobrescribirían los cambios de la otra.
@@ -1570,6 +1588,7 @@ Kestrova no puede descartar que otra copia esté trabajando con las mismas lista
         <source>
 
 The restore then replaces the %1 lists with their backups: the %1 changes are lost even when saved.</source>
+        <extracomment>%1: the console whose lists are restored (&quot;XBOX&quot;)</extracomment>
         <translation>
 
 Después, la restauración sustituye las listas de %1 por sus copias de seguridad: los cambios de %1 se pierden aunque se guarden.</translation>
@@ -1598,7 +1617,7 @@ Después, la restauración sustituye las listas de %1 por sus copias de segurida
     <name>kestrova::WishlistPanel</name>
     <message>
         <source>Wishlist</source>
-        <translation>Lista de deseos</translation>
+        <translation>Deseados</translation>
     </message>
     <message>
         <source>Games wanted</source>
@@ -1661,10 +1680,10 @@ The System/Accessories area is different you can put anything on any line.  Use 
 quitar juegos que ya añadiste o añadir información. Usa el botón <byte value="xd"/>
 «Guardar cambios» de debajo de tu lista para guardar los cambios. Si añades más <byte value="xd"/>
 información, empieza siempre en la línea del juego, porque la lista de juegos se <byte value="xd"/>
-ordena sola alfabéticamente.                                          Truco: ALT + 7 (teclado numérico) escribe un • <byte value="xd"/>
+ordena sola alfabéticamente.        Truco: ALT + 7 (teclado numérico) escribe un • <byte value="xd"/>
 <byte value="xd"/>
-La zona de Consolas / Accesorios es distinta: puedes poner lo que quieras en cada línea. Usa<byte value="xd"/>
-el botón «Guardar cambios» de debajo de esa lista para guardar tus cambios.   <byte value="xd"/>
+La zona de Consolas / Accesorios es distinta: puedes poner lo que quieras en <byte value="xd"/>
+cada línea. Usa el botón «Guardar cambios» de debajo de esa lista.   <byte value="xd"/>
 </translation>
     </message>
     <message>

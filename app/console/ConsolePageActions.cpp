@@ -129,6 +129,7 @@ void ConsolePage::restoreBackup()
                          "your backups.\r\n\r\nKestrova will now restore your "
                          "backups.");
     if (const QString kept = m_collection->keptWithoutBackup(); !kept.isEmpty())
+        //: %1: the list file that has no backup ("XBOXwish.txt")
         warning += tr("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
     const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(), warning, QMessageBox::Ok | QMessageBox::Cancel});

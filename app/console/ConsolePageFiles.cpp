@@ -44,6 +44,8 @@ bool ConsolePage::settleGamesEditsBefore(const QString& action)
         this, {QMessageBox::Warning, appTitle(),
                tr("These lists have changes that are not saved yet:\n\n") + profile().pageCaption +
                    QStringLiteral(": ") + m_games->caption() +
+                   //: %1: what reloads the list, a word translated on its own ("add", "removal",
+                   //: "import")
                    tr("\n\nThe %1 reloads this list from its file, so these "
                       "changes would be lost. Save them before the %1?")
                        .arg(action),
@@ -141,6 +143,8 @@ void ConsolePage::settleDiskChange(PageList list, const QString& text, bool whil
 {
     const bool games = list == PageList::Games;
     const QString question =
+        //: %1: the file; %2: " since it was loaded" or nothing; %3: the list; %4: the console
+        //: ("XBOX 360")
         tr("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
            "changes that are not saved yet.\n\nKeep your text and overwrite the "
            "file, or load the file's text and drop your changes?")

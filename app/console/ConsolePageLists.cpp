@@ -47,6 +47,7 @@ void ConsolePage::removeFromCollection(const QString& line)
         return;
     const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(),
+               //: %1: the console ("XBOX 360"); %2: the line
                tr("Remove this line from your %1 list?\n\n%2").arg(profile().pageCaption, line),
                QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok)

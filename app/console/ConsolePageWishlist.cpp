@@ -29,7 +29,9 @@ void ConsolePage::addToWishlist(const QString& entryText)
     m_desktop.showMessage(
         this, {QMessageBox::Information, appTitle(),
                change.alreadyThere
+                   //: %1: the game; %2: the console ("XBOX 360")
                    ? tr("%1 is already on your %2 wishlist.").arg(title, profile().pageCaption)
+                   //: %1: the game; %2: the console ("XBOX 360")
                    : tr("%1 is now on your %2 wishlist.").arg(title, profile().pageCaption),
                QMessageBox::Ok});
 }
@@ -38,6 +40,7 @@ void ConsolePage::removeFromWishlist(const QString& line)
 {
     const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(),
+               //: %1: the console ("XBOX 360"); %2: the game
                tr("Remove this game from your %1 wishlist?\n\n%2").arg(profile().pageCaption, line),
                QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok)

@@ -89,6 +89,7 @@ void CoverActions::download(const PageState& state)
         return;
     }
     if (thumbnailSystem(m_id).isEmpty()) {
+        //: %1: the console ("XBOX ONE")
         tell(tr("The public thumbnail set has no %1 covers. Drop a picture on the "
                 "box art, or choose one with \"Choose Cover\u2026\" in its menu.")
                  .arg(ProfileOf(m_id).pageCaption),
@@ -173,6 +174,7 @@ void CoverActions::showProgress(int done, int total, const QString& title)
     m_progress->setMaximum(total);
     m_progress->setValue(done);
     m_progress->setLabelText(
+        //: %1: covers done; %2: all covers; %3: the game downloaded now
         tr("Downloading covers: %1 of %2\n%3").arg(done).arg(total).arg(title));
 }
 
@@ -266,6 +268,7 @@ void CoverActions::chooseCover(const PageState& state)
     }
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString path = m_desktop.chooseOpenFile(
+        //: The file dialog's title; %1: the game
         m_page, {tr("Choose Cover - %1").arg(coverJobFor(*state.catalogue, state.position).title),
                  QFileInfo(pictures).isDir() ? pictures : QDir::homePath(),
                  {tr("Pictures (*.png *.jpg *.jpeg)"), tr("All Files (*)")}});
@@ -306,6 +309,7 @@ void CoverActions::removeCover(const PageState& state)
     const QString path = ownCoverPath(m_id, *state.catalogue, state.position, state.dataFolder);
     MessageRequest question{
         QMessageBox::Warning, appTitle(),
+        //: %1: the game; %2: the picture's file name
         tr("Remove your cover of %1?\n\nThe picture \"%2\" is deleted from your data "
            "folder, and the placeholder shows again.")
             .arg(title, QDir::toNativeSeparators(path)),

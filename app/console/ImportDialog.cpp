@@ -24,6 +24,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName, CsvTable ta
     lblImportFile->setTextFormat(Qt::PlainText);
     lblImportFile->setWordWrap(true);
     lblImportFile->setText(
+        //: %1: the CSV file's name; %2: the console ("XBOX 360")
         tr("Import from %1 into your %2 list:").arg(fileName, ProfileOf(id).pageCaption));
 
     lblImportSummary = new QLabel(this);

@@ -112,6 +112,7 @@ void TablePanel::showCount()
     const CollectionTable& t = m_model->table();
     lblTableCount->setText(t.rowCount() == t.totalCount()
                                ? tr("%1 games").arg(t.totalCount())
+                               //: %1: the games the filter shows; %2: all games of the list
                                : tr("%1 of %2 games").arg(t.rowCount()).arg(t.totalCount()));
 }
 

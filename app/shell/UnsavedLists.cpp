@@ -31,6 +31,7 @@ bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
                                  "would be lost. Save them before the restore?");
     if (restoring && !restoring->unsavedLists().isEmpty())
         question +=
+            //: %1: the console whose lists are restored ("XBOX")
             QCoreApplication::translate("kestrova::UnsavedLists",
                                         "\n\nThe restore then replaces the %1 lists with their "
                                         "backups: the %1 changes are lost even when saved.")

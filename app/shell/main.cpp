@@ -45,6 +45,7 @@ bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folde
     if (lock.state() == InstanceLock::State::Unproven) {
         const InstanceLock::Owner& owner = lock.owner();
         const QString question =
+            //: %1: the computer's name; %2: the process number; %3: when the lock was taken
             QCoreApplication::translate(
                 "kestrova::Startup",
                 "Your lists are locked by Kestrova on the computer \"%1\" (process %2), "

@@ -173,6 +173,10 @@ QStringList cutOffTexts(const QWidget* window)
                 if (needed > bar->tabRect(i).width() &&
                     !bar->tabToolTip(i).contains(text.trimmed()))
                     cut << describe(w, text, needed, bar->tabRect(i).width());
+                // A tab the bar has to scroll to is not shown whole either.
+                const QRect shown = bar->tabRect(i);
+                if (shown.left() < 0 || shown.right() >= bar->width())
+                    cut << describe(w, text, shown.right() + 1, bar->width());
             }
         } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
             if (combo->isEditable())
