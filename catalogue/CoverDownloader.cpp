@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <atomic>
@@ -81,6 +82,27 @@ QUrl coverBaseAddress(QString* problem)
     return {};
 }
 
+namespace {
+
+// A failure's kind ("not a picture", "HTTP 404") as the summary shows it, in the window's
+// language; the kinds themselves stay what the code compares.
+QString shownFailureKind(const QString& kind)
+{
+    [[maybe_unused]] static constexpr const char* Known[] = {
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no network"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no answer in time"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no secure connection"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "redirected to a non-HTTPS address"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "not a picture")};
+    static const QRegularExpression larger(QStringLiteral("^larger than (\\d+) MB$"));
+    if (const QRegularExpressionMatch m = larger.match(kind); m.hasMatch())
+        return QCoreApplication::translate("kestrova::CoverDownloader", "larger than %1 MB")
+            .arg(m.captured(1));
+    return QCoreApplication::translate("kestrova::CoverDownloader", kind.toUtf8().constData());
+}
+
+} // namespace
+
 QString CoverSummary::text() const
 {
     QStringList parts;
@@ -100,7 +122,7 @@ QString CoverSummary::text() const
     if (failed > 0) {
         QStringList kinds;
         for (const QString& line : failures) {
-            const QString kind = line.section(QStringLiteral(": "), -1);
+            const QString kind = shownFailureKind(line.section(QStringLiteral(": "), -1));
             if (!kinds.contains(kind))
                 kinds << kind;
         }

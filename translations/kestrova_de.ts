@@ -839,6 +839,30 @@ Das Bild „%2“ wird aus Ihrem Datenordner gelöscht, und der Platzhalter ersc
         <source> Cancelled before the end.</source>
         <translation> Vor dem Ende abgebrochen.</translation>
     </message>
+    <message>
+        <source>no network</source>
+        <translation>kein Netz</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der Zeit</translation>
+    </message>
+    <message>
+        <source>no secure connection</source>
+        <translation>keine sichere Verbindung</translation>
+    </message>
+    <message>
+        <source>redirected to a non-HTTPS address</source>
+        <translation>an eine Adresse ohne HTTPS umgeleitet</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::CoverStore</name>

@@ -839,6 +839,30 @@ La imagen «%2» se borra de tu carpeta de datos y vuelve a verse la imagen prov
         <source> Cancelled before the end.</source>
         <translation> Cancelado antes de terminar.</translation>
     </message>
+    <message>
+        <source>no network</source>
+        <translation>sin red</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>no secure connection</source>
+        <translation>sin conexión segura</translation>
+    </message>
+    <message>
+        <source>redirected to a non-HTTPS address</source>
+        <translation>redirigido a una dirección sin HTTPS</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>más de %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::CoverStore</name>
