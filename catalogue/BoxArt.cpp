@@ -4,6 +4,7 @@
 #include "catalogue/PictureLoader.h"
 #include "core/AppFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kestrova {
@@ -76,10 +77,12 @@ std::optional<BoxArtPicture> loadBoxArt(ConsoleId console, const Catalogue& rows
     // Even the placeholder is gone: an empty white box that says what was looked for.
     if (!loaded.ok())
         return BoxArtPicture{{}, loaded.error->description};
-    return BoxArtPicture{modGDIPlusResize::scaleDownToFit(loaded.picture, box),
-                         choice->missingFileName.isEmpty()
-                             ? QString()
-                             : QStringLiteral("No cover picture: %1").arg(choice->missingFileName)};
+    return BoxArtPicture{
+        modGDIPlusResize::scaleDownToFit(loaded.picture, box),
+        choice->missingFileName.isEmpty()
+            ? QString()
+            : QCoreApplication::translate("kestrova::BoxArt", "No cover picture: %1")
+                  .arg(choice->missingFileName)};
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 
@@ -24,28 +25,35 @@ QString shown(const QString& path)
 CatalogueLoad customRowOnly(const QString& why)
 {
     return {{customCatalogueRow()},
-            why + QStringLiteral(" The preset list offers only the custom row.")};
+            why + QCoreApplication::translate("kestrova::Catalogue",
+                                              " The preset list offers only the custom row.")};
 }
 
 CatalogueLoad unreadable(const QString& path, const QString& reason)
 {
-    return customRowOnly(QStringLiteral("Could not read \"%1\": %2.").arg(shown(path), reason));
+    return customRowOnly(
+        QCoreApplication::translate("kestrova::Catalogue", "Could not read \"%1\": %2.")
+            .arg(shown(path), reason));
 }
 
 // Why a line (after the first) is not a row, or an empty string when it is one.
 QString lineFault(QStringView picture, QStringView text)
 {
     if (picture.contains(u'/') || picture.contains(u'\\') || picture == u"." || picture == u"..")
-        return QStringLiteral("the picture name is not a plain file name");
+        return QCoreApplication::translate("kestrova::Catalogue",
+                                           "the picture name is not a plain file name");
     if (text.size() < 2 || text[0] != Bullet || text[1] != u' ')
-        return QStringLiteral("the entry does not begin with \"\u2022 \"");
+        return QCoreApplication::translate("kestrova::Catalogue",
+                                           "the entry does not begin with \"\u2022 \"");
     // A dated entry (launch titles included) has exactly one " | "; only the entries of games
     // that never came out have none.
     const qsizetype bars = text.count(u'|');
     const bool dated = bars == 1 && text.contains(u" | ");
     const bool notReleased = bars == 0 && text.endsWith(u" - (Not released");
     if (!dated && !notReleased)
-        return QStringLiteral("the entry has %1 '|' where a title and date need one").arg(bars);
+        return QCoreApplication::translate("kestrova::Catalogue",
+                                           "the entry has %1 '|' where a title and date need one")
+            .arg(bars);
     return {};
 }
 
@@ -68,7 +76,8 @@ CatalogueLoad LoadCatalogue(const QString& path)
     if (!read.status)
         return customRowOnly(read.status.message);
     if (read.bytes.isEmpty())
-        return unreadable(path, QStringLiteral("the file is empty"));
+        return unreadable(path,
+                          QCoreApplication::translate("kestrova::Catalogue", "the file is empty"));
 
     // One decode of the whole file; a leading byte-order mark is dropped by the decoder.
     // Stateless, so that a sequence cut off at the end is an error rather than held back
@@ -76,9 +85,11 @@ CatalogueLoad LoadCatalogue(const QString& path)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString content = decoder.decode(read.bytes);
     if (decoder.hasError())
-        return unreadable(path, QStringLiteral("the file is not UTF-8 text"));
+        return unreadable(
+            path, QCoreApplication::translate("kestrova::Catalogue", "the file is not UTF-8 text"));
     if (content.isEmpty())
-        return unreadable(path, QStringLiteral("the file holds no text"));
+        return unreadable(
+            path, QCoreApplication::translate("kestrova::Catalogue", "the file holds no text"));
 
     CatalogueLoad load;
     load.rows.reserve(size_t(read.bytes.count('\n')) + 1);
@@ -104,9 +115,11 @@ CatalogueLoad LoadCatalogue(const QString& path)
         const qsizetype tab = line.indexOf(u'\t');
         if (lineNumber == 1) {
             if (tab != 0 || line.sliced(1) != customCatalogueRow().text)
-                return unreadable(path, QStringLiteral("it does not begin with the custom row "
-                                                       "\"%1\"")
-                                            .arg(customCatalogueRow().text));
+                return unreadable(
+                    path, QCoreApplication::translate("kestrova::Catalogue",
+                                                      "it does not begin with the custom row "
+                                                      "\"%1\"")
+                              .arg(customCatalogueRow().text));
             load.rows.push_back(customCatalogueRow());
             continue;
         }
@@ -118,7 +131,8 @@ CatalogueLoad LoadCatalogue(const QString& path)
         QStringView picture;
         QStringView text;
         if (tab < 0) {
-            fault = QStringLiteral("there is no TAB between the picture name and the entry");
+            fault = QCoreApplication::translate(
+                "kestrova::Catalogue", "there is no TAB between the picture name and the entry");
         } else {
             picture = line.first(tab);
             text = line.sliced(tab + 1);
@@ -136,13 +150,20 @@ CatalogueLoad LoadCatalogue(const QString& path)
 
     if (skipped > 0) {
         const QString lost =
-            skipped == 1 ? QStringLiteral("one of its lines could not be read and is")
-                         : QStringLiteral("%1 of its lines could not be read and are").arg(skipped);
-        load.problem = QStringLiteral("\"%1\" is damaged: %2 missing from the preset list "
-                                      "(line %3: %4).")
-                           .arg(shown(path), lost)
-                           .arg(firstBadLine)
-                           .arg(firstFault);
+            skipped == 1 ? QCoreApplication::translate("kestrova::Catalogue",
+                                                       "one of its lines could not be read and is")
+                         : QCoreApplication::translate("kestrova::Catalogue",
+                                                       "%1 of its lines could not be read and are")
+                               .arg(skipped);
+        load.problem =
+            //: %1: the catalogue file; %2: "one of its lines could not be read and is" or its
+            //: plural; %3: the first bad line's number; %4: what is wrong with it
+            QCoreApplication::translate("kestrova::Catalogue",
+                                        "\"%1\" is damaged: %2 missing from the preset list "
+                                        "(line %3: %4).")
+                .arg(shown(path), lost)
+                .arg(firstBadLine)
+                .arg(firstFault);
     }
     return load;
 }

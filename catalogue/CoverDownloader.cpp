@@ -1,5 +1,6 @@
 #include "catalogue/CoverDownloader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QMutex>
@@ -7,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <atomic>
@@ -72,36 +74,67 @@ QUrl coverBaseAddress(QString* problem)
     if (isUsableBase(url))
         return url;
     if (problem)
-        *problem = QStringLiteral("The covers' address \"%1\" is not an HTTPS address, so no "
-                                  "cover is downloaded from it.")
-                       .arg(configured);
+        *problem =
+            QCoreApplication::translate("kestrova::CoverDownloader",
+                                        "The covers' address \"%1\" is not an HTTPS address, so no "
+                                        "cover is downloaded from it.")
+                .arg(configured);
     return {};
 }
+
+namespace {
+
+// A failure's kind ("not a picture", "HTTP 404") as the summary shows it, in the window's
+// language; the kinds themselves stay what the code compares.
+QString shownFailureKind(const QString& kind)
+{
+    [[maybe_unused]] static constexpr const char* Known[] = {
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no network"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no answer in time"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "no secure connection"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "redirected to a non-HTTPS address"),
+        QT_TRANSLATE_NOOP("kestrova::CoverDownloader", "not a picture")};
+    static const QRegularExpression larger(QStringLiteral("^larger than (\\d+) MB$"));
+    if (const QRegularExpressionMatch m = larger.match(kind); m.hasMatch())
+        return QCoreApplication::translate("kestrova::CoverDownloader", "larger than %1 MB")
+            .arg(m.captured(1));
+    return QCoreApplication::translate("kestrova::CoverDownloader", kind.toUtf8().constData());
+}
+
+} // namespace
 
 QString CoverSummary::text() const
 {
     QStringList parts;
-    parts << (downloaded == 1 ? QStringLiteral("Downloaded 1 cover")
-                              : QStringLiteral("Downloaded %1 covers").arg(downloaded));
+    parts << (downloaded == 1
+                  ? QCoreApplication::translate("kestrova::CoverDownloader", "Downloaded 1 cover")
+                  : QCoreApplication::translate("kestrova::CoverDownloader", "Downloaded %1 covers")
+                        .arg(downloaded));
     if (notFound > 0)
-        parts << QStringLiteral("%1 not found").arg(notFound);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 not found")
+                     .arg(notFound);
     if (kept > 0)
-        parts << QStringLiteral("%1 already there").arg(kept);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 already there")
+                     .arg(kept);
     if (noName > 0)
-        parts << QStringLiteral("%1 without a cover name").arg(noName);
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 without a cover name")
+                     .arg(noName);
     if (failed > 0) {
         QStringList kinds;
         for (const QString& line : failures) {
-            const QString kind = line.section(QStringLiteral(": "), -1);
+            const QString kind = shownFailureKind(line.section(QStringLiteral(": "), -1));
             if (!kinds.contains(kind))
                 kinds << kind;
         }
         kinds.sort(Qt::CaseInsensitive);
-        parts << QStringLiteral("%1 failed (%2)").arg(failed).arg(kinds.join(QStringLiteral(", ")));
+        parts << QCoreApplication::translate("kestrova::CoverDownloader", "%1 failed (%2)")
+                     .arg(failed)
+                     .arg(kinds.join(QStringLiteral(", ")));
     }
     QString text = parts.join(QStringLiteral("; ")) + u'.';
     if (cancelled)
-        text += QStringLiteral(" Cancelled before the end.");
+        text +=
+            QCoreApplication::translate("kestrova::CoverDownloader", " Cancelled before the end.");
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -76,7 +77,7 @@ QString userCoverPath(ConsoleId console, const QString& dataFolder, const QStrin
 PreparedCover prepareCover(const QImage& image)
 {
     if (image.isNull())
-        return {{}, QStringLiteral("The picture is empty.")};
+        return {{}, QCoreApplication::translate("kestrova::CoverStore", "The picture is empty.")};
     QImage scaled = image;
     if (std::max(image.width(), image.height()) > MaxCoverSide)
         scaled =
@@ -86,9 +87,10 @@ PreparedCover prepareCover(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(scaled))
-        return {
-            {},
-            QStringLiteral("The picture could not be converted: %1.").arg(writer.errorString())};
+        return {{},
+                QCoreApplication::translate("kestrova::CoverStore",
+                                            "The picture could not be converted: %1.")
+                    .arg(writer.errorString())};
     return {png, {}};
 }
 
@@ -97,21 +99,28 @@ PreparedCover prepareCover(const QByteArray& bytes)
     if (bytes.size() > MaxCoverBytes)
         return {
             {},
-            QStringLiteral("The picture is larger than %1 MB.").arg(MaxCoverBytes / (1024 * 1024))};
+            QCoreApplication::translate("kestrova::CoverStore", "The picture is larger than %1 MB.")
+                .arg(MaxCoverBytes / (1024 * 1024))};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
-        return {{}, QStringLiteral("The answer is not a PNG or JPEG picture.")};
+        return {{},
+                QCoreApplication::translate("kestrova::CoverStore",
+                                            "The answer is not a PNG or JPEG picture.")};
     // A small file may still claim a huge picture: refuse what would not fit in memory.
     if (const QSize size = reader.size();
         size.isValid() && qint64(size.width()) * size.height() > 50'000'000)
-        return {{}, QStringLiteral("The picture is too large.")};
+        return {{},
+                QCoreApplication::translate("kestrova::CoverStore", "The picture is too large.")};
     const QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("The picture could not be read: %1.").arg(reader.errorString())};
+        return {{},
+                QCoreApplication::translate("kestrova::CoverStore",
+                                            "The picture could not be read: %1.")
+                    .arg(reader.errorString())};
     return prepareCover(image);
 }
 
@@ -123,10 +132,11 @@ StoreResult storeCover(const QString& path, const PreparedCover& cover, bool kee
     if (keepExisting && info.exists())
         return {FileResult::success(), false};
     if (!QDir().mkpath(info.absolutePath()))
-        return {
-            FileResult::failure(
-                QStringLiteral("The folder \"%1\" could not be created.").arg(info.absolutePath())),
-            false};
+        return {FileResult::failure(
+                    QCoreApplication::translate("kestrova::CoverStore",
+                                                "The folder \"%1\" could not be created.")
+                        .arg(info.absolutePath())),
+                false};
     FileResult written = writeFileAtomically(path, cover.png);
     const bool stored = written.ok();
     return {std::move(written), stored};

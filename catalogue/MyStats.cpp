@@ -1,6 +1,10 @@
 #include "catalogue/MyStats.h"
 
+#include "core/ShownProfileText.h"
+
 #include "catalogue/Catalogue.h"
+
+#include <QCoreApplication>
 
 namespace kestrova {
 
@@ -23,8 +27,11 @@ std::vector<ChartBar> MyStats::conditionBars() const
     std::vector<ChartBar> bars;
     const std::array<ConditionLabel, 5>& labels = ProfileOf(m_id).conditionLabels;
     for (std::size_t slot = 0; slot < labels.size(); ++slot)
-        bars.push_back({labels[slot].text, m_stats.conditionLines[slot], labels[slot].colour});
-    bars.push_back({QStringLiteral("No condition"), m_stats.linesWithoutCondition, {}});
+        bars.push_back({shownProfileText(labels[slot].text), m_stats.conditionLines[slot],
+                        labels[slot].colour});
+    bars.push_back({QCoreApplication::translate("kestrova::MyStats", "No condition"),
+                    m_stats.linesWithoutCondition,
+                    {}});
     return bars;
 }
 
@@ -34,7 +41,9 @@ std::vector<ChartBar> MyStats::yearBars() const
     for (const YearCount& year : m_stats.years)
         bars.push_back({QString::number(year.year), year.games, {}});
     if (m_stats.ownedWithoutYear > 0)
-        bars.push_back({QStringLiteral("No date"), m_stats.ownedWithoutYear, {}});
+        bars.push_back({QCoreApplication::translate("kestrova::MyStats", "No date"),
+                        m_stats.ownedWithoutYear,
+                        {}});
     return bars;
 }
 
@@ -58,9 +67,12 @@ MyStats::NotOwned MyStats::notOwned(const QString& filter)
         shown.texts << shownRowText(m_rowTexts[row]);
     const qsizetype all = qsizetype(m_stats.notOwnedRows.size());
     const qsizetype count = qsizetype(shown.rows.size());
-    shown.caption = count == all
-                        ? QStringLiteral("Not yet owned: %1").arg(all)
-                        : QStringLiteral("Not yet owned: %1 of %2 shown").arg(count).arg(all);
+    shown.caption =
+        count == all
+            ? QCoreApplication::translate("kestrova::MyStats", "Not yet owned: %1").arg(all)
+            : QCoreApplication::translate("kestrova::MyStats", "Not yet owned: %1 of %2 shown")
+                  .arg(count)
+                  .arg(all);
     return shown;
 }
 

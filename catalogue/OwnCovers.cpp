@@ -3,6 +3,7 @@
 #include "catalogue/BoxArt.h"
 #include "core/CollectionStats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,27 +69,36 @@ PreparedCover prepareCoverFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.isFile())
-        return {{}, QStringLiteral("\"%1\" is not a file.").arg(shown)};
+        return {
+            {},
+            QCoreApplication::translate("kestrova::OwnCovers", "\"%1\" is not a file.").arg(shown)};
     if (info.size() > MaxCoverBytes)
-        return {{},
-                QStringLiteral("\"%1\" is larger than %2 MB: it is not taken as a cover.")
-                    .arg(shown)
-                    .arg(MaxCoverBytes / (1024 * 1024))};
+        return {
+            {},
+            QCoreApplication::translate("kestrova::OwnCovers",
+                                        "\"%1\" is larger than %2 MB: it is not taken as a cover.")
+                .arg(shown)
+                .arg(MaxCoverBytes / (1024 * 1024))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("\"%1\" could not be read: %2.").arg(shown, file.errorString())};
+        return {{},
+                QCoreApplication::translate("kestrova::OwnCovers", "\"%1\" could not be read: %2.")
+                    .arg(shown, file.errorString())};
     PreparedCover cover = prepareCover(file.read(MaxCoverBytes + 1));
     if (!cover.ok())
-        cover.problem = QStringLiteral("\"%1\" is not taken as a cover. %2")
-                            .arg(shown, cover.problem.replace(QStringLiteral("The answer"),
-                                                              QStringLiteral("The file")));
+        cover.problem =
+            QCoreApplication::translate("kestrova::OwnCovers", "\"%1\" is not taken as a cover. %2")
+                .arg(shown, cover.problem.replace(
+                                QCoreApplication::translate("kestrova::OwnCovers", "The answer"),
+                                QCoreApplication::translate("kestrova::OwnCovers", "The file")));
     return cover;
 }
 
 QString coverNeedsCatalogueGameText()
 {
-    return QStringLiteral("A cover needs a catalogue game: pick the game from the list first. "
-                          "The custom row and titles typed by hand have no cover.");
+    return QCoreApplication::translate(
+        "kestrova::OwnCovers", "A cover needs a catalogue game: pick the game from the list first. "
+                               "The custom row and titles typed by hand have no cover.");
 }
 
 FileResult storeOwnCover(ConsoleId console, const Catalogue& rows, int position,
@@ -105,11 +115,14 @@ FileResult removeOwnCover(ConsoleId console, const Catalogue& rows, int position
 {
     const QString path = ownCoverPath(console, rows, position, dataFolder);
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return FileResult::missing(QStringLiteral("There is no cover of your own for this game."));
+        return FileResult::missing(QCoreApplication::translate(
+            "kestrova::OwnCovers", "There is no cover of your own for this game."));
     QFile file(path);
     if (!file.remove())
-        return FileResult::failure(QStringLiteral("The cover \"%1\" could not be removed: %2.")
-                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return FileResult::failure(
+            QCoreApplication::translate("kestrova::OwnCovers",
+                                        "The cover \"%1\" could not be removed: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
     return FileResult::success();
 }
 

@@ -1,8 +1,11 @@
 #include "core/CollectionImport.h"
 
+#include "core/ShownProfileText.h"
+
 #include "core/CollectionEntry.h"
 #include "core/TitleSearch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -94,8 +97,12 @@ QString duplicateQuestion(const ConsoleProfile& profile, const QString& entry,
 {
     const std::optional<int> slot = conditionSlotOf(existingLine, profile.conditionLabels);
     const QString condition =
-        slot ? profile.conditionLabels[*slot].text : QStringLiteral("no condition");
-    return QStringLiteral("You already have %1 in your %2 list (%3). Add another copy?")
+        slot ? shownProfileText(profile.conditionLabels[*slot].text)
+             : QCoreApplication::translate("kestrova::CollectionImport", "no condition");
+    //: %1: the game; %2: the console ("XBOX"); %3: the condition of the copy in the list
+    return QCoreApplication::translate(
+               "kestrova::CollectionImport",
+               "You already have %1 in your %2 list (%3). Add another copy?")
         .arg(titleOf(entry).toString().trimmed(), profile.pageCaption, condition);
 }
 
@@ -109,7 +116,9 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
 
     ImportPlan plan;
     for (int line : table.unreadableLines)
-        plan.unreadable.push_back({line, QStringLiteral("a quote is opened and never closed")});
+        plan.unreadable.push_back(
+            {line, QCoreApplication::translate("kestrova::CollectionImport",
+                                               "a quote is opened and never closed")});
 
     // The list's games, and those planned so far, so that a file's own repeats count too.
     EntryIndex held(currentLines, qsizetype(table.rows.size()));
@@ -122,7 +131,8 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
         const QString title = columns.field(row, CsvColumn::Title);
         const QString foldedTitle = foldForSearch(title);
         if (foldedTitle.isEmpty()) {
-            plan.unreadable.push_back({row.line, QStringLiteral("no title")});
+            plan.unreadable.push_back(
+                {row.line, QCoreApplication::translate("kestrova::CollectionImport", "no title")});
             continue;
         }
         if (const QString named = columns.field(row, CsvColumn::Console);
@@ -192,23 +202,38 @@ QStringList importSummary(const ImportPlan& plan, const ConsoleProfile& profile,
                           bool includeDuplicates)
 {
     const auto rows = [](qsizetype n, const char* one, const char* many) -> QString {
-        return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? one : many);
+        return QString::number(n) + u' ' +
+               QCoreApplication::translate("kestrova::CollectionImport", n == 1 ? one : many);
     };
     QStringList lines;
-    lines << rows(plan.catalogueMatches, "row matches a catalogue game",
-                  "rows match a catalogue game");
-    lines << rows(plan.textEntries, "row is a new text entry", "rows are new text entries");
+    lines << rows(plan.catalogueMatches,
+                  QT_TRANSLATE_NOOP("kestrova::CollectionImport", "row matches a catalogue game"),
+                  QT_TRANSLATE_NOOP("kestrova::CollectionImport", "rows match a catalogue game"));
+    lines << rows(plan.textEntries,
+                  QT_TRANSLATE_NOOP("kestrova::CollectionImport", "row is a new text entry"),
+                  QT_TRANSLATE_NOOP("kestrova::CollectionImport", "rows are new text entries"));
     if (plan.duplicates > 0)
-        lines << rows(plan.duplicates, "row is already in your list",
-                      "rows are already in your list") +
-                     (includeDuplicates ? QStringLiteral(" (imported again)")
-                                        : QStringLiteral(" (skipped)"));
+        lines << rows(
+                     plan.duplicates,
+                     QT_TRANSLATE_NOOP("kestrova::CollectionImport", "row is already in your list"),
+                     QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                       "rows are already in your list")) +
+                     (includeDuplicates ? QCoreApplication::translate("kestrova::CollectionImport",
+                                                                      " (imported again)")
+                                        : QCoreApplication::translate("kestrova::CollectionImport",
+                                                                      " (skipped)"));
     if (plan.otherConsole > 0)
-        lines << rows(plan.otherConsole, "row is for another console (skipped)",
-                      "rows are for another console (skipped)");
+        lines << rows(
+            plan.otherConsole,
+            QT_TRANSLATE_NOOP("kestrova::CollectionImport", "row is for another console (skipped)"),
+            QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                              "rows are for another console (skipped)"));
     if (!plan.wanted.isEmpty())
-        lines << rows(plan.wanted.size(), "row is marked Wanted (for your wishlist)",
-                      "rows are marked Wanted (for your wishlist)");
+        lines << rows(plan.wanted.size(),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                        "row is marked Wanted (for your wishlist)"),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                        "rows are marked Wanted (for your wishlist)"));
     if (!plan.unreadable.empty()) {
         // A file of many bad rows names the first few; the rest are like them.
         constexpr std::size_t Named = 20;
@@ -217,20 +242,32 @@ QStringList importSummary(const ImportPlan& plan, const ConsoleProfile& profile,
             where << QString::number(plan.unreadable[i].line);
         if (plan.unreadable.size() > Named)
             where << QStringLiteral("\u2026");
-        lines << rows(qsizetype(plan.unreadable.size()), "row cannot be read (skipped): line ",
-                      "rows cannot be read (skipped): lines ") +
+        lines << rows(qsizetype(plan.unreadable.size()),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                        "row cannot be read (skipped): line "),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                        "rows cannot be read (skipped): lines ")) +
                      where.join(QStringLiteral(", "));
     }
     if (plan.owned.isEmpty() && plan.wanted.isEmpty())
-        lines << QStringLiteral("Nothing would be added to your %1 list.").arg(profile.pageCaption);
+        lines << QCoreApplication::translate("kestrova::CollectionImport",
+                                             "Nothing would be added to your %1 list.")
+                     .arg(profile.pageCaption);
     if (!plan.owned.isEmpty())
-        lines << rows(plan.owned.size(), "game will be added to your ",
-                      "games will be added to your ") +
-                     profile.pageCaption + QStringLiteral(" list.");
+        lines << rows(
+                     plan.owned.size(),
+                     QT_TRANSLATE_NOOP("kestrova::CollectionImport", "game will be added to your "),
+                     QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                       "games will be added to your ")) +
+                     profile.pageCaption +
+                     QCoreApplication::translate("kestrova::CollectionImport", " list.");
     if (!plan.wanted.isEmpty())
-        lines << rows(plan.wanted.size(), "game will be put on your ",
-                      "games will be put on your ") +
-                     profile.pageCaption + QStringLiteral(" wishlist.");
+        lines << rows(plan.wanted.size(),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport", "game will be put on your "),
+                      QT_TRANSLATE_NOOP("kestrova::CollectionImport",
+                                        "games will be put on your ")) +
+                     profile.pageCaption +
+                     QCoreApplication::translate("kestrova::CollectionImport", " wishlist.");
     return lines;
 }
 

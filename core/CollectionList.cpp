@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <QCoreApplication>
 #include <vector>
 
 namespace kestrova {
@@ -224,7 +225,9 @@ FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)
 
 QString gameTotalText(qsizetype count)
 {
-    return QStringLiteral("Total Games ") + QString::number(count);
+    //: Followed by the number of games in the list
+    return QCoreApplication::translate("kestrova::CollectionList", "Total Games ") +
+           QString::number(count);
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "core/CollectionStats.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -155,7 +156,9 @@ QString percentText(qsizetype part, qsizetype whole)
 
 QString ownedGamesText(const CollectionStats& stats)
 {
-    return QStringLiteral("You own %1 of %2 catalogue games (%3%)")
+    //: %1: catalogue games owned; %2: catalogue games; %3: the share in percent
+    return QCoreApplication::translate("kestrova::CollectionStats",
+                                       "You own %1 of %2 catalogue games (%3%)")
         .arg(stats.ownedGames)
         .arg(stats.catalogueGames)
         .arg(percentText(stats.ownedGames, stats.catalogueGames));

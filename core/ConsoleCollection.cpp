@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,7 +102,8 @@ QString ConsoleCollection::loadList()
 FileResult ConsoleCollection::changedMessage(const QString& path) const
 {
     return FileResult::failure(
-        QStringLiteral("\"%1\" was changed outside Kestrova since it was loaded.")
+        QCoreApplication::translate("kestrova::ConsoleCollection",
+                                    "\"%1\" was changed outside Kestrova since it was loaded.")
             .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -174,14 +176,17 @@ QStringList ConsoleCollection::conflictCopies() const
 FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadable) const
 {
     if (m_dataFolder.isEmpty())
-        return FileResult::failure(QStringLiteral(
+        return FileResult::failure(QCoreApplication::translate(
+            "kestrova::ConsoleCollection",
             "The system names no folder for application data; Kestrova cannot keep your lists. "
             "Nothing was saved."));
     if (unreadable)
         return FileResult::failure(
-            QStringLiteral("\"%1\" could not be read when Kestrova started, so it will not be "
-                           "overwritten. Nothing was saved. Once the file can be read, start "
-                           "Kestrova again.")
+            QCoreApplication::translate(
+                "kestrova::ConsoleCollection",
+                "\"%1\" could not be read when Kestrova started, so it will not be "
+                "overwritten. Nothing was saved. Once the file can be read, start "
+                "Kestrova again.")
                 .arg(QDir::toNativeSeparators(path)));
     return FileResult::success();
 }
@@ -230,11 +235,12 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
     CollectionList updated = m_list;
     const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
     if (disk.kind == DiskCheck::Kind::Unreadable)
-        return {
-            false,
-            {FileResult::failure(disk.status.message + QStringLiteral("\n\nNothing was added.")),
-             {},
-             {}}};
+        return {false,
+                {FileResult::failure(disk.status.message +
+                                     QCoreApplication::translate("kestrova::ConsoleCollection",
+                                                                 "\n\nNothing was added.")),
+                 {},
+                 {}}};
     if (disk.kind == DiskCheck::Kind::Changed)
         updated.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
     updated.insert(ComposeCollectionEntry(catalogueText, note, label));

@@ -6,6 +6,7 @@
 #include "core/StagedCopy.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kestrova {
@@ -29,22 +30,31 @@ FileResult ConsoleCollection::createBackup()
         copies.push_back({wishlistFilePath(), dataFile(p.wishlistBackupFile)});
     const StagedCopyResult made = replaceWithCopies(
         copies, interruptedCopiesRecord(m_dataFolder),
+        // Written into the record of an unfinished copy in English; shown translated.
         QStringLiteral("creating the backup of your %1 lists").arg(p.pageCaption));
     if (made.status)
         return FileResult::success();
     if (made.replaced == 0)
-        return FileResult::failure(made.status.message + QStringLiteral("\n\nNo backup was made."));
+        return FileResult::failure(made.status.message +
+                                   QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                                               "\n\nNo backup was made."));
     const QStringList names{p.listFile, p.accessoriesFile, p.wishlistFile};
     const QStringList backups{p.listBackupFile, p.accessoriesBackupFile, p.wishlistBackupFile};
     QStringList done;
     for (int i = 0; i < made.replaced; ++i)
-        done << QStringLiteral("%1 was backed up to %2").arg(names[i], backups[i]);
+        //: %1: a list file ("XBOX.txt"); %2: its backup file
+        done << QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                            "%1 was backed up to %2")
+                    .arg(names[i], backups[i]);
     return FileResult::failure(
         made.status.message +
-        QStringLiteral("\n\n%1, but %2 was not backed up.")
+        //: %1: the files backed up; %2: the files that were not, joined by " and "
+        QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                    "\n\n%1, but %2 was not backed up.")
             .arg(done.join(QStringLiteral(", ")),
                  names.mid(made.replaced, qsizetype(copies.size()) - made.replaced)
-                     .join(QStringLiteral(" and "))));
+                     .join(QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                                       " and "))));
 }
 
 bool ConsoleCollection::hasBackup() const
@@ -100,6 +110,7 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
         restoreFrom(p.wishlistBackupFile, p.wishlistFile);
     const StagedCopyResult replaced = replaceWithCopies(
         copies, interruptedCopiesRecord(m_dataFolder),
+        // Written into the record of an unfinished copy in English; shown translated.
         QStringLiteral("restoring your %1 lists from their backups").arg(p.pageCaption));
     outcome.listRestored = listBackup && replaced.replaced >= 1;
     outcome.accessoriesRestored = accessoriesBackup && replaced.replaced >= (listBackup ? 2 : 1);
@@ -107,15 +118,22 @@ ConsoleCollection::RestoreOutcome ConsoleCollection::restoreBackup()
     outcome.status = replaced.status;
     if (!replaced.status) {
         if (replaced.replaced == 0) {
-            outcome.status.message += QStringLiteral("\n\nNothing was restored.");
+            outcome.status.message += QCoreApplication::translate(
+                "kestrova::ConsoleCollectionBackup", "\n\nNothing was restored.");
         } else {
             QStringList done;
             for (int i = 0; i < replaced.replaced; ++i)
-                done << QStringLiteral("%1 was restored from %2").arg(names[i], backups[i]);
+                //: %1: a list file ("XBOX.txt"); %2: its backup file
+                done << QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                                    "%1 was restored from %2")
+                            .arg(names[i], backups[i]);
             outcome.status.message +=
-                QStringLiteral("\n\n%1, but %2 was not.")
+                QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                            "\n\n%1, but %2 was not.")
                     .arg(done.join(QStringLiteral(", ")),
-                         names.mid(replaced.replaced).join(QStringLiteral(" and ")));
+                         names.mid(replaced.replaced)
+                             .join(QCoreApplication::translate("kestrova::ConsoleCollectionBackup",
+                                                               " and ")));
         }
     }
     return outcome;

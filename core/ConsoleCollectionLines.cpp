@@ -9,6 +9,7 @@
 #include "core/TextCodec.h"
 #include "core/TitleSearch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kestrova {
@@ -43,15 +44,20 @@ FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& n
 CollectionChange ConsoleCollection::remove(const QString& line)
 {
     CollectionList updated;
-    if (FileResult ready = listAsOnDisk(updated, QStringLiteral("Nothing was removed.")); !ready)
+    if (FileResult ready =
+            listAsOnDisk(updated, QCoreApplication::translate("kestrova::ConsoleCollectionLines",
+                                                              "Nothing was removed."));
+        !ready)
         return {ready, {}, {}};
     QStringList entries = updated.entries();
     const qsizetype at = entries.indexOf(line);
     if (at < 0)
         return {
             FileResult::failure(
-                QStringLiteral("\"%1\" is not in your %2 list as it is saved in \"%3\", so "
-                               "there is nothing to remove.")
+                QCoreApplication::translate(
+                    "kestrova::ConsoleCollectionLines",
+                    "\"%1\" is not in your %2 list as it is saved in \"%3\", so "
+                    "there is nothing to remove.")
                     .arg(line, profile().pageCaption, QDir::toNativeSeparators(listFilePath()))),
             {},
             {}};
@@ -64,7 +70,10 @@ CollectionChange ConsoleCollection::remove(const QString& line)
 CollectionChange ConsoleCollection::addLines(const QStringList& lines)
 {
     CollectionList updated;
-    if (FileResult ready = listAsOnDisk(updated, QStringLiteral("Nothing was imported.")); !ready)
+    if (FileResult ready =
+            listAsOnDisk(updated, QCoreApplication::translate("kestrova::ConsoleCollectionLines",
+                                                              "Nothing was imported."));
+        !ready)
         return {ready, {}, {}};
     // One sort of the whole list places each line as inserting them in turn would.
     QStringList all = updated.entries();

@@ -7,6 +7,7 @@
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kestrova {
@@ -37,8 +38,9 @@ FileResult ConsoleCollection::wishlistAsOnDisk(CollectionList& out) const
         return refused;
     BytesResult read = readFileBytes(wishlistFilePath());
     if (!read.status && !read.status.isMissing())
-        return FileResult::failure(read.status.message +
-                                   QStringLiteral("\n\nThe wishlist was not changed."));
+        return FileResult::failure(
+            read.status.message + QCoreApplication::translate("kestrova::ConsoleCollectionWishlist",
+                                                              "\n\nThe wishlist was not changed."));
     out.assign(textcodec::splitLines(textcodec::decode(read.bytes)));
     return FileResult::success();
 }
@@ -75,8 +77,10 @@ FileResult ConsoleCollection::removeFromWishlist(const QString& line)
     if (at < 0) {
         m_wishlist = std::move(updated);
         return FileResult::failure(
-            QStringLiteral("\"%1\" is not on your %2 wishlist as it is saved in \"%3\", so there "
-                           "is nothing to remove.")
+            QCoreApplication::translate(
+                "kestrova::ConsoleCollectionWishlist",
+                "\"%1\" is not on your %2 wishlist as it is saved in \"%3\", so there "
+                "is nothing to remove.")
                 .arg(line, profile().pageCaption, QDir::toNativeSeparators(wishlistFilePath())));
     }
     entries.removeAt(at);
@@ -108,12 +112,17 @@ ConsoleCollection::BoughtOutcome ConsoleCollection::boughtIt(const QString& line
     if (!wished.entries().contains(line)) {
         m_wishlist = std::move(wished);
         outcome.change.status = FileResult::failure(
-            QStringLiteral("\"%1\" is not on your %2 wishlist any more. Nothing was added.")
+            QCoreApplication::translate(
+                "kestrova::ConsoleCollectionWishlist",
+                "\"%1\" is not on your %2 wishlist any more. Nothing was added.")
                 .arg(line, profile().pageCaption));
         return outcome;
     }
     CollectionList owned;
-    if (FileResult ready = listAsOnDisk(owned, QStringLiteral("Nothing was added.")); !ready) {
+    if (FileResult ready =
+            listAsOnDisk(owned, QCoreApplication::translate("kestrova::ConsoleCollectionWishlist",
+                                                            "Nothing was added."));
+        !ready) {
         outcome.change.status = ready;
         return outcome;
     }

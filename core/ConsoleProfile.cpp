@@ -1,6 +1,9 @@
 #include "core/ConsoleProfile.h"
+#include "core/ShownProfileText.h"
 
 #include "core/WebAddresses.h"
+
+#include <QCoreApplication>
 
 namespace kestrova {
 
@@ -16,11 +19,15 @@ constexpr Rgb LightOrange = 0xF48F3E;
 
 std::array<ConditionLabel, 5> conditions(Rgb manual, Rgb sealed)
 {
-    return {{{QStringLiteral("Disc Only"), Red},
-             {QStringLiteral("Disc & Manual"), manual},
-             {QStringLiteral("Disc & Case"), Yellow},
-             {QStringLiteral("* Complete *"), Green},
-             {QStringLiteral("* Sealed *"), sealed}}};
+    // Written into the lists as they stand, in every language; shownProfileText() gives the
+    // words the window shows.
+    return {
+        {{QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "Disc Only")), Red},
+         {QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "Disc & Manual")),
+          manual},
+         {QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "Disc & Case")), Yellow},
+         {QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "* Complete *")), Green},
+         {QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "* Sealed *")), sealed}}};
 }
 
 WebLink priceGuide(const QString& consoleName, const char* url)
@@ -40,7 +47,8 @@ ConsoleProfile makeXbox()
         QStringLiteral("XBOXbackup.txt"),
         QStringLiteral("XBOXstuff.txt"),
         QStringLiteral("XBOXstuffbackup.txt"),
-        QStringLiteral("Your XBOX collection has been restored!"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile",
+                                            "Your XBOX collection has been restored!")),
         QStringLiteral("XBOX.txt"),
         QStringLiteral("XBOX Games Collection"),
         QStringLiteral("XBOX Systems and Accessories"),
@@ -49,19 +57,22 @@ ConsoleProfile makeXbox()
         QStringLiteral("/Box-Art/xbox/"),
         QStringLiteral("/Box-Art/xbox/no.png"),
         QStringLiteral("11/15/2001 22:00:00"),
-        QStringLiteral("\u2022 The XBOX was released "),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "\u2022 The XBOX was released ")),
         QStringLiteral(" Released in the US on 11/15/2001 "),
-        QStringLiteral("\u2022 The top selling XBOX game was Halo 2 at 8.43 million sold!\r\n"
-                       " Madden NFL 09 was the last game to release on the original Xbox on "
-                       "12 August 2008. \r\n"
-                       "\r\n"
-                       "\r\n"
-                       "\u2022 There Were 35 Discarded Names Before \u2018Xbox\u2019 Was Settled "
-                       "On. \r\n"
-                       " Some of the best of the worst were: E2 (Extreme Experience)\r\n"
-                       "MIND (Microsoft Interactive Network Device) FACE (Full Action Center)\r\n"
-                       "R&R (Reality and Revolution) MTG (Microsoft Total Gaming) AIO (All In "
-                       "One)."),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "kestrova::ConsoleProfile",
+            "\u2022 The top selling XBOX game was Halo 2 at 8.43 million sold!\r\n"
+            " Madden NFL 09 was the last game to release on the original Xbox on "
+            "12 August 2008. \r\n"
+            "\r\n"
+            "\r\n"
+            "\u2022 There Were 35 Discarded Names Before \u2018Xbox\u2019 Was Settled "
+            "On. \r\n"
+            " Some of the best of the worst were: E2 (Extreme Experience)\r\n"
+            "MIND (Microsoft Interactive Network Device) FACE (Full Action Center)\r\n"
+            "R&R (Reality and Revolution) MTG (Microsoft Total Gaming) AIO (All In "
+            "One).")),
         priceGuide(QStringLiteral("Xbox"), web::PriceGuideXbox),
         conditions(Blue, Orange),
         QStringLiteral("XBOXwish.txt"),
@@ -80,7 +91,8 @@ ConsoleProfile makeXbox360()
         QStringLiteral("XBOX360backup.txt"),
         QStringLiteral("XBOX360stuff.txt"),
         QStringLiteral("XBOX360stuffbackup.txt"),
-        QStringLiteral("Your XBOX 360 Collection has been restored!"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile",
+                                            "Your XBOX 360 Collection has been restored!")),
         QStringLiteral("XBOX360.txt"),
         QStringLiteral("XBOX360 Games Collection"),
         QStringLiteral("XBOX360 Systems and Accessories"),
@@ -89,17 +101,20 @@ ConsoleProfile makeXbox360()
         QStringLiteral("/Box-Art/xbox360/"),
         QStringLiteral("/Box-Art/xbox360/no.png"),
         QStringLiteral("11/22/2005 22:00:00"),
-        QStringLiteral("\u2022 The XBOX 360 was released "),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "\u2022 The XBOX 360 was released ")),
         QStringLiteral(" Released in the US on 11/22/2005 "),
-        QStringLiteral("\u2022 The top selling XBOX 360 game was Kinect Adventures! at 24 million "
-                       "sold! \r\n"
-                       "Second place goes to Grand Theft Auto V at 18 million and third is Halo 3 "
-                       "at 15 million.\r\n"
-                       "\r\n"
-                       "\r\n"
-                       "\u2022 The XBOX 360 had 18 games at launch. \r\n"
-                       " It takes 485 billion Original XBOX 360's stacked end-on-end to reach the "
-                       "sun."),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "kestrova::ConsoleProfile",
+            "\u2022 The top selling XBOX 360 game was Kinect Adventures! at 24 million "
+            "sold! \r\n"
+            "Second place goes to Grand Theft Auto V at 18 million and third is Halo 3 "
+            "at 15 million.\r\n"
+            "\r\n"
+            "\r\n"
+            "\u2022 The XBOX 360 had 18 games at launch. \r\n"
+            " It takes 485 billion Original XBOX 360's stacked end-on-end to reach the "
+            "sun.")),
         priceGuide(QStringLiteral("Xbox 360"), web::PriceGuideXbox360),
         conditions(DarkBlue, Orange),
         QStringLiteral("XBOX360wish.txt"),
@@ -118,7 +133,8 @@ ConsoleProfile makeXboxOne()
         QStringLiteral("XBOXONEbackup.txt"),
         QStringLiteral("XBOXONEstuff.txt"),
         QStringLiteral("XBOXONEstuffbackup.txt"),
-        QStringLiteral("Your XBOX ONE collection has been restored!"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("kestrova::ConsoleProfile",
+                                            "Your XBOX ONE collection has been restored!")),
         QStringLiteral("XBOXONE.txt"),
         QStringLiteral("XBOX ONE Games Collection"),
         QStringLiteral("XBOX ONE Systems and Accessories"),
@@ -127,9 +143,11 @@ ConsoleProfile makeXboxOne()
         QStringLiteral("/Box-Art/xboxone/"),
         QStringLiteral("/Box-Art/xboxone/no.png"),
         QStringLiteral("11/22/2013 22:00:00"),
-        QStringLiteral("\u2022 The XBOX ONE was released "),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "\u2022 The XBOX ONE was released ")),
         QStringLiteral(" Released in the US on 11/22/2013 "),
-        QStringLiteral("\u2022  XBOX ONE is a stupid name! "),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("kestrova::ConsoleProfile", "\u2022  XBOX ONE is a stupid name! ")),
         priceGuide(QStringLiteral("Xbox One"), web::PriceGuideXboxOne),
         conditions(DarkBlue, LightOrange),
         QStringLiteral("XBOXONEwish.txt"),
@@ -139,6 +157,11 @@ ConsoleProfile makeXboxOne()
 }
 
 } // namespace
+
+QString shownProfileText(const QString& text)
+{
+    return QCoreApplication::translate("kestrova::ConsoleProfile", text.toUtf8().constData());
+}
 
 const ConsoleProfile& ProfileOf(ConsoleId id)
 {

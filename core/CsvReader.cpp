@@ -3,6 +3,7 @@
 #include "core/TextCodec.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -185,8 +186,10 @@ namespace {
 
 QString tooLargeMessage(qint64 size)
 {
-    return QStringLiteral("The file is %1 MB; Kestrova imports files of up to %2 MB. Nothing "
-                          "was imported.")
+    return QCoreApplication::translate(
+               "kestrova::CsvReader",
+               "The file is %1 MB; Kestrova imports files of up to %2 MB. Nothing "
+               "was imported.")
         .arg(size / (1024 * 1024))
         .arg(MaxCsvBytes / (1024 * 1024));
 }
@@ -203,7 +206,8 @@ CsvReadResult readCsvFile(const QString& path)
     }
     const BytesResult read = readFileBytes(path);
     if (!read.status) {
-        result.message = read.status.message + QStringLiteral(" Nothing was imported.");
+        result.message = read.status.message + QCoreApplication::translate(
+                                                   "kestrova::CsvReader", " Nothing was imported.");
         return result;
     }
     return readCsv(read.bytes);
@@ -217,7 +221,8 @@ CsvReadResult readCsv(QByteArrayView bytes)
         return result;
     }
     if (bytes.contains('\0')) {
-        result.message = QStringLiteral("The file is not a CSV text file. Nothing was imported.");
+        result.message = QCoreApplication::translate(
+            "kestrova::CsvReader", "The file is not a CSV text file. Nothing was imported.");
         return result;
     }
     QString text = textcodec::decode(bytes);
@@ -231,14 +236,16 @@ CsvReadResult readCsv(QByteArrayView bytes)
     while (it != records.end() && isBlank(it->fields))
         ++it;
     if (it == records.end()) {
-        result.message = QStringLiteral("The file is empty. Nothing was imported.");
+        result.message = QCoreApplication::translate("kestrova::CsvReader",
+                                                     "The file is empty. Nothing was imported.");
         return result;
     }
     table.header = it->fields;
     for (QString& name : table.header)
         name = name.trimmed();
     if (!table.columnOf(CsvColumn::Title)) {
-        result.message = QStringLiteral(
+        result.message = QCoreApplication::translate(
+            "kestrova::CsvReader",
             "The file's first line names no column \"Title\", \"Game\" or \"Name\", so "
             "Kestrova cannot tell which column holds the games. Nothing was imported.");
         return result;
@@ -253,8 +260,9 @@ CsvReadResult readCsv(QByteArrayView bytes)
         table.rows.push_back(CsvRow{it->line, std::move(it->fields)});
     }
     if (table.rows.empty() && table.unreadableLines.empty()) {
-        result.message =
-            QStringLiteral("The file holds no games after its first line. Nothing was imported.");
+        result.message = QCoreApplication::translate(
+            "kestrova::CsvReader",
+            "The file holds no games after its first line. Nothing was imported.");
         return result;
     }
     result.table = std::move(table);

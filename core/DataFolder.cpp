@@ -90,7 +90,8 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
             if (!named.contains(name)) {
                 newlyNamed << name;
                 report.notes
-                    << QStringLiteral(
+                    << QCoreApplication::translate(
+                           "kestrova::DataFolder",
                            "\"%1\" is in Kestrova's data folder. Earlier versions of Kestrova "
                            "named the file of a save in progress like this, so it may be left "
                            "over from a save that was cut short; it may also be a copy of your "
@@ -103,8 +104,10 @@ DataFolderReport removeLeftoverTemporaries(const QString& folder)
                          [&name](const QString& o) { return isOwnTemporaryName(name, o); }))
             continue;
         if (QFile file(info.filePath()); !file.remove())
-            report.problems << QStringLiteral("Could not remove \"%1\", left by an interrupted "
-                                              "save: %2")
+            report.problems << QCoreApplication::translate(
+                                   "kestrova::DataFolder",
+                                   "Could not remove \"%1\", left by an interrupted "
+                                   "save: %2")
                                    .arg(QDir::toNativeSeparators(info.filePath()),
                                         file.errorString());
     }
@@ -124,7 +127,8 @@ QString createDataFolder(const QString& folder)
         return {};
     if (!error)
         error = std::make_error_code(std::errc::not_a_directory);
-    return QStringLiteral("Could not create the data folder \"%1\": %2.")
+    return QCoreApplication::translate("kestrova::DataFolder",
+                                       "Could not create the data folder \"%1\": %2.")
         .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
 }
 
@@ -132,8 +136,9 @@ DataFolderReport prepareDataFolder(const QString& folder)
 {
     DataFolderReport report;
     if (folder.isEmpty()) {
-        report.problems << QStringLiteral("The system names no folder for application data; "
-                                          "Kestrova cannot keep your lists.");
+        report.problems << QCoreApplication::translate(
+            "kestrova::DataFolder", "The system names no folder for application data; "
+                                    "Kestrova cannot keep your lists.");
         return report;
     }
     if (QString problem = createDataFolder(folder); !problem.isEmpty()) {

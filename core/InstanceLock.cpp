@@ -2,6 +2,7 @@
 
 #include "core/StagedFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ InstanceLock::InstanceLock(const QString& dataFolder)
     : m_folder(dataFolder), m_path(dataFolder + QStringLiteral("Kestrova.lock"))
 {
     if (dataFolder.isEmpty()) {
-        fail(QStringLiteral("the system names no folder for application data."));
+        fail(QCoreApplication::translate("kestrova::InstanceLock",
+                                         "the system names no folder for application data."));
         return;
     }
     m_lock = std::make_unique<QLockFile>(m_path);
@@ -73,7 +75,8 @@ InstanceLock::InstanceLock(const QString& dataFolder)
 void InstanceLock::fail(const QString& reason)
 {
     m_state = State::Failed;
-    m_problem = QStringLiteral("Could not create the lock file \"%1\": %2")
+    m_problem = QCoreApplication::translate("kestrova::InstanceLock",
+                                            "Could not create the lock file \"%1\": %2")
                     .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
@@ -87,8 +90,10 @@ bool InstanceLock::clearWhatIsNotALockFile()
     const bool removed =
         info.isDir() && !info.isSymLink() ? QDir().rmdir(m_path) : QFile::remove(m_path);
     if (!removed)
-        fail(QStringLiteral("something that is not a lock file is in its place and cannot be "
-                            "replaced."));
+        fail(QCoreApplication::translate(
+            "kestrova::InstanceLock",
+            "something that is not a lock file is in its place and cannot be "
+            "replaced."));
     return removed;
 }
 
@@ -117,16 +122,19 @@ void InstanceLock::acquire()
         case QLockFile::LockFailedError:
             break;
         case QLockFile::PermissionError:
-            fail(QStringLiteral("the data folder cannot be written to."));
+            fail(QCoreApplication::translate("kestrova::InstanceLock",
+                                             "the data folder cannot be written to."));
             return;
         case QLockFile::UnknownError:
             if (!QFileInfo(m_folder).isDir()) {
-                fail(QStringLiteral("the data folder \"%1\" does not exist.")
+                fail(QCoreApplication::translate("kestrova::InstanceLock",
+                                                 "the data folder \"%1\" does not exist.")
                          .arg(QDir::toNativeSeparators(m_folder)));
             } else if (const QString reason = reasonFilesCannotBeMade(m_path); !reason.isEmpty()) {
                 fail(reason);
             } else {
-                fail(QStringLiteral("the system refused to create it."));
+                fail(QCoreApplication::translate("kestrova::InstanceLock",
+                                                 "the system refused to create it."));
             }
             return;
         }
@@ -153,7 +161,8 @@ void InstanceLock::acquire()
         }
         m_lock->removeStaleLockFile();
     }
-    fail(QStringLiteral("the file in its place cannot be replaced."));
+    fail(QCoreApplication::translate("kestrova::InstanceLock",
+                                     "the file in its place cannot be replaced."));
 }
 
 bool InstanceLock::takeOver()

@@ -1,5 +1,10 @@
 #include "core/ReleaseFacts.h"
 
+#include "core/ShownProfileText.h"
+
+#include "core/UiLanguage.h"
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 #include <QTime>
@@ -40,8 +45,17 @@ QString CalcDiff2Dates(const QDateTime& launch, const QDateTime& now, const Cons
         twoDigits(rest / 3600) + u':' + twoDigits(rest / 60 % 60) + u':' + twoDigits(rest % 60);
     if (d == 0)
         return t;
-    return profile.releasedPrefix + QString::number(d) + QStringLiteral(" Days, ") + t +
-           QStringLiteral(" ago \r\n") + profile.releasedSuffix;
+    // The release date of the second line in the window's language's form; in English the
+    // profile's own words.
+    const QString released =
+        uiLocaleIsTranslated()
+            ? QCoreApplication::translate("kestrova::ReleaseFacts", " Released in the US on %1 ")
+                  .arg(uiDateText(launch.date()))
+            : profile.releasedSuffix;
+    //: The first line of a console's fact: "• The XBOX was released 9160 Days, 05:04:03 ago"
+    return QCoreApplication::translate("kestrova::ReleaseFacts", "%1%2 Days, %3 ago")
+               .arg(shownProfileText(profile.releasedPrefix), QString::number(d), t) +
+           QStringLiteral(" \r\n") + released;
 }
 
 QDateTime parseLaunchMoment(const QString& text)

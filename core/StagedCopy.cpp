@@ -3,9 +3,11 @@
 #include "core/StagedFile.h"
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -29,6 +31,29 @@ QString quotedNames(const QStringList& paths)
 }
 
 // One line per copy: the staged file, the file it replaces, the name the user knows.
+// The record names what was being done in English, whatever the language it was written
+// under; the known purposes are shown in the window's language.
+QString shownPurpose(const QString& purpose)
+{
+    struct Known
+    {
+        const char* pattern;
+        const char* text;
+    };
+    static const Known known[] = {
+        {"^creating the backup of your (.+) lists$",
+         QT_TRANSLATE_NOOP("kestrova::StagedCopy", "creating the backup of your %1 lists")},
+        {"^restoring your (.+) lists from their backups$",
+         QT_TRANSLATE_NOOP("kestrova::StagedCopy", "restoring your %1 lists from their backups")}};
+    for (const Known& k : known) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromLatin1(k.pattern)).match(purpose);
+        if (m.hasMatch())
+            return QCoreApplication::translate("kestrova::StagedCopy", k.text).arg(m.captured(1));
+    }
+    return purpose;
+}
+
 QByteArray recordOf(const QString& purpose, const std::vector<std::unique_ptr<StagedFile>>& staged,
                     const std::vector<StagedCopy>& copies)
 {
@@ -108,20 +133,31 @@ QStringList finishInterruptedCopies(const QString& recordPath)
         }
         if (FileResult renamed = renameOver(stagedPath, finalPath); !renamed) {
             failed << target;
-            notes << QStringLiteral("\"%1\" could not be replaced: %2")
+            notes << QCoreApplication::translate("kestrova::StagedCopy",
+                                                 "\"%1\" could not be replaced: %2")
                          .arg(shown(target), renamed.message);
             continue;
         }
         finished << target;
     }
     QFile::remove(recordPath);
-    QString message = QStringLiteral("Kestrova was stopped in the middle of %1.").arg(purpose);
+    //: %1: what was being done ("creating the backup of your XBOX lists")
+    QString message = QCoreApplication::translate("kestrova::StagedCopy",
+                                                  "Kestrova was stopped in the middle of %1.")
+                          .arg(shownPurpose(purpose));
     if (failed.isEmpty()) {
-        message += QStringLiteral(" It has now finished it: %1 hold their new content.")
-                       .arg(quotedNames(finished));
+        message +=
+            QCoreApplication::translate("kestrova::StagedCopy",
+                                        " It has now finished it: %1 hold their new content.")
+                .arg(quotedNames(finished));
     } else {
-        message += QStringLiteral(" %1 hold their new content, but %2 were left as they were.\n\n")
-                       .arg(finished.isEmpty() ? QStringLiteral("No files") : quotedNames(finished),
+        //: %1: the files finished; %2: the files left as they were
+        message += QCoreApplication::translate(
+                       "kestrova::StagedCopy",
+                       " %1 hold their new content, but %2 were left as they were.\n\n")
+                       .arg(finished.isEmpty()
+                                ? QCoreApplication::translate("kestrova::StagedCopy", "No files")
+                                : quotedNames(finished),
                             quotedNames(failed)) +
                    notes.join(u'\n');
     }

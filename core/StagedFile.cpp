@@ -1,5 +1,6 @@
 #include "core/StagedFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,16 @@
 #endif
 
 namespace kestrova {
+
+namespace {
+
+// The verbs callers name the action with, shown in the window's language.
+[[maybe_unused]] constexpr const char* Verbs[] = {
+    QT_TRANSLATE_NOOP("kestrova::StagedFile", "save"),
+    QT_TRANSLATE_NOOP("kestrova::StagedFile", "create"),
+    QT_TRANSLATE_NOOP("kestrova::StagedFile", "replace")};
+
+} // namespace
 
 namespace {
 
@@ -103,7 +114,10 @@ StagedFile::~StagedFile()
 FileResult StagedFile::failed(const QString& reason) const
 {
     return FileResult::failure(
-        QStringLiteral("Could not %1 \"%2\": %3").arg(m_verb, shown(m_path), reason));
+        //: %1: what was done to the file ("save", "create", "replace"); %2: the file; %3: why
+        QCoreApplication::translate("kestrova::StagedFile", "Could not %1 \"%2\": %3")
+            .arg(QCoreApplication::translate("kestrova::StagedFile", m_verb.toUtf8().constData()),
+                 shown(m_path), reason));
 }
 
 FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const QString& verb,
@@ -114,16 +128,21 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
     m_finalPath = endOfLinks(path);
     const QFileInfo target(m_finalPath);
     if (target.isDir())
-        return failed(QStringLiteral("a folder is in the way."));
+        return failed(
+            QCoreApplication::translate("kestrova::StagedFile", "a folder is in the way."));
     // A pipe or a device in the file's place is not the user's list: replacing it would
     // destroy it, and reading it could wait for ever.
     if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("it is not a regular file."));
+        return failed(
+            QCoreApplication::translate("kestrova::StagedFile", "it is not a regular file."));
     if (!target.absoluteDir().exists())
         return failed(
-            QStringLiteral("the folder \"%1\" does not exist.").arg(shown(target.absolutePath())));
+            QCoreApplication::translate("kestrova::StagedFile", "the folder \"%1\" does not exist.")
+                .arg(shown(target.absolutePath())));
     if (target.exists() && !mayWrite(m_finalPath, target))
-        return failed(QStringLiteral("Existing file %1 is not writable").arg(shown(path)));
+        return failed(
+            QCoreApplication::translate("kestrova::StagedFile", "Existing file %1 is not writable")
+                .arg(shown(path)));
 
     const QString folder = target.absolutePath() + u'/';
     const QString prefix = u'.' + target.fileName() + Marker;
@@ -139,7 +158,8 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
         }
     }
     if (!m_file)
-        return failed(QStringLiteral("no temporary file could be made beside it."));
+        return failed(QCoreApplication::translate("kestrova::StagedFile",
+                                                  "no temporary file could be made beside it."));
 
     if (target.exists()) {
 #ifdef Q_OS_UNIX
@@ -154,7 +174,8 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
                 [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
             }
             if (::fchmod(fd, old.st_mode & 07777) != 0)
-                return failed(QStringLiteral("its permissions could not be kept."));
+                return failed(QCoreApplication::translate("kestrova::StagedFile",
+                                                          "its permissions could not be kept."));
         }
 #else
         m_file->setPermissions(target.permissions());
@@ -170,7 +191,8 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
 #ifdef Q_OS_UNIX
     // On disk before it takes the target's place, so a power cut cannot leave an empty file.
     if (toDisk && ::fsync(m_file->handle()) != 0)
-        return failed(QStringLiteral("the data could not be flushed to disk."));
+        return failed(QCoreApplication::translate("kestrova::StagedFile",
+                                                  "the data could not be flushed to disk."));
 #endif
     m_file->close();
     if (m_file->error() != QFileDevice::NoError)
@@ -181,7 +203,7 @@ FileResult StagedFile::stage(const QString& path, const QByteArray& bytes, const
 FileResult StagedFile::commit()
 {
     if (!m_file || m_committed)
-        return failed(QStringLiteral("nothing was staged."));
+        return failed(QCoreApplication::translate("kestrova::StagedFile", "nothing was staged."));
     if (FileResult renamed = renameOver(m_stagedPath, m_finalPath); !renamed)
         return failed(renamed.message);
     m_committed = true;

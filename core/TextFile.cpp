@@ -3,6 +3,7 @@
 #include "core/StagedFile.h"
 #include "core/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,17 +19,19 @@ QString shown(const QString& path)
 
 QString notRegular()
 {
-    return QStringLiteral("it is not a regular file.");
+    return QCoreApplication::translate("kestrova::TextFile", "it is not a regular file.");
 }
 
 QString cannotSave(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not save \"%1\": %2").arg(shown(path), reason);
+    return QCoreApplication::translate("kestrova::TextFile", "Could not save \"%1\": %2")
+        .arg(shown(path), reason);
 }
 
 QString cannotRead(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not read \"%1\": %2").arg(shown(path), reason);
+    return QCoreApplication::translate("kestrova::TextFile", "Could not read \"%1\": %2")
+        .arg(shown(path), reason);
 }
 
 } // namespace
@@ -46,11 +49,14 @@ BytesResult readFileBytes(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         return {{},
-                FileResult::missing(cannotRead(path, QStringLiteral("the file does not exist.")))};
+                FileResult::missing(
+                    cannotRead(path, QCoreApplication::translate("kestrova::TextFile",
+                                                                 "the file does not exist.")))};
     if (info.isDir())
-        return {
-            {},
-            FileResult::failure(cannotRead(path, QStringLiteral("it is a folder, not a file.")))};
+        return {{},
+                FileResult::failure(
+                    cannotRead(path, QCoreApplication::translate("kestrova::TextFile",
+                                                                 "it is a folder, not a file.")))};
     if (!info.isFile())
         return {{}, FileResult::failure(cannotRead(path, notRegular()))};
     QFile file(path);
@@ -70,7 +76,8 @@ FileResult WriteLines(const QString& path, const QStringList& lines)
 FileResult WriteWholeText(const QString& path, const QString& text)
 {
     if (!QFileInfo::exists(path))
-        return FileResult::missing(cannotSave(path, QStringLiteral("the file does not exist.")));
+        return FileResult::missing(cannotSave(
+            path, QCoreApplication::translate("kestrova::TextFile", "the file does not exist.")));
     return writeFileAtomically(path, textcodec::encode(text));
 }
 
@@ -105,7 +112,8 @@ FileResult DeleteFile(const QString& path)
         return FileResult::success();
     if (!file.remove())
         return FileResult::failure(
-            QStringLiteral("Could not delete \"%1\": %2").arg(shown(path), file.errorString()));
+            QCoreApplication::translate("kestrova::TextFile", "Could not delete \"%1\": %2")
+                .arg(shown(path), file.errorString()));
     return FileResult::success();
 }
 

@@ -1,5 +1,6 @@
 #include "core/WindowSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,9 +101,11 @@ std::optional<WindowSettings> WindowSettings::read(const QString& path)
 QString WindowSettings::write(const QString& path) const
 {
     if (path.isEmpty())
-        return QStringLiteral("There is no config folder to keep the window's size in.");
+        return QCoreApplication::translate(
+            "kestrova::WindowSettings", "There is no config folder to keep the window's size in.");
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("The folder %1 could not be created.")
+        return QCoreApplication::translate("kestrova::WindowSettings",
+                                           "The folder %1 could not be created.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,6 +1,7 @@
 #include "dashboard/ClockAndFacts.h"
 
 #include "core/ReleaseFacts.h"
+#include "core/UiLanguage.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -125,7 +126,9 @@ void ClockAndFacts::tick()
 {
     // The present moment is read anew for the clock and for each page, as designed: a
     // tick that straddles a second shows the later second on the later labels.
-    setTextIfChanged(m_clock, clockText(now(), QLocale()), false);
+    setTextIfChanged(
+        m_clock, uiLocaleIsTranslated() ? translatedClockText(now()) : clockText(now(), QLocale()),
+        false);
     for (std::size_t i = 0; i < m_facts.size(); ++i) {
         const Fact& fact = m_facts[i];
         if (!fact.label || !fact.profile)

@@ -11,6 +11,9 @@ packages=(
   # library Qt's configuration looks for
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6opengl6-dev libgl-dev libxkbcommon-dev
+  # the translations: lupdate and lrelease with their CMake functions, and Qt's own texts
+  # (its dialogs' buttons) in the shipped languages
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # sound: MP3 and WAV through Qt Multimedia's GStreamer back end
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-libav

@@ -15,13 +15,16 @@ namespace kestrova {
 
 namespace {
 
-const QString SaveCaption = QStringLiteral("Save Changes");
+QString saveCaption()
+{
+    return AccessoriesPanel::tr("Save Changes");
+}
 
 } // namespace
 
 AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
-    : m_tabs(tabView), m_tab(addPanelPage(tabView, QStringLiteral("tabViewSystems"),
-                                          QStringLiteral("*Systems / Accessories")))
+    : m_tabs(tabView),
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewSystems"), tr("*Systems / Accessories")))
 {
     QWidget* systems = m_tab;
 
@@ -31,11 +34,11 @@ AccessoriesPanel::AccessoriesPanel(QTabWidget* tabView, ConsoleId id)
     txtAccessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setRoleColour(txtAccessories, QPalette::Base, colourOf(ControlGrey));
 
-    cmdSaveAccessories = makeButton(systems, "cmdSaveAccessories", SaveCaption, ControlGrey, id);
+    cmdSaveAccessories = makeButton(systems, "cmdSaveAccessories", saveCaption(), ControlGrey, id);
     QObject::connect(cmdSaveAccessories, &QPushButton::clicked, this,
                      [this] { Q_EMIT saveRequested(text()); });
 
-    txtAccessories->setAccessibleName(QStringLiteral("Systems / Accessories"));
+    txtAccessories->setAccessibleName(tr("Systems / Accessories"));
     m_find = new FindBar(txtAccessories);
     typeBulletWithAlt7(txtAccessories);
     leaveWithEscape(txtAccessories, cmdSaveAccessories);
@@ -72,9 +75,9 @@ void AccessoriesPanel::markSaved()
 void AccessoriesPanel::showSaved(bool saved)
 {
     if (saved)
-        setButtonLook(cmdSaveAccessories, QStringLiteral("Saved!!"), FeedbackGreen);
+        setButtonLook(cmdSaveAccessories, tr("Saved!!"), FeedbackGreen);
     else
-        setButtonLook(cmdSaveAccessories, SaveCaption, ControlGrey);
+        setButtonLook(cmdSaveAccessories, saveCaption(), ControlGrey);
 }
 
 QString AccessoriesPanel::caption() const

@@ -15,11 +15,11 @@ BoxArtCovers::BoxArtCovers(QLabel* picBoxArt) : QObject(picBoxArt), m_box(picBox
 {
     m_menu = new QMenu(picBoxArt);
     m_menu->setObjectName(QStringLiteral("mnuBoxArt"));
-    m_download = m_menu->addAction(QStringLiteral("Download Covers\u2026"));
+    m_download = m_menu->addAction(tr("Download Covers\u2026"));
     m_download->setObjectName(QStringLiteral("mnuDownloadCovers"));
-    m_choose = m_menu->addAction(QStringLiteral("Choose Cover\u2026"));
+    m_choose = m_menu->addAction(tr("Choose Cover\u2026"));
     m_choose->setObjectName(QStringLiteral("mnuChooseCover"));
-    m_remove = m_menu->addAction(QStringLiteral("Remove My Cover"));
+    m_remove = m_menu->addAction(tr("Remove My Cover"));
     m_remove->setObjectName(QStringLiteral("mnuRemoveCover"));
 
     connect(m_download, &QAction::triggered, this, &BoxArtCovers::downloadRequested);
@@ -30,7 +30,7 @@ BoxArtCovers::BoxArtCovers(QLabel* picBoxArt) : QObject(picBoxArt), m_box(picBox
     connect(m_box, &QWidget::customContextMenuRequested, this, &BoxArtCovers::openMenu);
     m_box->setAcceptDrops(true);
     m_box->installEventFilter(this);
-    m_box->setWhatsThis(QStringLiteral("Drop a picture here, or right-click for covers."));
+    m_box->setWhatsThis(tr("Drop a picture here, or right-click for covers."));
 }
 
 void BoxArtCovers::offerRemoval(bool offered)

@@ -1,13 +1,20 @@
 #include "app/console/CollectionTableModel.h"
 
+#include "core/ShownProfileText.h"
+
+#include "core/ConsoleProfile.h"
+
 #include <array>
 
 namespace kestrova {
 
 namespace {
 
-const std::array<QString, 4> Headers{QStringLiteral("Title"), QStringLiteral("Release Date"),
-                                     QStringLiteral("Note"), QStringLiteral("Condition")};
+const std::array<const char*, 4> Headers{
+    QT_TRANSLATE_NOOP("kestrova::CollectionTableModel", "Title"),
+    QT_TRANSLATE_NOOP("kestrova::CollectionTableModel", "Release Date"),
+    QT_TRANSLATE_NOOP("kestrova::CollectionTableModel", "Note"),
+    QT_TRANSLATE_NOOP("kestrova::CollectionTableModel", "Condition")};
 
 } // namespace
 
@@ -43,8 +50,12 @@ QVariant CollectionTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_table.textAt(index.row(), TableColumn(index.column()));
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        // The condition in the window's language; the list keeps its English label.
+        const QString text = m_table.textAt(index.row(), TableColumn(index.column()));
+        return TableColumn(index.column()) == TableColumn::Condition ? shownProfileText(text)
+                                                                     : text;
+    }
     return {};
 }
 
@@ -52,7 +63,7 @@ QVariant CollectionTableModel::headerData(int section, Qt::Orientation orientati
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < int(Headers.size()))
-        return Headers[std::size_t(section)];
+        return tr(Headers[std::size_t(section)]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

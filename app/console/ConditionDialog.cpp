@@ -1,5 +1,7 @@
 #include "app/console/ConditionDialog.h"
 
+#include "core/ShownProfileText.h"
+
 #include "app/desktop/MessageBoxes.h"
 
 #include <QDialogButtonBox>
@@ -14,28 +16,27 @@ ConditionDialog::ConditionDialog(QWidget* parent, ConsoleId id, const QString& l
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgCondition"));
-    setWindowTitle(appTitle() + QStringLiteral(" - I Bought It"));
+    setWindowTitle(appTitle() + tr(" - I Bought It"));
     auto* layout = new QVBoxLayout(this);
-    auto* asked =
-        new QLabel(QStringLiteral("In which condition did you buy it?\n\n%1").arg(line), this);
+    auto* asked = new QLabel(tr("In which condition did you buy it?\n\n%1").arg(line), this);
     asked->setObjectName(QStringLiteral("lblConditionQuestion"));
     asked->setTextFormat(Qt::PlainText);
     asked->setWordWrap(true);
     layout->addWidget(asked);
 
-    optNoCondition = new QRadioButton(QStringLiteral("No condition"), this);
+    optNoCondition = new QRadioButton(tr("No condition"), this);
     optNoCondition->setObjectName(QStringLiteral("optNoCondition"));
     optNoCondition->setChecked(true);
     layout->addWidget(optNoCondition);
     const auto& labels = ProfileOf(id).conditionLabels;
     for (std::size_t slot = 0; slot < labels.size(); ++slot) {
-        optCondition[slot] = new QRadioButton(labels[slot].text, this);
+        optCondition[slot] = new QRadioButton(shownProfileText(labels[slot].text), this);
         optCondition[slot]->setObjectName(QStringLiteral("optCondition%1").arg(slot + 1));
         layout->addWidget(optCondition[slot]);
     }
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("btnCondition"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Add To Collection"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Add To Collection"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

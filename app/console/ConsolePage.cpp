@@ -193,16 +193,18 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
                                          QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes)
             return;
         // A refused add changes nothing, so the edits need no question then.
-        if (!settleGamesEditsBefore(QStringLiteral("add")))
+        if (!settleGamesEditsBefore(
+                //: What reloads the list, in "Save them before the %1?"
+                tr("add")))
             return;
     }
 
     const ConsoleCollection::AddOutcome added = m_collection->add(entryText, note, ticked);
     if (added.tooManyConditions) {
         m_foot->hideFeedback();
-        m_desktop.showMessage(this, {QMessageBox::Warning, QStringLiteral("Kestrova Alert"),
-                                     QStringLiteral("Please Select Only One Check Box At A Time."),
-                                     QMessageBox::Ok});
+        m_desktop.showMessage(this,
+                              {QMessageBox::Warning, tr("Kestrova Alert"),
+                               tr("Please Select Only One Check Box At A Time."), QMessageBox::Ok});
         m_selection->showAdding(false);
         return;
     }

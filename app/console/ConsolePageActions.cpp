@@ -101,10 +101,9 @@ void ConsolePage::saveAccessoriesText(const QString& text, bool overwrite)
 void ConsolePage::createBackup()
 {
     m_resources->showBackupCaution(true);
-    const QMessageBox::StandardButton answer =
-        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
-                                     QStringLiteral("Are you sure you want to create a backup?"),
-                                     QMessageBox::Ok | QMessageBox::Cancel});
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(), tr("Are you sure you want to create a backup?"),
+               QMessageBox::Ok | QMessageBox::Cancel});
     m_resources->showBackupCaution(false);
     if (answer != QMessageBox::Ok)
         return;
@@ -112,9 +111,8 @@ void ConsolePage::createBackup()
         reportFailure(made.message);
         return;
     }
-    m_desktop.showMessage(this,
-                          {QMessageBox::Information, appTitle(),
-                           QStringLiteral("Your backups have been created!"), QMessageBox::Ok});
+    m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
+                                 tr("Your backups have been created!"), QMessageBox::Ok});
 }
 
 void ConsolePage::restoreBackup()
@@ -122,17 +120,17 @@ void ConsolePage::restoreBackup()
     // Without a backup there is nothing to warn about: that is said first.
     if (!m_collection->hasBackup()) {
         m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
-                                     QStringLiteral("You have no backup, create one first!"),
-                                     QMessageBox::Ok});
+                                     tr("You have no backup, create one first!"), QMessageBox::Ok});
         m_resources->showRestoreCaution(false);
         return;
     }
     m_resources->showRestoreCaution(true);
-    QString warning = QStringLiteral("You're about to delete your lists and replace them with "
-                                     "your backups.\r\n\r\nKestrova will now restore your "
-                                     "backups.");
+    QString warning = tr("You're about to delete your lists and replace them with "
+                         "your backups.\r\n\r\nKestrova will now restore your "
+                         "backups.");
     if (const QString kept = m_collection->keptWithoutBackup(); !kept.isEmpty())
-        warning += QStringLiteral("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
+        //: %1: the list file that has no backup ("XBOXwish.txt")
+        warning += tr("\r\n\r\nThere is no backup of %1: it stays as it is.").arg(kept);
     const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(), warning, QMessageBox::Ok | QMessageBox::Cancel});
     // The rebuild discards what every page's views hold: the window may ask about unsaved
@@ -145,8 +143,7 @@ void ConsolePage::restoreBackup()
     if (restored.noBackup) {
         // Removed while the question was open.
         m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
-                                     QStringLiteral("You have no backup, create one first!"),
-                                     QMessageBox::Ok});
+                                     tr("You have no backup, create one first!"), QMessageBox::Ok});
         m_resources->showRestoreCaution(false);
         return;
     }
@@ -164,12 +161,12 @@ void ConsolePage::saveToPhone()
     // The filters offered, each with what it writes: the CSV one writes the games view as a
     // spreadsheet table instead of the copy of both lists. A name typed without an extension
     // is used as typed.
-    const QStringList filters{QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)"),
-                              QStringLiteral("CSV Files(*.csv)")};
+    const QStringList filters{tr("Text Files(*.txt)"), tr("All Files(*.*)"),
+                              tr("CSV Files(*.csv)")};
     constexpr std::array<ExportFormat, 3> formats{ExportFormat::Text, ExportFormat::Text,
                                                   ExportFormat::Csv};
     const SaveFileChoice choice = m_desktop.chooseSaveFile(
-        this, {QStringLiteral("Save - Browse To Phone Dir."),
+        this, {tr("Save - Browse To Phone Dir."),
                QFileInfo(lastExportFolder()).isDir() ? lastExportFolder() : QDir::homePath(),
                profile().exportDefaultFileName, filters});
     if (choice.path.isEmpty())

@@ -42,10 +42,12 @@ bool ConsolePage::settleGamesEditsBefore(const QString& action)
         return true;
     const QMessageBox::StandardButton answer = m_desktop.showMessage(
         this, {QMessageBox::Warning, appTitle(),
-               QStringLiteral("These lists have changes that are not saved yet:\n\n") +
-                   profile().pageCaption + QStringLiteral(": ") + m_games->caption() +
-                   QStringLiteral("\n\nThe %1 reloads this list from its file, so these "
-                                  "changes would be lost. Save them before the %1?")
+               tr("These lists have changes that are not saved yet:\n\n") + profile().pageCaption +
+                   QStringLiteral(": ") + m_games->caption() +
+                   //: %1: what reloads the list, a word translated on its own ("add", "removal",
+                   //: "import")
+                   tr("\n\nThe %1 reloads this list from its file, so these "
+                      "changes would be lost. Save them before the %1?")
                        .arg(action),
                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel});
     if (answer == QMessageBox::Discard)
@@ -88,13 +90,18 @@ QString ConsolePage::newConflictCopies()
     }
     if (fresh.isEmpty())
         return {};
-    return QStringLiteral("A sync client left %1 beside your %2 lists:\n\n%3\n\nKestrova does not "
-                          "read or change %4. Compare %4 with your lists and copy over what you "
-                          "want to keep; then you may delete %4.")
-        .arg(fresh.size() == 1 ? QStringLiteral("a conflicting copy")
-                               : QStringLiteral("conflicting copies"),
-             profile().pageCaption, fresh.join(u'\n'),
-             fresh.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    // One sentence for one copy and one for several: the words around them differ.
+    if (fresh.size() == 1)
+        //: %1: the console ("XBOX 360"); %2: the copy's file name
+        return tr("A sync client left a conflicting copy beside your %1 lists:\n\n%2\n\n"
+                  "Kestrova does not read or change it. Compare it with your lists and copy "
+                  "over what you want to keep; then you may delete it.")
+            .arg(profile().pageCaption, fresh.first());
+    //: %1: the console ("XBOX 360"); %2: the copies' file names, one a line
+    return tr("A sync client left conflicting copies beside your %1 lists:\n\n%2\n\n"
+              "Kestrova does not read or change them. Compare them with your lists and copy "
+              "over what you want to keep; then you may delete them.")
+        .arg(profile().pageCaption, fresh.join(u'\n'));
 }
 
 void ConsolePage::checkFilesOnDisk()
@@ -136,17 +143,19 @@ void ConsolePage::settleDiskChange(PageList list, const QString& text, bool whil
 {
     const bool games = list == PageList::Games;
     const QString question =
-        QStringLiteral("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
-                       "changes that are not saved yet.\n\nKeep your text and overwrite the "
-                       "file, or load the file's text and drop your changes?")
+        //: %1: the file; %2: " since it was loaded" or nothing; %3: the list; %4: the console
+        //: ("XBOX 360")
+        tr("\"%1\" was changed outside Kestrova%2, and \"%3\" on the %4 page has "
+           "changes that are not saved yet.\n\nKeep your text and overwrite the "
+           "file, or load the file's text and drop your changes?")
             .arg(QDir::toNativeSeparators(games ? m_collection->listFilePath()
                                                 : m_collection->accessoriesFilePath()),
-                 whileSaving ? QStringLiteral(" since it was loaded") : QString(),
+                 whileSaving ? tr(" since it was loaded") : QString(),
                  games ? m_games->caption() : m_accessories->caption(), profile().pageCaption);
     MessageRequest request{QMessageBox::Warning, appTitle(), question,
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
-    request.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Keep My Text")},
-                           {QMessageBox::No, QStringLiteral("Load The File's Text")}};
+    request.buttonTexts = {{QMessageBox::Yes, tr("Keep My Text")},
+                           {QMessageBox::No, tr("Load The File's Text")}};
     const QMessageBox::StandardButton answer = m_desktop.showMessage(this, request);
     if (answer == QMessageBox::Yes && games)
         saveGames(text, true);

@@ -41,13 +41,15 @@ void ConsolePage::showLineInView(const QString& line)
 
 void ConsolePage::removeFromCollection(const QString& line)
 {
-    if (!settleGamesEditsBefore(QStringLiteral("removal")))
+    if (!settleGamesEditsBefore(
+            //: What reloads the list, in "Save them before the %1?"
+            tr("removal")))
         return;
-    const QMessageBox::StandardButton answer =
-        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
-                                     QStringLiteral("Remove this line from your %1 list?\n\n%2")
-                                         .arg(profile().pageCaption, line),
-                                     QMessageBox::Ok | QMessageBox::Cancel});
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               //: %1: the console ("XBOX 360"); %2: the line
+               tr("Remove this line from your %1 list?\n\n%2").arg(profile().pageCaption, line),
+               QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok)
         return;
     const CollectionChange change = m_collection->remove(line);
@@ -61,22 +63,23 @@ void ConsolePage::removeFromCollection(const QString& line)
 void ConsolePage::importList()
 {
     const QString path = m_desktop.chooseOpenFile(
-        this, {QStringLiteral("Import - Choose A CSV File"),
+        this, {tr("Import - Choose A CSV File"),
                QFileInfo(lastImportFolder()).isDir() ? lastImportFolder() : QDir::homePath(),
-               {QStringLiteral("CSV Files(*.csv)"), QStringLiteral("Text Files(*.txt)"),
-                QStringLiteral("All Files(*.*)")}});
+               {tr("CSV Files(*.csv)"), tr("Text Files(*.txt)"), tr("All Files(*.*)")}});
     if (path.isEmpty())
         return;
     lastImportFolder() = QFileInfo(path).absolutePath();
     CsvReadResult read = readCsvFile(path);
     if (!read.table) {
-        reportFailure(QStringLiteral("\"%1\" cannot be imported.\n\n%2")
+        reportFailure(tr("\"%1\" cannot be imported.\n\n%2")
                           .arg(QDir::toNativeSeparators(path), read.message));
         return;
     }
     // The import rewrites the list and reloads the view, as an add does; the preview then
     // compares with the list as it is saved.
-    if (!settleGamesEditsBefore(QStringLiteral("import")))
+    if (!settleGamesEditsBefore(
+            //: What reloads the list, in "Save them before the %1?"
+            tr("import")))
         return;
     ImportDialog preview(this, QFileInfo(path).fileName(), std::move(*read.table), m_id,
                          rowTexts(m_catalogue), m_collection->list().entries());

@@ -27,22 +27,22 @@ void ConsolePage::addToWishlist(const QString& entryText)
     }
     const QString title = titleOf(entryText).toString().trimmed();
     m_desktop.showMessage(
-        this,
-        {QMessageBox::Information, appTitle(),
-         change.alreadyThere
-             ? QStringLiteral("%1 is already on your %2 wishlist.")
-                   .arg(title, profile().pageCaption)
-             : QStringLiteral("%1 is now on your %2 wishlist.").arg(title, profile().pageCaption),
-         QMessageBox::Ok});
+        this, {QMessageBox::Information, appTitle(),
+               change.alreadyThere
+                   //: %1: the game; %2: the console ("XBOX 360")
+                   ? tr("%1 is already on your %2 wishlist.").arg(title, profile().pageCaption)
+                   //: %1: the game; %2: the console ("XBOX 360")
+                   : tr("%1 is now on your %2 wishlist.").arg(title, profile().pageCaption),
+               QMessageBox::Ok});
 }
 
 void ConsolePage::removeFromWishlist(const QString& line)
 {
-    const QMessageBox::StandardButton answer =
-        m_desktop.showMessage(this, {QMessageBox::Warning, appTitle(),
-                                     QStringLiteral("Remove this game from your %1 wishlist?\n\n%2")
-                                         .arg(profile().pageCaption, line),
-                                     QMessageBox::Ok | QMessageBox::Cancel});
+    const QMessageBox::StandardButton answer = m_desktop.showMessage(
+        this, {QMessageBox::Warning, appTitle(),
+               //: %1: the console ("XBOX 360"); %2: the game
+               tr("Remove this game from your %1 wishlist?\n\n%2").arg(profile().pageCaption, line),
+               QMessageBox::Ok | QMessageBox::Cancel});
     if (answer != QMessageBox::Ok)
         return;
     const FileResult removed = m_collection->removeFromWishlist(line);
@@ -57,7 +57,9 @@ void ConsolePage::boughtIt(const QString& line)
     if (ask.exec() != QDialog::Accepted)
         return;
     // The add rewrites the list and reloads the view.
-    if (!settleGamesEditsBefore(QStringLiteral("add")))
+    if (!settleGamesEditsBefore(
+            //: What reloads the list, in "Save them before the %1?"
+            tr("add")))
         return;
     const ConsoleCollection::BoughtOutcome bought = m_collection->boughtIt(line, ask.chosenSlot());
     showWishlist();
@@ -68,8 +70,8 @@ void ConsolePage::boughtIt(const QString& line)
     showListChange(bought.change);
     if (!bought.wishlistStatus)
         reportFailure(bought.wishlistStatus.message +
-                      QStringLiteral("\n\nThe game is in your collection and still on your "
-                                     "wishlist."));
+                      tr("\n\nThe game is in your collection and still on your "
+                         "wishlist."));
 }
 
 } // namespace kestrova

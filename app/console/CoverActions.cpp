@@ -4,6 +4,7 @@
 #include "catalogue/OwnCovers.h"
 #include "core/AppFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -18,22 +19,35 @@ namespace {
 QString explanationOf(const QString& reason)
 {
     if (reason == u"no network")
-        return QStringLiteral("No connection could be made to the thumbnail server: check that "
-                              "this computer is online, then try again.");
+        return QCoreApplication::translate(
+            "kestrova::CoverActions",
+            "No connection could be made to the thumbnail server: check that "
+            "this computer is online, then try again.");
     if (reason == u"no answer in time")
-        return QStringLiteral("The thumbnail server did not answer in time.");
+        return QCoreApplication::translate("kestrova::CoverActions",
+                                           "The thumbnail server did not answer in time.");
     if (reason == u"no secure connection")
-        return QStringLiteral("No secure connection could be made to the thumbnail server.");
+        return QCoreApplication::translate(
+            "kestrova::CoverActions",
+            "No secure connection could be made to the thumbnail server.");
     if (reason == u"redirected to a non-HTTPS address")
-        return QStringLiteral("The server sent Kestrova on to an address that is not secure "
-                              "(not HTTPS); nothing was fetched from there.");
+        return QCoreApplication::translate(
+            "kestrova::CoverActions",
+            "The server sent Kestrova on to an address that is not secure "
+            "(not HTTPS); nothing was fetched from there.");
     if (reason == u"not a picture")
-        return QStringLiteral("The server answered with something that is not a PNG or JPEG "
-                              "picture.");
+        return QCoreApplication::translate(
+            "kestrova::CoverActions",
+            "The server answered with something that is not a PNG or JPEG "
+            "picture.");
     if (reason.startsWith(u"larger than"))
-        return QStringLiteral("The server answered with a file %1.").arg(reason);
+        return QCoreApplication::translate("kestrova::CoverActions",
+                                           "The server answered with a file %1.")
+            .arg(reason);
     if (reason.startsWith(u"HTTP "))
-        return QStringLiteral("The server answered with an error (%1).").arg(reason);
+        return QCoreApplication::translate("kestrova::CoverActions",
+                                           "The server answered with an error (%1).")
+            .arg(reason);
     return reason;
 }
 
@@ -75,14 +89,15 @@ void CoverActions::download(const PageState& state)
         return;
     }
     if (thumbnailSystem(m_id).isEmpty()) {
-        tell(QStringLiteral("The public thumbnail set has no %1 covers. Drop a picture on the "
-                            "box art, or choose one with \"Choose Cover\u2026\" in its menu.")
+        //: %1: the console ("XBOX ONE")
+        tell(tr("The public thumbnail set has no %1 covers. Drop a picture on the "
+                "box art, or choose one with \"Choose Cover\u2026\" in its menu.")
                  .arg(ProfileOf(m_id).pageCaption),
              false);
         return;
     }
     if (state.dataFolder.isEmpty()) {
-        tell(QStringLiteral("Kestrova has no data folder to keep covers in."), true);
+        tell(tr("Kestrova has no data folder to keep covers in."), true);
         return;
     }
     QString problem;
@@ -96,30 +111,29 @@ void CoverActions::download(const PageState& state)
     const std::vector<CoverJob> missing =
         missingCoverJobs(m_id, *state.catalogue, state.lines, AppFolder(), state.dataFolder);
     if (state.position <= 0 && missing.empty()) {
-        tell(QStringLiteral("Every catalogue game in your list shows a cover already. To "
-                            "download the cover of another game, pick it from the list first."),
+        tell(tr("Every catalogue game in your list shows a cover already. To "
+                "download the cover of another game, pick it from the list first."),
              false);
         return;
     }
 
-    QString text = QStringLiteral("Kestrova downloads covers from the public libretro thumbnail "
-                                  "set (%1) into your data folder; a picture you put there "
-                                  "yourself is never replaced.\n\n")
+    QString text = tr("Kestrova downloads covers from the public libretro thumbnail "
+                      "set (%1) into your data folder; a picture you put there "
+                      "yourself is never replaced.\n\n")
                        .arg(base.host());
-    MessageRequest question{
-        QMessageBox::Question, QStringLiteral("Download Covers"), {}, QMessageBox::Cancel};
+    MessageRequest question{QMessageBox::Question, tr("Download Covers"), {}, QMessageBox::Cancel};
     if (state.position > 0) {
-        text += QStringLiteral("This game: %1\n").arg(selected.title);
+        text += tr("This game: %1\n").arg(selected.title);
         question.buttons |= QMessageBox::Yes;
-        question.buttonTexts.append(qMakePair(QMessageBox::Yes, QStringLiteral("This Game")));
+        question.buttonTexts.append(qMakePair(QMessageBox::Yes, tr("This Game")));
     }
     if (!missing.empty()) {
-        text += QStringLiteral("Games in your list without a cover: %1\n").arg(missing.size());
+        text += tr("Games in your list without a cover: %1\n").arg(missing.size());
         question.buttons |= QMessageBox::YesToAll;
-        question.buttonTexts.append(qMakePair(
-            QMessageBox::YesToAll, QStringLiteral("All Without a Cover (%1)").arg(missing.size())));
+        question.buttonTexts.append(
+            qMakePair(QMessageBox::YesToAll, tr("All Without a Cover (%1)").arg(missing.size())));
     }
-    question.text = text + QStringLiteral("\nWhich covers should be downloaded?");
+    question.text = text + tr("\nWhich covers should be downloaded?");
     const QMessageBox::StandardButton answer = m_desktop.showMessage(m_page, question);
     if (answer == QMessageBox::Yes && state.position > 0)
         startDownload({selected}, state.dataFolder);
@@ -134,8 +148,8 @@ void CoverActions::startDownload(const std::vector<CoverJob>& jobs, const QStrin
 
     m_progress = new QProgressDialog(m_page);
     m_progress->setObjectName(QStringLiteral("dlgCoverProgress"));
-    m_progress->setWindowTitle(QStringLiteral("Download Covers"));
-    m_progress->setAccessibleName(QStringLiteral("Download Covers"));
+    m_progress->setWindowTitle(tr("Download Covers"));
+    m_progress->setAccessibleName(tr("Download Covers"));
     // The window stays usable while the covers come in; the dialog only reports.
     m_progress->setWindowModality(Qt::NonModal);
     m_progress->setAutoClose(false);
@@ -143,9 +157,8 @@ void CoverActions::startDownload(const std::vector<CoverJob>& jobs, const QStrin
     m_progress->setMinimumDuration(0);
     m_progress->setRange(0, static_cast<int>(jobs.size()));
     m_progress->setValue(0);
-    m_progress->setCancelButtonText(QStringLiteral("Cancel"));
-    m_progress->setLabelText(
-        QStringLiteral("Downloading covers: 0 of %1").arg(static_cast<int>(jobs.size())));
+    m_progress->setCancelButtonText(tr("Cancel"));
+    m_progress->setLabelText(tr("Downloading covers: 0 of %1").arg(static_cast<int>(jobs.size())));
     m_progress->show();
 
     connect(m_progress, &QProgressDialog::canceled, m_downloader.data(), &CoverDownloader::cancel);
@@ -161,7 +174,8 @@ void CoverActions::showProgress(int done, int total, const QString& title)
     m_progress->setMaximum(total);
     m_progress->setValue(done);
     m_progress->setLabelText(
-        QStringLiteral("Downloading covers: %1 of %2\n%3").arg(done).arg(total).arg(title));
+        //: %1: covers done; %2: all covers; %3: the game downloaded now
+        tr("Downloading covers: %1 of %2\n%3").arg(done).arg(total).arg(title));
 }
 
 void CoverActions::downloadFinished(const CoverSummary& summary)
@@ -193,15 +207,15 @@ void CoverActions::downloadFinished(const CoverSummary& summary)
                 reasons << explained;
         }
         text += u"\n\n" + reasons.join(u'\n') +
-                QStringLiteral("\nNothing was written for these games; their placeholder stays.");
+                tr("\nNothing was written for these games; their placeholder stays.");
         QStringList named = summary.failures.mid(0, MaxFailuresNamed);
         if (summary.failures.size() > MaxFailuresNamed)
-            named << QStringLiteral("and %1 more").arg(summary.failures.size() - MaxFailuresNamed);
+            named << tr("and %1 more").arg(summary.failures.size() - MaxFailuresNamed);
         text += u"\n\n" + named.join(u'\n');
     }
     m_desktop.showMessage(m_page,
                           {summary.failed > 0 ? QMessageBox::Warning : QMessageBox::Information,
-                           QStringLiteral("Download Covers"), text, QMessageBox::Ok});
+                           tr("Download Covers"), text, QMessageBox::Ok});
 }
 
 void CoverActions::cancelQuietly()
@@ -237,7 +251,8 @@ bool canHoldCover(const CoverActions::PageState& state, QString* problem)
         return false;
     }
     if (state.dataFolder.isEmpty()) {
-        *problem = QStringLiteral("Kestrova has no data folder to keep covers in.");
+        *problem = QCoreApplication::translate("kestrova::CoverActions",
+                                               "Kestrova has no data folder to keep covers in.");
         return false;
     }
     return true;
@@ -253,11 +268,10 @@ void CoverActions::chooseCover(const PageState& state)
     }
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString path = m_desktop.chooseOpenFile(
-        m_page,
-        {QStringLiteral("Choose Cover - %1")
-             .arg(coverJobFor(*state.catalogue, state.position).title),
-         QFileInfo(pictures).isDir() ? pictures : QDir::homePath(),
-         {QStringLiteral("Pictures (*.png *.jpg *.jpeg)"), QStringLiteral("All Files (*)")}});
+        //: The file dialog's title; %1: the game
+        m_page, {tr("Choose Cover - %1").arg(coverJobFor(*state.catalogue, state.position).title),
+                 QFileInfo(pictures).isDir() ? pictures : QDir::homePath(),
+                 {tr("Pictures (*.png *.jpg *.jpeg)"), tr("All Files (*)")}});
     if (path.isEmpty())
         return;
     store(state, prepareCoverFile(path));
@@ -289,17 +303,18 @@ void CoverActions::removeCover(const PageState& state)
     }
     const QString title = coverJobFor(*state.catalogue, state.position).title;
     if (!hasOwnCover(state)) {
-        tell(QStringLiteral("There is no cover of your own for %1.").arg(title), false);
+        tell(tr("There is no cover of your own for %1.").arg(title), false);
         return;
     }
     const QString path = ownCoverPath(m_id, *state.catalogue, state.position, state.dataFolder);
     MessageRequest question{
         QMessageBox::Warning, appTitle(),
-        QStringLiteral("Remove your cover of %1?\n\nThe picture \"%2\" is deleted from your data "
-                       "folder, and the placeholder shows again.")
+        //: %1: the game; %2: the picture's file name
+        tr("Remove your cover of %1?\n\nThe picture \"%2\" is deleted from your data "
+           "folder, and the placeholder shows again.")
             .arg(title, QDir::toNativeSeparators(path)),
         QMessageBox::Ok | QMessageBox::Cancel};
-    question.buttonTexts.append(qMakePair(QMessageBox::Ok, QStringLiteral("Remove")));
+    question.buttonTexts.append(qMakePair(QMessageBox::Ok, tr("Remove")));
     if (m_desktop.showMessage(m_page, question) != QMessageBox::Ok)
         return;
     if (const FileResult removed =

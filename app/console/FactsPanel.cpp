@@ -1,7 +1,10 @@
 #include "app/console/FactsPanel.h"
 
+#include "core/ShownProfileText.h"
+
 #include "app/look/PanelParts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -10,8 +13,8 @@ namespace kestrova {
 
 FactsPanel::FactsPanel(QTabWidget* tabView, ConsoleId id)
 {
-    QWidget* facts =
-        addPanelPage(tabView, QStringLiteral("tabViewFacts"), QStringLiteral("Fun Facts"));
+    QWidget* facts = addPanelPage(tabView, QStringLiteral("tabViewFacts"),
+                                  QCoreApplication::translate("kestrova::FactsPanel", "Fun Facts"));
 
     lblFact1 = makeControl<QLabel>(facts, "lblFact1", id);
     lblFact1->setTextFormat(Qt::PlainText);
@@ -31,7 +34,7 @@ FactsPanel::FactsPanel(QTabWidget* tabView, ConsoleId id)
 void FactsPanel::showFacts(const ConsoleProfile& profile)
 {
     txtLaunchDate->setText(profile.launchDateTime);
-    lblFact2->setText(profile.secondFact);
+    lblFact2->setText(shownProfileText(profile.secondFact));
     lblFact2->adjustSize();
 }
 

@@ -51,7 +51,7 @@ FindBar::FindBar(std::unique_ptr<FindView> text)
       m_viewportObject(m_view->viewport())
 {
     setObjectName(QStringLiteral("findBar"));
-    setAccessibleName(QStringLiteral("Find"));
+    setAccessibleName(tr("Find"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -60,27 +60,25 @@ FindBar::FindBar(std::unique_ptr<FindView> text)
 
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setAccessibleName(QStringLiteral("Find"));
-    txtFind->setPlaceholderText(QStringLiteral("Find"));
+    txtFind->setAccessibleName(tr("Find"));
+    txtFind->setPlaceholderText(tr("Find"));
     txtFind->installEventFilter(this);
 
     lblFindCount = new QLabel(this);
     lblFindCount->setObjectName(QStringLiteral("lblFindCount"));
-    lblFindCount->setAccessibleName(QStringLiteral("Matches"));
+    lblFindCount->setAccessibleName(tr("Matches"));
     lblFindCount->setTextFormat(Qt::PlainText);
     lblFindCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for any count a list can reach, so the field keeps its width.
     lblFindCount->setMinimumWidth(
-        lblFindCount->fontMetrics().horizontalAdvance(QStringLiteral("000000 of 000000")));
+        lblFindCount->fontMetrics().horizontalAdvance(tr("000000 of 000000")));
 
-    cmdFindPrevious = makeToolButton(this, "cmdFindPrevious", QStringLiteral("Previous match"),
+    cmdFindPrevious = makeToolButton(this, "cmdFindPrevious", tr("Previous match"),
                                      QStringLiteral("Shift+Enter"));
     cmdFindPrevious->setArrowType(Qt::UpArrow);
-    cmdFindNext =
-        makeToolButton(this, "cmdFindNext", QStringLiteral("Next match"), QStringLiteral("Enter"));
+    cmdFindNext = makeToolButton(this, "cmdFindNext", tr("Next match"), QStringLiteral("Enter"));
     cmdFindNext->setArrowType(Qt::DownArrow);
-    cmdFindClose =
-        makeToolButton(this, "cmdFindClose", QStringLiteral("Close find"), QStringLiteral("Esc"));
+    cmdFindClose = makeToolButton(this, "cmdFindClose", tr("Close find"), QStringLiteral("Esc"));
     cmdFindClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
 
     auto* row = new QHBoxLayout(this);

@@ -121,9 +121,9 @@ void FindBar::showCount()
 {
     QString count;
     if (!m_needle.isEmpty()) {
-        count = m_starts.empty()
-                    ? QStringLiteral("No matches")
-                    : QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_starts.size());
+        count = m_starts.empty() ? tr("No matches")
+                                 //: %1: the match shown; %2: the number of matches
+                                 : tr("%1 of %2").arg(m_current + 1).arg(m_starts.size());
     }
     lblFindCount->setText(count);
     lblFindCount->setAccessibleDescription(count);

@@ -23,7 +23,10 @@ namespace kestrova {
 
 namespace {
 
-const QString SaveCaption = QStringLiteral("Save Changes");
+QString saveCaption()
+{
+    return GamesPanel::tr("Save Changes");
+}
 
 // What the view showed is kept as a fingerprint, not as a second copy of a list that may run
 // to megabytes: the view's own text is the one copy.
@@ -37,7 +40,7 @@ QByteArray fingerprintOf(const QString& text)
 
 GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     : m_tabs(tabView),
-      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), QStringLiteral("Your Games"))),
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), tr("Your Games"))),
       m_shownFingerprint(fingerprintOf(QString()))
 {
     QWidget* games = m_tab;
@@ -55,12 +58,12 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     setRoleColour(txtTotal, QPalette::Base, colourOf(ControlGrey));
     setRoleColour(txtTotal, QPalette::Text, colourOf(CaptionGreen));
 
-    cmdSaveChanges = makeButton(games, "cmdSaveChanges", SaveCaption, std::nullopt, id);
+    cmdSaveChanges = makeButton(games, "cmdSaveChanges", saveCaption(), std::nullopt, id);
     QObject::connect(cmdSaveChanges, &QPushButton::clicked, this,
                      [this] { Q_EMIT saveRequested(viewText()); });
 
-    rtbGames->setAccessibleName(QStringLiteral("Your Games"));
-    txtTotal->setAccessibleName(QStringLiteral("Total"));
+    rtbGames->setAccessibleName(tr("Your Games"));
+    txtTotal->setAccessibleName(tr("Total"));
     rtbGames->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(rtbGames, &QTextEdit::customContextMenuRequested, this,
                      &GamesPanel::showContextMenu);
@@ -79,7 +82,7 @@ void GamesPanel::showContextMenu(const QPoint& at)
     const int lineNumber = rtbGames->cursorForPosition(at).blockNumber();
     const QString line = viewText().split(u'\n').value(lineNumber);
     menu->addSeparator();
-    QAction* remove = menu->addAction(QStringLiteral("Remove From Collection"));
+    QAction* remove = menu->addAction(tr("Remove From Collection"));
     remove->setObjectName(QStringLiteral("mnuRemoveFromCollection"));
     remove->setEnabled(!line.trimmed().isEmpty());
     QObject::connect(remove, &QAction::triggered, this,
@@ -146,9 +149,9 @@ void GamesPanel::showTotal(qsizetype count)
 void GamesPanel::showSaved(bool saved)
 {
     if (saved)
-        setButtonLook(cmdSaveChanges, QStringLiteral("Saved!!"), FeedbackGreen);
+        setButtonLook(cmdSaveChanges, tr("Saved!!"), FeedbackGreen);
     else
-        setButtonLook(cmdSaveChanges, SaveCaption, std::nullopt);
+        setButtonLook(cmdSaveChanges, saveCaption(), std::nullopt);
 }
 
 QString GamesPanel::caption() const

@@ -16,15 +16,16 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName, CsvTable ta
       m_catalogueRows(std::move(catalogueRows)), m_currentLines(std::move(currentLines))
 {
     setObjectName(QStringLiteral("dlgImport"));
-    setWindowTitle(appTitle() + QStringLiteral(" - Import"));
+    setWindowTitle(appTitle() + tr(" - Import"));
     auto* layout = new QVBoxLayout(this);
 
     lblImportFile = new QLabel(this);
     lblImportFile->setObjectName(QStringLiteral("lblImportFile"));
     lblImportFile->setTextFormat(Qt::PlainText);
     lblImportFile->setWordWrap(true);
-    lblImportFile->setText(QStringLiteral("Import from %1 into your %2 list:")
-                               .arg(fileName, ProfileOf(id).pageCaption));
+    lblImportFile->setText(
+        //: %1: the CSV file's name; %2: the console ("XBOX 360")
+        tr("Import from %1 into your %2 list:").arg(fileName, ProfileOf(id).pageCaption));
 
     lblImportSummary = new QLabel(this);
     lblImportSummary->setObjectName(QStringLiteral("lblImportSummary"));
@@ -32,14 +33,13 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName, CsvTable ta
     lblImportSummary->setWordWrap(true);
     lblImportSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    chkImportDuplicates = new QCheckBox(QStringLiteral("Import duplicates"), this);
+    chkImportDuplicates = new QCheckBox(tr("Import duplicates"), this);
     chkImportDuplicates->setObjectName(QStringLiteral("chkImportDuplicates"));
-    chkImportDuplicates->setToolTip(
-        QStringLiteral("Also import the rows whose game is already in your list"));
+    chkImportDuplicates->setToolTip(tr("Also import the rows whose game is already in your list"));
 
     buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("btnImport"));
-    cmdImportNow = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
+    cmdImportNow = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     cmdImportNow->setObjectName(QStringLiteral("cmdImportNow"));
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdImportCancel"));
 

@@ -9,8 +9,8 @@ namespace kestrova {
 
 PageFoot::PageFoot(QWidget* page, ConsoleId id)
 {
-    cmdPrint = makeButton(page, "cmdPrint", QStringLiteral("Print"), ControlGrey, id);
-    cmdSave = makeButton(page, "cmdSave", QStringLiteral("Save To Phone / PC"), ControlGrey, id);
+    cmdPrint = makeButton(page, "cmdPrint", tr("Print"), ControlGrey, id);
+    cmdSave = makeButton(page, "cmdSave", tr("Save To Phone / PC"), ControlGrey, id);
 
     prgFeedback = makeControl<QProgressBar>(page, "prgFeedback", id);
     prgFeedback->setRange(0, 100);

@@ -24,8 +24,8 @@ PresetSuggestions::PresetSuggestions(QComboBox* picker)
 {
     setObjectName(QStringLiteral("presetSuggestions"));
     m_list->setObjectName(QStringLiteral("lstSuggestions"));
-    m_list->setAccessibleName(QStringLiteral("Suggestions"));
-    m_list->setAccessibleDescription(QStringLiteral("Games whose titles hold the words typed"));
+    m_list->setAccessibleName(tr("Suggestions"));
+    m_list->setAccessibleDescription(tr("Games whose titles hold the words typed"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

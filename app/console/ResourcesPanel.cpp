@@ -3,6 +3,7 @@
 #include "app/look/ButtonLook.h"
 #include "app/look/FixedTexts.h"
 #include "app/look/PanelParts.h"
+#include "app/look/ShownFixedTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,33 +16,36 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
 {
     tabEdit = makePanelTabs(page, "tabEdit", PanelTabFont, id);
     QWidget* custom = addPanelPage(tabEdit, QStringLiteral("tabEditCustom"),
-                                   QStringLiteral("Custom Edit - Add, Remove, Customize!"));
-    QWidget* resources =
-        addPanelPage(tabEdit, QStringLiteral("tabEditResources"), QStringLiteral("Resources"));
+                                   tr("Custom Edit - Add, Remove, Customize!"));
+    QWidget* resources = addPanelPage(tabEdit, QStringLiteral("tabEditResources"), tr("Resources"));
 
-    txtCusEdit = makeHelpText(custom, "txtCusEdit", fixed::CustomEditHelp, id);
+    txtCusEdit = makeHelpText(custom, "txtCusEdit", fixed::shownText(fixed::CustomEditHelp), id);
     txtCusEdit->setAccessibleName(tabEdit->tabText(0));
 
-    lblPriceGuide =
-        makeLinkLabel(resources, "lblPriceGuide", ProfileOf(id).priceGuideLink.caption, id);
-    lblForumLink = makeLinkLabel(resources, "lblForumLink", fixed::ForumLinkCaption.toString(), id);
-    lblHomeLink = makeLinkLabel(resources, "lblHomeLink", fixed::HomeLinkCaption.toString(), id);
-    lblDownloadOther =
-        makeLinkLabel(resources, "lblDownloadOther", fixed::DownloadOtherCaption.toString(), id);
-    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::reviewLinkCaption(), id);
+    lblPriceGuide = makeLinkLabel(
+        resources, "lblPriceGuide",
+        // "•  Xbox - Price guide from SITE ": the words between the names.
+        QString(ProfileOf(id).priceGuideLink.caption)
+            .replace(QStringLiteral(" - Price guide from "), tr(" - Price guide from ")),
+        id);
+    lblForumLink =
+        makeLinkLabel(resources, "lblForumLink", fixed::shownText(fixed::ForumLinkCaption), id);
+    lblHomeLink =
+        makeLinkLabel(resources, "lblHomeLink", fixed::shownText(fixed::HomeLinkCaption), id);
+    lblDownloadOther = makeLinkLabel(resources, "lblDownloadOther",
+                                     fixed::shownText(fixed::DownloadOtherCaption), id);
+    lblReviewLink = makeLinkLabel(resources, "lblReviewLink", fixed::shownReviewLinkCaption(), id);
 
-    cmdCreateBackup = makeButton(resources, "cmdCreateBackup", QStringLiteral("Create Backup!"),
-                                 std::nullopt, id);
-    chkRestore =
-        makeButton(resources, "chkRestore", QStringLiteral("Restore Backup!"), std::nullopt, id);
+    cmdCreateBackup =
+        makeButton(resources, "cmdCreateBackup", tr("Create Backup!"), std::nullopt, id);
+    chkRestore = makeButton(resources, "chkRestore", tr("Restore Backup!"), std::nullopt, id);
     chkRestore->setCheckable(true);
-    cmdImport =
-        makeButton(resources, "cmdImport", QStringLiteral("Import\u2026"), std::nullopt, id);
-    cmdImport->setToolTip(QStringLiteral("Add the games of a spreadsheet's CSV file to this list"));
-    cmdDownloadCovers = makeButton(resources, "cmdDownloadCovers",
-                                   QStringLiteral("Download Covers\u2026"), std::nullopt, id);
+    cmdImport = makeButton(resources, "cmdImport", tr("Import\u2026"), std::nullopt, id);
+    cmdImport->setToolTip(tr("Add the games of a spreadsheet's CSV file to this list"));
+    cmdDownloadCovers =
+        makeButton(resources, "cmdDownloadCovers", tr("Download Covers\u2026"), std::nullopt, id);
     cmdDownloadCovers->setToolTip(
-        QStringLiteral("Box art for your games from the public libretro thumbnail set"));
+        tr("Box art for your games from the public libretro thumbnail set"));
 
     tabEdit->setCurrentIndex(0);
 
@@ -62,9 +66,9 @@ ResourcesPanel::ResourcesPanel(QWidget* page, ConsoleId id)
 void ResourcesPanel::showBackupCaution(bool caution)
 {
     if (caution)
-        setButtonLook(cmdCreateBackup, QStringLiteral("Caution!!"), CautionRed);
+        setButtonLook(cmdCreateBackup, tr("Caution!!"), CautionRed);
     else
-        setButtonLook(cmdCreateBackup, QStringLiteral("Create Backup"), std::nullopt);
+        setButtonLook(cmdCreateBackup, tr("Create Backup"), std::nullopt);
 }
 
 void ResourcesPanel::showRestoreCaution(bool caution)
@@ -72,9 +76,9 @@ void ResourcesPanel::showRestoreCaution(bool caution)
     if (caution) {
         // At rest the toggle is never pressed.
         chkRestore->setChecked(false);
-        setButtonLook(chkRestore, QStringLiteral("Caution!!"), CautionRed);
+        setButtonLook(chkRestore, tr("Caution!!"), CautionRed);
     } else {
-        setButtonLook(chkRestore, QStringLiteral("Restore Backup"), std::nullopt);
+        setButtonLook(chkRestore, tr("Restore Backup"), std::nullopt);
     }
 }
 
@@ -83,8 +87,8 @@ void ResourcesPanel::resetToStart()
     chkRestore->setChecked(false);
     // A rebuilt window starts as a new one does, on the help for hand edits.
     tabEdit->setCurrentIndex(0);
-    setButtonLook(cmdCreateBackup, QStringLiteral("Create Backup!"), std::nullopt);
-    setButtonLook(chkRestore, QStringLiteral("Restore Backup!"), std::nullopt);
+    setButtonLook(cmdCreateBackup, tr("Create Backup!"), std::nullopt);
+    setButtonLook(chkRestore, tr("Restore Backup!"), std::nullopt);
 }
 
 } // namespace kestrova

@@ -1,10 +1,13 @@
 #include "app/console/SelectionPanel.h"
 
+#include "core/ShownProfileText.h"
+
 #include "app/console/BoxArtCovers.h"
 #include "app/console/PresetSuggestions.h"
 #include "app/look/ButtonLook.h"
 #include "app/look/FixedTexts.h"
 #include "app/look/PanelParts.h"
+#include "app/look/ShownFixedTexts.h"
 #include "app/look/Twips.h"
 #include "core/AppFolder.h"
 
@@ -29,8 +32,15 @@ namespace kestrova {
 namespace {
 
 const QString PresetStartText = QStringLiteral("\u2022 ");
-const QString BoxArtName = QStringLiteral("Box art");
-const QString AddCaption = QStringLiteral("Add To Collection");
+QString boxArtName()
+{
+    return SelectionPanel::tr("Box art");
+}
+
+QString addCaption()
+{
+    return SelectionPanel::tr("Add To Collection");
+}
 
 } // namespace
 
@@ -41,33 +51,33 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     imgBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgBanner->setLineWidth(1);
     showPicture(imgBanner, u":/ui/logo-" + consoleKey(id) + u".png");
-    imgBanner->setAccessibleName(ProfileOf(id).pageCaption + QStringLiteral(" banner"));
+    imgBanner->setAccessibleName(ProfileOf(id).pageCaption + tr(" banner"));
     buildBoxArt(page, id);
 
     tabSelect = makePanelTabs(page, "tabSelect", PanelTabFont, id);
     tabSelect->setUsesScrollButtons(false);
     QWidget* select = addPanelPage(tabSelect, QStringLiteral("tabSelectGame"),
-                                   fixed::SelectTabCaption.toString());
+                                   fixed::shownText(fixed::SelectTabCaption));
     buildPicker(select, id);
 
-    txtSelect = makeHelpText(select, "txtSelect", fixed::SelectHelp, id);
+    txtSelect = makeHelpText(select, "txtSelect", fixed::shownText(fixed::SelectHelp), id);
     // Its lines are broken by hand to fill the box; wrapping would push the last word of
     // a full line onto a line of its own.
     txtSelect->setLineWrapMode(QTextEdit::NoWrap);
-    txtSelect->setAccessibleName(fixed::SelectTabCaption.toString());
+    txtSelect->setAccessibleName(fixed::shownText(fixed::SelectTabCaption));
 
     imgLegend = makePicture(select, "imgLegend", QStringLiteral(":/ui/legend.png"),
                             Qt::AlignLeft | Qt::AlignTop, id);
-    imgLegend->setAccessibleName(QStringLiteral("Legend"));
+    imgLegend->setAccessibleName(tr("Legend"));
     {
         QStringList words;
         for (const ConditionLabel& label : ProfileOf(id).conditionLabels)
-            words << label.text;
+            words << shownProfileText(label.text);
         imgLegend->setAccessibleDescription(words.join(QStringLiteral(", ")));
     }
     buildConditions(select, id);
 
-    cmdAdd = makeButton(select, "cmdAdd", AddCaption, std::nullopt, id);
+    cmdAdd = makeButton(select, "cmdAdd", addCaption(), std::nullopt, id);
 
     QObject::connect(cmdAdd, &QPushButton::clicked, this,
                      [this] { Q_EMIT addRequested(entryText(), note(), tickedConditions()); });
@@ -85,7 +95,7 @@ void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
     picBoxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (QPixmap placeholder(AppFolder() + ProfileOf(id).boxArtPlaceholder); !placeholder.isNull())
         picBoxArt->setPixmap(placeholder);
-    picBoxArt->setAccessibleName(BoxArtName);
+    picBoxArt->setAccessibleName(boxArtName());
     m_startPicture = picBoxArt->pixmap();
 
     boxArtCovers = new BoxArtCovers(picBoxArt);
@@ -122,12 +132,12 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
 
     txtNotes = makeControl<QLineEdit>(select, "txtNotes", id);
     setRoleColour(txtNotes, QPalette::Base, colourOf(ControlGrey));
-    cboPreset->setAccessibleName(QStringLiteral("Game"));
-    cboPreset->lineEdit()->setAccessibleName(QStringLiteral("Game"));
-    cboPreset->view()->setAccessibleName(QStringLiteral("Games"));
-    txtNotes->setAccessibleName(QStringLiteral("Note"));
-    txtNotes->setToolTip(QStringLiteral("You can add any info in this area you like, such as "
-                                        "game condition, value, etc..."));
+    cboPreset->setAccessibleName(tr("Game"));
+    cboPreset->lineEdit()->setAccessibleName(tr("Game"));
+    cboPreset->view()->setAccessibleName(tr("Games"));
+    txtNotes->setAccessibleName(tr("Note"));
+    txtNotes->setToolTip(tr("You can add any info in this area you like, such as "
+                            "game condition, value, etc..."));
 
     // A pasted note or title is taken whole; a line edit would cut it at 32,767 characters.
     txtNotes->setMaxLength(std::numeric_limits<int>::max());
@@ -147,7 +157,7 @@ void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
         menu->setObjectName(QStringLiteral("mnuPreset"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        QAction* wish = menu->addAction(QStringLiteral("Add To Wishlist"));
+        QAction* wish = menu->addAction(tr("Add To Wishlist"));
         wish->setObjectName(QStringLiteral("mnuAddToWishlist"));
         const QString entry = entryText();
         wish->setEnabled(!entry.trimmed().isEmpty() && entry.trimmed() != QStringLiteral("\u2022"));
@@ -163,8 +173,8 @@ void SelectionPanel::buildConditions(QWidget* select, ConsoleId id)
     for (std::size_t k = 0; k < chkCondition.size(); ++k) {
         const QByteArray name = "chkCondition" + QByteArray::number(qsizetype(k) + 1);
         QCheckBox* box = makeControl<QCheckBox>(select, name.constData(), id);
-        box->setToolTip(labels[k].text);
-        box->setAccessibleName(labels[k].text);
+        box->setToolTip(shownProfileText(labels[k].text));
+        box->setAccessibleName(shownProfileText(labels[k].text));
         // A frame in the box's own colour, dotted black while the box has focus. The tick is
         // drawn on the box's colour, in black or white, whichever shows better on it.
         const QString colour = styleColour(labels[k].colour);
@@ -204,9 +214,9 @@ void SelectionPanel::clearConditions()
 void SelectionPanel::showAdding(bool adding)
 {
     if (adding)
-        setButtonLook(cmdAdd, QStringLiteral("Added and Saved!!"), FeedbackGreen);
+        setButtonLook(cmdAdd, tr("Added and Saved!!"), FeedbackGreen);
     else
-        setButtonLook(cmdAdd, AddCaption, std::nullopt);
+        setButtonLook(cmdAdd, addCaption(), std::nullopt);
 }
 
 void SelectionPanel::choosePreset(int position)
@@ -278,7 +288,7 @@ void SelectionPanel::nameBoxArt()
     // The picture shows the picked row's cover; a screen reader says whose.
     const int row = cboPreset->currentIndex();
     const QString game = row >= 0 ? cboPreset->itemText(row).trimmed() : QString();
-    picBoxArt->setAccessibleName(game.isEmpty() ? BoxArtName : BoxArtName + u": " + game);
+    picBoxArt->setAccessibleName(game.isEmpty() ? boxArtName() : boxArtName() + u": " + game);
     picBoxArt->setAccessibleDescription(game);
 }
 

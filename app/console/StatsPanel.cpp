@@ -44,8 +44,7 @@ BarChart* makeChart(QWidget* parent, const char* name, const QString& accessible
 
 StatsPanel::StatsPanel(QTabWidget* tabView, ConsoleId id) : m_figures(id)
 {
-    QWidget* origin =
-        addPanelPage(tabView, QStringLiteral("tabViewStats"), QStringLiteral("My Stats"));
+    QWidget* origin = addPanelPage(tabView, QStringLiteral("tabViewStats"), tr("My Stats"));
     tabViewStats = origin->parentWidget();
     // The figures are brought up to date when the tab shows (also when its page comes to
     // the front with the tab already chosen).
@@ -59,7 +58,7 @@ StatsPanel::~StatsPanel() = default;
 void StatsPanel::build(QWidget* origin, ConsoleId id)
 {
     auto* body = makeControl<QWidget>(origin, "fraStats", id);
-    body->setAccessibleName(QStringLiteral("My Stats"));
+    body->setAccessibleName(tr("My Stats"));
     auto* grid = new QGridLayout(body);
     m_grid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -70,24 +69,21 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     // The charts, in a column that scrolls should a catalogue span more years than fit.
     scrStatsCharts = new QScrollArea(body);
     scrStatsCharts->setObjectName(QStringLiteral("scrStatsCharts"));
-    scrStatsCharts->setAccessibleName(QStringLiteral("Charts"));
+    scrStatsCharts->setAccessibleName(tr("Charts"));
     scrStatsCharts->setFrameShape(QFrame::NoFrame);
     scrStatsCharts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrStatsCharts->setWidgetResizable(true);
     scrStatsCharts->setFocusPolicy(Qt::NoFocus);
     auto* charts = new QWidget;
     charts->setObjectName(QStringLiteral("scrStatsChartsBody"));
-    charts->setAccessibleName(QStringLiteral("Charts"));
+    charts->setAccessibleName(tr("Charts"));
     auto* column = new QVBoxLayout(charts);
     column->setContentsMargins(0, 0, 4, 0);
-    lblConditionChart =
-        makeCaption(charts, "lblConditionChart", QStringLiteral("Games by condition"));
-    chtConditions = makeChart(charts, "chtConditions", QStringLiteral("Games by condition"));
-    lblYearChart = makeCaption(charts, "lblYearChart",
-                               QStringLiteral("Owned catalogue games by release year"));
+    lblConditionChart = makeCaption(charts, "lblConditionChart", tr("Games by condition"));
+    chtConditions = makeChart(charts, "chtConditions", tr("Games by condition"));
+    lblYearChart = makeCaption(charts, "lblYearChart", tr("Owned catalogue games by release year"));
     lblYearChart->setWordWrap(true);
-    chtYears =
-        makeChart(charts, "chtYears", QStringLiteral("Owned catalogue games by release year"));
+    chtYears = makeChart(charts, "chtYears", tr("Owned catalogue games by release year"));
     column->addWidget(lblConditionChart);
     column->addWidget(chtConditions);
     column->addSpacing(6);
@@ -103,20 +99,19 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
     lblNotOwned = makeCaption(body, "lblNotOwned", {});
     txtStatsFilter = new QLineEdit(body);
     txtStatsFilter->setObjectName(QStringLiteral("txtStatsFilter"));
-    txtStatsFilter->setAccessibleName(QStringLiteral("Filter games not owned"));
-    txtStatsFilter->setPlaceholderText(QStringLiteral("Type words of a title"));
+    txtStatsFilter->setAccessibleName(tr("Filter games not owned"));
+    txtStatsFilter->setPlaceholderText(tr("Type words of a title"));
     txtStatsFilter->setClearButtonEnabled(true);
     // Qt leaves the clear button without a name for a screen reader; it is read by the text
     // of its action.
     if (auto* clear =
             txtStatsFilter->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-        clear->setText(QStringLiteral("Clear the filter"));
+        clear->setText(tr("Clear the filter"));
     setRoleColour(txtStatsFilter, QPalette::Base, colourOf(ControlGrey));
     lstNotOwned = new QListWidget(body);
     lstNotOwned->setObjectName(QStringLiteral("lstNotOwned"));
-    lstNotOwned->setAccessibleName(QStringLiteral("Catalogue games not owned"));
-    const QString pickHint =
-        QStringLiteral("Double-click a game or press Enter to pick it for adding");
+    lstNotOwned->setAccessibleName(tr("Catalogue games not owned"));
+    const QString pickHint = tr("Double-click a game or press Enter to pick it for adding");
     lstNotOwned->setToolTip(pickHint);
     lstNotOwned->setAccessibleDescription(pickHint);
     // Every row one line high, cut short at the list's edge (the tooltip has it whole): the
@@ -150,7 +145,7 @@ void StatsPanel::build(QWidget* origin, ConsoleId id)
                          auto* menu = new QMenu(lstNotOwned);
                          menu->setObjectName(QStringLiteral("mnuNotOwned"));
                          menu->setAttribute(Qt::WA_DeleteOnClose);
-                         QAction* wish = menu->addAction(QStringLiteral("Add To Wishlist"));
+                         QAction* wish = menu->addAction(tr("Add To Wishlist"));
                          wish->setObjectName(QStringLiteral("mnuAddToWishlist"));
                          const int position = m_shownRows[std::size_t(row)];
                          QObject::connect(wish, &QAction::triggered, this,

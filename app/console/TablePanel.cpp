@@ -1,5 +1,7 @@
 #include "app/console/TablePanel.h"
 
+#include "core/ShownProfileText.h"
+
 #include "app/console/CollectionTableModel.h"
 #include "app/look/Look.h"
 
@@ -21,7 +23,7 @@ TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWit
 
     fraTable = new QWidget;
     fraTable->setObjectName(QStringLiteral("fraTable"));
-    fraTable->setAccessibleName(QStringLiteral("Your games as a table"));
+    fraTable->setAccessibleName(tr("Your games as a table"));
     QWidget* body = fraTable;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -29,19 +31,19 @@ TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWit
 
     txtTableFilter = new QLineEdit(body);
     txtTableFilter->setObjectName(QStringLiteral("txtTableFilter"));
-    txtTableFilter->setAccessibleName(QStringLiteral("Filter the games"));
-    txtTableFilter->setPlaceholderText(QStringLiteral("Type words of a title or note"));
+    txtTableFilter->setAccessibleName(tr("Filter the games"));
+    txtTableFilter->setPlaceholderText(tr("Type words of a title or note"));
     txtTableFilter->setClearButtonEnabled(true);
     setRoleColour(txtTableFilter, QPalette::Base, colourOf(ControlGrey));
 
     cboTableCondition = new QComboBox(body);
     cboTableCondition->setObjectName(QStringLiteral("cboTableCondition"));
-    cboTableCondition->setAccessibleName(QStringLiteral("Condition"));
-    cboTableCondition->addItem(QStringLiteral("Any condition"), CollectionTable::AnyCondition);
+    cboTableCondition->setAccessibleName(tr("Condition"));
+    cboTableCondition->addItem(tr("Any condition"), CollectionTable::AnyCondition);
     const auto& labels = ProfileOf(id).conditionLabels;
     for (std::size_t slot = 0; slot < labels.size(); ++slot)
-        cboTableCondition->addItem(labels[slot].text, int(slot));
-    cboTableCondition->addItem(QStringLiteral("No condition"), CollectionTable::NoCondition);
+        cboTableCondition->addItem(shownProfileText(labels[slot].text), int(slot));
+    cboTableCondition->addItem(tr("No condition"), CollectionTable::NoCondition);
 
     lblTableCount = new QLabel(body);
     lblTableCount->setObjectName(QStringLiteral("lblTableCount"));
@@ -54,8 +56,8 @@ TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWit
     m_model = new CollectionTableModel(id, this);
     tblGames = new QTableView(body);
     tblGames->setObjectName(QStringLiteral("tblGames"));
-    tblGames->setAccessibleName(QStringLiteral("Your games as a table"));
-    const QString hint = QStringLiteral("Double-click a game to show it in Your Games");
+    tblGames->setAccessibleName(tr("Your games as a table"));
+    const QString hint = tr("Double-click a game to show it in Your Games");
     tblGames->setToolTip(hint);
     tblGames->setAccessibleDescription(hint);
     tblGames->setModel(m_model);
@@ -117,10 +119,10 @@ void TablePanel::applyFilter()
 void TablePanel::showCount()
 {
     const CollectionTable& t = m_model->table();
-    lblTableCount->setText(
-        t.rowCount() == t.totalCount()
-            ? QStringLiteral("%1 games").arg(t.totalCount())
-            : QStringLiteral("%1 of %2 games").arg(t.rowCount()).arg(t.totalCount()));
+    lblTableCount->setText(t.rowCount() == t.totalCount()
+                               ? tr("%1 games").arg(t.totalCount())
+                               //: %1: the games the filter shows; %2: all games of the list
+                               : tr("%1 of %2 games").arg(t.rowCount()).arg(t.totalCount()));
 }
 
 bool TablePanel::eventFilter(QObject* watched, QEvent* event)

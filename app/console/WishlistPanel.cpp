@@ -15,13 +15,12 @@ namespace kestrova {
 
 WishlistPanel::WishlistPanel(QTabWidget* tabView, ConsoleId id)
 {
-    QWidget* origin =
-        addPanelPage(tabView, QStringLiteral("tabViewWishlist"), QStringLiteral("Wishlist"));
+    QWidget* origin = addPanelPage(tabView, QStringLiteral("tabViewWishlist"), tr("Wishlist"));
     tabViewWishlist = origin->parentWidget();
     // Placed where the stats body sits: the whole tab under its caption.
     auto* body = makeControl<QWidget>(origin, "fraStats", id);
     body->setObjectName(QStringLiteral("fraWishlist"));
-    body->setAccessibleName(QStringLiteral("Wishlist"));
+    body->setAccessibleName(tr("Wishlist"));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -34,7 +33,7 @@ WishlistPanel::WishlistPanel(QTabWidget* tabView, ConsoleId id)
 
     lstWishlist = new QListWidget(body);
     lstWishlist->setObjectName(QStringLiteral("lstWishlist"));
-    lstWishlist->setAccessibleName(QStringLiteral("Games wanted"));
+    lstWishlist->setAccessibleName(tr("Games wanted"));
     lstWishlist->setUniformItemSizes(true);
     lstWishlist->setSelectionMode(QAbstractItemView::SingleSelection);
     lstWishlist->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -42,11 +41,11 @@ WishlistPanel::WishlistPanel(QTabWidget* tabView, ConsoleId id)
     lblWishlistCount->setBuddy(lstWishlist);
 
     auto* buttons = new QHBoxLayout;
-    cmdRemoveFromWishlist = new QPushButton(QStringLiteral("Remove From Wishlist"), body);
+    cmdRemoveFromWishlist = new QPushButton(tr("Remove From Wishlist"), body);
     cmdRemoveFromWishlist->setObjectName(QStringLiteral("cmdRemoveFromWishlist"));
-    cmdBoughtIt = new QPushButton(QStringLiteral("I Bought It"), body);
+    cmdBoughtIt = new QPushButton(tr("I Bought It"), body);
     cmdBoughtIt->setObjectName(QStringLiteral("cmdBoughtIt"));
-    cmdBoughtIt->setToolTip(QStringLiteral("Move the game to your collection"));
+    cmdBoughtIt->setToolTip(tr("Move the game to your collection"));
     buttons->addWidget(cmdRemoveFromWishlist);
     buttons->addWidget(cmdBoughtIt);
 
@@ -74,9 +73,8 @@ void WishlistPanel::showEntries(const QStringList& entries)
     m_entries = entries;
     lstWishlist->clear();
     lstWishlist->addItems(entries);
-    const QString count = entries.size() == 1
-                              ? QStringLiteral("1 game wanted")
-                              : QStringLiteral("%1 games wanted").arg(entries.size());
+    const QString count =
+        entries.size() == 1 ? tr("1 game wanted") : tr("%1 games wanted").arg(entries.size());
     lblWishlistCount->setText(count);
     lblWishlistCount->setAccessibleName(count);
     enableButtons();

@@ -1,5 +1,6 @@
 #include "app/desktop/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,11 +27,13 @@ public:
         if (!files.isEmpty()) {
             const QFileInfo target(files.first());
             if (!target.isDir() && !target.absoluteDir().exists()) {
-                m_tell(this, {QMessageBox::Warning, windowTitle(),
-                              QStringLiteral("The folder \"%1\" does not exist. Choose a "
-                                             "folder that exists.")
-                                  .arg(QDir::toNativeSeparators(target.absolutePath())),
-                              QMessageBox::Ok});
+                m_tell(this,
+                       {QMessageBox::Warning, windowTitle(),
+                        QCoreApplication::translate("kestrova::FileDialogs",
+                                                    "The folder \"%1\" does not exist. Choose a "
+                                                    "folder that exists.")
+                            .arg(QDir::toNativeSeparators(target.absolutePath())),
+                        QMessageBox::Ok});
                 return;
             }
         }

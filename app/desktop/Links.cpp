@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -147,8 +148,10 @@ bool openLink(DesktopServices& desktop, QWidget* parent, const QUrl& address)
     if (!opened) {
         MessageRequest request{
             QMessageBox::Warning, appTitle(),
-            QStringLiteral("Kestrova could not start a web browser to open this page:\n\n%1\n\n"
-                           "You can copy the address and open it in your browser.")
+            QCoreApplication::translate(
+                "kestrova::Links",
+                "Kestrova could not start a web browser to open this page:\n\n%1\n\n"
+                "You can copy the address and open it in your browser.")
                 .arg(address.toString()),
             QMessageBox::Ok};
         request.textSelectable = true;

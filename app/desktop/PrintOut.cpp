@@ -1,6 +1,7 @@
 #include "app/desktop/PrintOut.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QPageLayout>
@@ -19,14 +20,17 @@ QString printerName(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(printer.outputFileName()));
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer")
-                                           : QStringLiteral("\"%1\"").arg(printer.printerName());
+    return printer.printerName().isEmpty()
+               ? QCoreApplication::translate("kestrova::PrintOut", "the printer")
+               : QStringLiteral("\"%1\"").arg(printer.printerName());
 }
 
 FileResult refused(const QPrinter& printer)
 {
     return FileResult::failure(
-        QStringLiteral("Could not print to %1: it refused the job.").arg(printerName(printer)));
+        QCoreApplication::translate("kestrova::PrintOut",
+                                    "Could not print to %1: it refused the job.")
+            .arg(printerName(printer)));
 }
 
 void keepMargins(QPrinter& printer)
@@ -65,7 +69,8 @@ FileResult printLines(QPrinter& printer, const QStringList& lines, QWidget* pare
     document.setPageSize(page.size());
     const int pages = document.pageCount();
 
-    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, pages,
+    QProgressDialog progress(QCoreApplication::translate("kestrova::PrintOut", "Printing..."),
+                             QCoreApplication::translate("kestrova::PrintOut", "Cancel"), 0, pages,
                              parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

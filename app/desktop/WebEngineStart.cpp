@@ -63,7 +63,8 @@ QString webEngineBlocker()
 {
 #ifdef Q_OS_UNIX
     if (::geteuid() == 0 && !sandboxSwitchedOff())
-        return QStringLiteral("Running as root, Kestrova cannot start its web view safely.");
+        return QCoreApplication::translate(
+            "kestrova::WebPanes", "Running as root, Kestrova cannot start its web view safely.");
 #endif
     return {};
 }
@@ -71,13 +72,16 @@ QString webEngineBlocker()
 QString webPaneEmbedProblem()
 {
 #ifndef KESTROVA_MEDIA
-    return QStringLiteral("This copy of Kestrova was built without the web view.");
+    return QCoreApplication::translate("kestrova::WebPanes",
+                                       "This copy of Kestrova was built without the web view.");
 #else
     const QString platform = QGuiApplication::platformName();
     if (platform == u"xcb" || withoutScreen())
         return {};
-    return QStringLiteral("Kestrova cannot show its web view in its window on this display "
-                          "(%1).")
+    return QCoreApplication::translate(
+               "kestrova::WebPanes",
+               "Kestrova cannot show its web view in its window on this display "
+               "(%1).")
         .arg(platform);
 #endif
 }
@@ -89,14 +93,17 @@ WebPaneHelper::WebPaneHelper(QObject* parent) : QObject(parent)
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &WebPaneHelper::readAnswers);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            lost(QStringLiteral("The built-in web view could not be started (%1).")
+            lost(QCoreApplication::translate("kestrova::WebPanes",
+                                             "The built-in web view could not be started (%1).")
                      .arg(m_process.errorString()));
         else if (error == QProcess::Crashed || error == QProcess::WriteError)
-            lost(QStringLiteral("The built-in web view stopped unexpectedly."));
+            lost(QCoreApplication::translate("kestrova::WebPanes",
+                                             "The built-in web view stopped unexpectedly."));
     });
     connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus) {
-        lost(
-            QStringLiteral("The built-in web view stopped unexpectedly (exit code %1).").arg(code));
+        lost(QCoreApplication::translate(
+                 "kestrova::WebPanes", "The built-in web view stopped unexpectedly (exit code %1).")
+                 .arg(code));
     });
 }
 
@@ -111,8 +118,10 @@ bool WebPaneHelper::start(QString* problem)
     if (!QFileInfo(program).isExecutable()) {
         m_lost = true;
         if (problem)
-            *problem = QStringLiteral("The built-in web view is missing (%1 was not found).")
-                           .arg(QDir::toNativeSeparators(program));
+            *problem =
+                QCoreApplication::translate("kestrova::WebPanes",
+                                            "The built-in web view is missing (%1 was not found).")
+                    .arg(QDir::toNativeSeparators(program));
         return false;
     }
     m_process.setProgram(program);
@@ -126,7 +135,8 @@ bool WebPaneHelper::start(QString* problem)
     if (!started) {
         m_lost = true;
         if (problem)
-            *problem = QStringLiteral("The built-in web view could not be started (%1).")
+            *problem = QCoreApplication::translate(
+                           "kestrova::WebPanes", "The built-in web view could not be started (%1).")
                            .arg(m_process.errorString());
         return false;
     }
@@ -182,6 +192,9 @@ void WebPaneHelper::requestPane(const QString& name, const QUrl& start, const QS
     message.insert(QStringLiteral("url"), start.toString());
     message.insert(QStringLiteral("width"), std::max(1, size.width()));
     message.insert(QStringLiteral("height"), std::max(1, size.height()));
+    // The helper's own note until the first page, in the user's language.
+    message.insert(QStringLiteral("loading"),
+                   QCoreApplication::translate("kestrova::AboutTab", "Loading\u2026"));
     send(message);
 }
 

@@ -4,6 +4,7 @@
 #include "app/look/FixedTexts.h"
 #include "app/look/Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -106,14 +107,17 @@ void keepAside(QTextDocument* document, const QList<KeptAside>& kept)
         format.setProperty(KeptProperty, k.original);
         const QString code =
             QString::number(k.original.at(0).unicode(), 16).toUpper().rightJustified(4, u'0');
-        format.setToolTip(
-            cursor.selectedText() == QChar(shown::CutMark)
-                ? QStringLiteral("The rest of this line (%L1 characters) is not shown; it is "
-                                 "kept and saved as it is.")
-                      .arg(k.original.size())
-                : QStringLiteral("A character the view cannot show (U+%1); it is kept and "
-                                 "saved as it is.")
-                      .arg(code));
+        format.setToolTip(cursor.selectedText() == QChar(shown::CutMark)
+                              ? QCoreApplication::translate(
+                                    "kestrova::PanelParts",
+                                    "The rest of this line (%L1 characters) is not shown; it is "
+                                    "kept and saved as it is.")
+                                    .arg(k.original.size())
+                              : QCoreApplication::translate(
+                                    "kestrova::PanelParts",
+                                    "A character the view cannot show (U+%1); it is kept and "
+                                    "saved as it is.")
+                                    .arg(code));
         cursor.mergeCharFormat(format);
     }
     document->setUndoRedoEnabled(undo);

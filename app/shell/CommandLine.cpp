@@ -20,6 +20,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
             result.splash = false;
         else if (arg == u"--report-window" && i + 1 < arguments.size())
             result.reportFile = arguments[++i];
+        else if (arg == u"--lang" && i + 1 < arguments.size())
+            result.language = arguments[++i];
+        else if (arg.startsWith(u"--lang=") && arg.size() > 7)
+            result.language = arg.mid(7);
         else if (mistake.isEmpty())
             mistake = arg.startsWith(u'-') ? QStringLiteral("Unknown option '%1'.").arg(arg)
                                            : QStringLiteral("Unexpected argument '%1'.").arg(arg);
@@ -53,6 +57,8 @@ QString helpText()
                           "  -v, --version  Show the version and end.\n"
                           "  --no-splash    Show the main window at once, without the splash "
                           "screen.\n"
+                          "  --lang CODE    Speak the language CODE (de, es, en) instead of the "
+                          "system's.\n"
                           "  --report-window FILE\n"
                           "                 Once the main window shows, write to FILE what it "
                           "shows:\n"

@@ -18,6 +18,7 @@ struct CommandLine
     Action action = Action::Run;
     bool splash = true; // false with --no-splash: the main window straight after its load
     QString reportFile; // --report-window FILE: what the window shows, once it shows
+    QString language;   // --lang CODE: the window's language instead of the locale's
     QString message;
 };
 

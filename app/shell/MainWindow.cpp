@@ -1,5 +1,7 @@
 #include "app/shell/MainWindow.h"
 
+#include "core/ShownProfileText.h"
+
 #include "app/console/ConsolePage.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/Links.h"
@@ -76,7 +78,7 @@ void MainWindow::buildWindow()
         SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
     }
     m_about = new AboutTab(m_desktop, SSTab1);
-    SSTab1->addTab(m_about, QStringLiteral("About / Help"));
+    SSTab1->addTab(m_about, tr("About / Help"));
     SSTab1->setCurrentIndex(0);
 
     std::array<QProgressBar*, 3> bars;
@@ -206,7 +208,7 @@ void MainWindow::rebuildAfterRestore(ConsoleId id)
     SSTab1->setCurrentIndex(ProfileOf(id).pageTabIndex);
     keepFocusOn(focused);
     m_desktop.showMessage(this, {QMessageBox::Information, appTitle(),
-                                 ProfileOf(id).restoredMessage, QMessageBox::Ok});
+                                 shownProfileText(ProfileOf(id).restoredMessage), QMessageBox::Ok});
     // The editors once more, the restoring page's last; a file read again gives the same
     // text, and a problem the rebuild found is reported once.
     loadAccessories(accessoriesLoadOrder(id));

@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include <QAudioOutput>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -46,7 +47,10 @@ QLabel* whiteLabel(const QString& name, const QString& text, QWidget* parent)
 
 QString versionCaption(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("kestrova::SplashWindow", "Version %1.%2.%3")
+        .arg(major)
+        .arg(minor)
+        .arg(revision);
 }
 
 QString builtVersionCaption()
@@ -92,13 +96,12 @@ void SplashWindow::buildControls()
     imgSplash->setPixmap(QPixmap(QStringLiteral(":/ui/splash.png")));
     placeTw(imgSplash, 0, 0, 7200, 3930);
 
-    lblWarning =
-        whiteLabel(QStringLiteral("lblWarning"), QStringLiteral("Loading....."), fraSplash);
+    lblWarning = whiteLabel(QStringLiteral("lblWarning"), tr("Loading....."), fraSplash);
     moveTw(lblWarning, 360, 3120);
 
     // Right-aligned and sized to its text: the designed caption fixes the right edge, and a
     // longer version grows to the left, so it stays inside the window.
-    lblVersion = whiteLabel(QStringLiteral("lblVersion"), QStringLiteral("Version"), fraSplash);
+    lblVersion = whiteLabel(QStringLiteral("lblVersion"), tr("Version"), fraSplash);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     moveTw(lblVersion, 6240, 3120);
     m_versionRight = lblVersion->geometry().right();

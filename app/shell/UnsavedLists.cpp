@@ -3,6 +3,7 @@
 #include "app/console/ConsolePage.h"
 #include "app/desktop/DesktopServices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kestrova {
@@ -21,20 +22,27 @@ bool settleUnsavedLists(DesktopServices& desktop, QWidget* parent,
     if (named.isEmpty())
         return true;
 
-    QString question =
-        when == ViewsDiscarded::WindowCloses
-            ? QStringLiteral("Save them before Kestrova closes?")
-            : QStringLiteral("The restore reloads every list from its file, so these changes "
-                             "would be lost. Save them before the restore?");
+    QString question = when == ViewsDiscarded::WindowCloses
+                           ? QCoreApplication::translate("kestrova::UnsavedLists",
+                                                         "Save them before Kestrova closes?")
+                           : QCoreApplication::translate(
+                                 "kestrova::UnsavedLists",
+                                 "The restore reloads every list from its file, so these changes "
+                                 "would be lost. Save them before the restore?");
     if (restoring && !restoring->unsavedLists().isEmpty())
-        question += QStringLiteral("\n\nThe restore then replaces the %1 lists with their "
-                                   "backups: the %1 changes are lost even when saved.")
-                        .arg(restoring->profile().pageCaption);
+        question +=
+            //: %1: the console whose lists are restored ("XBOX")
+            QCoreApplication::translate("kestrova::UnsavedLists",
+                                        "\n\nThe restore then replaces the %1 lists with their "
+                                        "backups: the %1 changes are lost even when saved.")
+                .arg(restoring->profile().pageCaption);
     const QMessageBox::StandardButton answer = desktop.showMessage(
-        parent, {QMessageBox::Warning, appTitle(),
-                 QStringLiteral("These lists have changes that are not saved yet:\n\n") +
-                     named.join(u'\n') + QStringLiteral("\n\n") + question,
-                 QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel});
+        parent,
+        {QMessageBox::Warning, appTitle(),
+         QCoreApplication::translate("kestrova::UnsavedLists",
+                                     "These lists have changes that are not saved yet:\n\n") +
+             named.join(u'\n') + QStringLiteral("\n\n") + question,
+         QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel});
     if (answer == QMessageBox::Discard)
         return true;
     if (answer != QMessageBox::SaveAll)

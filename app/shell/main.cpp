@@ -4,11 +4,13 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/RunningInstance.h"
 #include "app/shell/SplashWindow.h"
+#include "app/shell/Translations.h"
 #include "app/shell/WindowReport.h"
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/InstanceLock.h"
 #include "core/StagedCopy.h"
+#include "core/UiLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,15 +36,18 @@ bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folde
         // given a few seconds.
         if (RunningInstance::askToRaise(folder, 3000, 8000))
             return false;
-        desktop.showMessage(nullptr,
-                            {QMessageBox::Information, appTitle(),
-                             QStringLiteral("Kestrova is already running."), QMessageBox::Ok});
+        desktop.showMessage(nullptr, {QMessageBox::Information, appTitle(),
+                                      QCoreApplication::translate("kestrova::Startup",
+                                                                  "Kestrova is already running."),
+                                      QMessageBox::Ok});
         return false;
     };
     if (lock.state() == InstanceLock::State::Unproven) {
         const InstanceLock::Owner& owner = lock.owner();
         const QString question =
-            QStringLiteral(
+            //: %1: the computer's name; %2: the process number; %3: when the lock was taken
+            QCoreApplication::translate(
+                "kestrova::Startup",
                 "Your lists are locked by Kestrova on the computer \"%1\" (process %2), "
                 "since %3.\n\nKestrova cannot check from here whether that copy is still "
                 "running. If it is, two copies would overwrite each other's changes.\n\n"
@@ -68,8 +73,9 @@ bool mayStart(DesktopServices& desktop, InstanceLock& lock, const QString& folde
             {QMessageBox::Warning, appTitle(),
              (folderProblem.isEmpty() ? QString() : folderProblem + QStringLiteral("\n\n")) +
                  lock.problem() +
-                 QStringLiteral("\n\nKestrova cannot rule out that a second copy is "
-                                "working on the same lists, and saving may fail."),
+                 QCoreApplication::translate("kestrova::Startup",
+                                             "\n\nKestrova cannot rule out that a second copy is "
+                                             "working on the same lists, and saving may fail."),
              QMessageBox::Ok});
     }
     return true;
@@ -131,6 +137,14 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(options.message + u'\n' + helpHint() + u'\n'), stderr);
         return 2;
     }
+    // The language before any widget is made: --lang, else the environment's, else English.
+    const QString language =
+        chooseUiLanguage(options.language, LocaleEnvironment::fromProcess(), shippedTranslations());
+    if (!installTranslations(language))
+        std::fputs(qPrintable(QStringLiteral("The %1 translation could not be read; Kestrova "
+                                             "speaks English.\n")
+                                  .arg(language)),
+                   stderr);
 
     // The one place the data folder is worked out; everything below is handed it.
     const QString folder = DataFolder();

@@ -5,9 +5,11 @@
 #include "app/look/FixedTexts.h"
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
+#include "app/look/ShownFixedTexts.h"
 #include "app/look/Twips.h"
 #include "core/WebAddresses.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -45,9 +47,11 @@ QLabel* makePaneNote(DesktopServices& desktop, QWidget* parent, const char* name
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setTextFormat(Qt::RichText);
-    note->setText(QStringLiteral("%1 Read the page in your browser: <a href=\"%2\">%3</a>")
-                      .arg(why.toHtmlEscaped(), QString::fromLatin1(address.toEncoded()),
-                           address.toString().toHtmlEscaped()));
+    note->setText(
+        QCoreApplication::translate("kestrova::AboutTab",
+                                    "%1 Read the page in your browser: <a href=\"%2\">%3</a>")
+            .arg(why.toHtmlEscaped(), QString::fromLatin1(address.toEncoded()),
+                 address.toString().toHtmlEscaped()));
     note->setTextInteractionFlags(Qt::TextBrowserInteraction);
     note->setOpenExternalLinks(false);
     QObject::connect(note, &QLabel::linkActivated, note,
@@ -63,7 +67,7 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     QWidget* about = tabOriginPanel(this);
     const QFont textFont = font();
 
-    fraAbout = makeFrame(about, "fraAbout", QStringLiteral("About"));
+    fraAbout = makeFrame(about, "fraAbout", tr("About"));
     txtAbout = new QTextEdit(fraAbout);
     txtAbout->setObjectName(QStringLiteral("txtAbout"));
     {
@@ -76,27 +80,28 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     txtAbout->setLineWrapMode(QTextEdit::WidgetWidth);
     txtAbout->document()->setDocumentMargin(2);
     setRoleColour(txtAbout, QPalette::Base, colourOf(ControlGrey));
-    txtAbout->setPlainText(fixed::widgetText(fixed::aboutText()));
-    txtAbout->setAccessibleName(QStringLiteral("About"));
+    txtAbout->setPlainText(fixed::widgetText(fixed::shownAboutText()));
+    txtAbout->setAccessibleName(tr("About"));
     placeByName(txtAbout);
 
-    fraVideo = makeFrame(about, "fraVideo", QStringLiteral("Video"));
-    fraUpdate = makeFrame(about, "fraUpdate", QStringLiteral("Update Notifier"));
+    fraVideo = makeFrame(about, "fraVideo", tr("Video"));
+    fraUpdate = makeFrame(about, "fraUpdate", tr("Update Notifier"));
     m_panes[0].frame = fraVideo;
     m_panes[0].name = "webVideo";
     m_panes[1].frame = fraUpdate;
     m_panes[1].name = "webUpdate";
 
-    fraDonate = makeFrame(about, "fraDonate", QStringLiteral("Donate"));
-    txtDonate = makeHelpText(fraDonate, "txtDonate", fixed::DonateText, ConsoleId::Xbox);
+    fraDonate = makeFrame(about, "fraDonate", tr("Donate"));
+    txtDonate =
+        makeHelpText(fraDonate, "txtDonate", fixed::shownText(fixed::DonateText), ConsoleId::Xbox);
     txtDonate->setFont(textFont);
-    txtDonate->setAccessibleName(QStringLiteral("Donate"));
+    txtDonate->setAccessibleName(tr("Donate"));
 
     imgDonate = new QLabel(fraDonate);
     imgDonate->setObjectName(QStringLiteral("imgDonate"));
     imgDonate->setCursor(Qt::PointingHandCursor);
-    imgDonate->setToolTip(QStringLiteral("Click to Donate!"));
-    imgDonate->setAccessibleName(QStringLiteral("Donate"));
+    imgDonate->setToolTip(tr("Click to Donate!"));
+    imgDonate->setAccessibleName(tr("Donate"));
     placeByName(imgDonate);
     showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
     linkControl(m_desktop, imgDonate, linkAddress(imgDonate->objectName()));
@@ -129,7 +134,7 @@ void AboutTab::showLoadingNotes()
     for (Pane& pane : m_panes) {
         if (pane.loading || pane.shown)
             continue;
-        pane.loading = new QLabel(QStringLiteral("Loading\u2026"), pane.frame);
+        pane.loading = new QLabel(tr("Loading\u2026"), pane.frame);
         pane.loading->setObjectName(QString::fromLatin1(pane.name) + QStringLiteral("Loading"));
         pane.loading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         placeAs(pane.loading, QString::fromLatin1(pane.name));
@@ -216,7 +221,7 @@ void AboutTab::makePane(Pane& pane)
         webPane, &WebPane::embedFailed, this,
         [this] {
             m_helper->stop();
-            showPaneNotes(QStringLiteral("Kestrova could not show its web view in its window."));
+            showPaneNotes(tr("Kestrova could not show its web view in its window."));
         },
         Qt::QueuedConnection);
 }

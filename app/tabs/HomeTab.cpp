@@ -47,7 +47,7 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
     imgBackground->setAccessibleName(QStringLiteral("Kestrova"));
     imgBackground->installEventFilter(this);
 
-    chkloop = makeStripButton(home, "chkloop", QStringLiteral("Loop"), ControlGrey);
+    chkloop = makeStripButton(home, "chkloop", tr("Loop"), ControlGrey);
     chkloop->setCheckable(true);
 
     cboMusic = new QComboBox(home);
@@ -60,7 +60,7 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
     // keys choose one.
     cboMusic->installEventFilter(this);
     // Shown until a track is picked; the list itself stays a list of tracks only.
-    cboMusic->setPlaceholderText(QStringLiteral("XBOX Media Player"));
+    cboMusic->setPlaceholderText(tr("XBOX Media Player"));
     // A flat grey box like the buttons beside it, not the style's shaded button.
     const QString strip = styleColour(StripGrey);
     cboMusic->setStyleSheet(u"QComboBox#cboMusic { background-color: " + strip +
@@ -69,21 +69,21 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
                             u"QComboBox#cboMusic QAbstractItemView { background-color: " +
                             strip + u"; color: black; selection-background-color: #808080; }");
     setRoleColour(cboMusic, QPalette::PlaceholderText, Qt::black);
-    cboMusic->setAccessibleName(QStringLiteral("Music"));
-    cboMusic->view()->setAccessibleName(QStringLiteral("Music"));
+    cboMusic->setAccessibleName(tr("Music"));
+    cboMusic->view()->setAccessibleName(tr("Music"));
     placeByName(cboMusic);
 
     cmdVolumeDown = makeStripButton(home, "cmdVolumeDown", QStringLiteral("-"), StripGrey);
     cmdVolumeDown->setFont(fontOf(VolumeDownFont));
-    cmdVolumeDown->setAccessibleName(QStringLiteral("Volume down"));
+    cmdVolumeDown->setAccessibleName(tr("Volume down"));
 
-    cmdMute = makeStripButton(home, "cmdMute", QStringLiteral("Mute"), StripGrey);
+    cmdMute = makeStripButton(home, "cmdMute", tr("Mute"), StripGrey);
 
-    cmdStop = makeStripButton(home, "cmdStop", QStringLiteral("Stop"), StripGrey);
+    cmdStop = makeStripButton(home, "cmdStop", tr("Stop"), StripGrey);
 
     cmdVolumeUp = makeStripButton(home, "cmdVolumeUp", QStringLiteral("+"), StripGrey);
     cmdVolumeUp->setFont(fontOf(VolumeUpFont));
-    cmdVolumeUp->setAccessibleName(QStringLiteral("Volume up"));
+    cmdVolumeUp->setAccessibleName(tr("Volume up"));
 
     txtTextEQ = new QLineEdit(home);
     txtTextEQ->setObjectName(QStringLiteral("txtTextEQ"));
@@ -96,12 +96,12 @@ HomeTab::HomeTab(DesktopServices& desktop, const QString& dataFolder, QWidget* p
         "QLineEdit#txtTextEQ { background-color: black; color: white; border: none; }"));
     setRoleColour(txtTextEQ, QPalette::Base, Qt::black);
     setRoleColour(txtTextEQ, QPalette::Text, Qt::white);
-    txtTextEQ->setAccessibleName(QStringLiteral("Equalizer"));
+    txtTextEQ->setAccessibleName(tr("Equalizer"));
     placeByName(txtTextEQ);
 
-    cmdHome = makeStripButton(home, "cmdHome", QStringLiteral("Kestrova Home"), StripGrey);
+    cmdHome = makeStripButton(home, "cmdHome", tr("Kestrova Home"), StripGrey);
 
-    lblClock = new QLabel(QStringLiteral(" Clock"), home);
+    lblClock = new QLabel(tr(" Clock"), home);
     lblClock->setObjectName(QStringLiteral("lblClock"));
     lblClock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblClock->setLineWidth(1);
@@ -140,12 +140,12 @@ void HomeTab::connectPlayer()
     connect(cmdMute, &QPushButton::clicked, this, [this] {
         // The caption names what the next click does.
         m_music->setMuted(!m_music->isMuted());
-        cmdMute->setText(m_music->isMuted() ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+        cmdMute->setText(m_music->isMuted() ? tr("UnMute") : tr("Mute"));
     });
     connect(cmdStop, &QPushButton::clicked, this, &HomeTab::stopMusic);
     connect(chkloop, &QPushButton::clicked, this, [this](bool down) {
         m_music->setLooping(down);
-        chkloop->setText(down ? QStringLiteral("UnLoop") : QStringLiteral("Loop"));
+        chkloop->setText(down ? tr("UnLoop") : tr("Loop"));
     });
 }
 
@@ -177,9 +177,9 @@ void HomeTab::resetToStart()
     if (m_music)
         m_music->reset();
     cboMusic->setCurrentIndex(-1);
-    cmdMute->setText(QStringLiteral("Mute"));
+    cmdMute->setText(tr("Mute"));
     chkloop->setChecked(false);
-    chkloop->setText(QStringLiteral("Loop"));
+    chkloop->setText(tr("Loop"));
     txtTextEQ->show();
     showArtwork(QStringLiteral(":/ui/home.png"));
 }

@@ -13,7 +13,9 @@
 // started with "--site <address>" and opens on request only pages under that address.
 //
 // From the program:
-//   {"op":"pane","name":N,"url":U,"width":W,"height":H}  make pane N, opening U
+//   {"op":"pane","name":N,"url":U,"width":W,"height":H,"loading":L}
+//                                                         make pane N, opening U, with the
+//                                                         note L until its first page
 //   {"op":"resize","name":N,"width":W,"height":H}
 //   {"op":"open","name":N,"url":U}                        open U in pane N
 //   {"op":"run","name":N,"id":I,"script":S}               run S in the page (tests only)

@@ -168,7 +168,12 @@ bool WebPaneServer::makePane(const QString& name, const QJsonObject& request)
     pane.view->setObjectName(name);
     pane.view->setContextMenuPolicy(Qt::NoContextMenu);
     // Until the first page is there, which takes the engine a moment to start.
-    pane.loading = new QLabel(QStringLiteral("Loading\u2026"), pane.window);
+    // The program says it in its user's language; a short plain text, shown as such.
+    QString note = request.value(QStringLiteral("loading")).toString();
+    if (note.isEmpty() || note.size() > 200)
+        note = QStringLiteral("Loading\u2026");
+    pane.loading = new QLabel(note, pane.window);
+    pane.loading->setTextFormat(Qt::PlainText);
     pane.loading->setObjectName(name + QStringLiteral("Starting"));
     pane.loading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.loading->setAutoFillBackground(true);

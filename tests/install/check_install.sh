@@ -12,16 +12,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # The installed program, started offscreen, reports where it found its data and how many
 # catalogue rows it read; then it is ended.
-report_of() { # report_of PROGRAM
-  local home="$work/home-$RANDOM" report="$work/report-$RANDOM.txt"
+report_of() { # report_of PROGRAM [OPTION...]
+  local home="$work/home-$RANDOM" report="$work/report-$RANDOM.txt" program="$1"
+  shift
   mkdir -p "$home"
   XDG_DATA_HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
-    "$1" --no-splash --report-window "$report" >"$work/run.log" 2>&1 &
+    "$program" --no-splash --report-window "$report" "$@" >"$work/run.log" 2>&1 &
   local pid=$!
   for _ in $(seq 600); do [ -s "$report" ] && break; sleep 0.1; done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ -s "$report" ] || { cat "$work/run.log"; fail "$1 did not come up"; }
+  [ -s "$report" ] || { cat "$work/run.log"; fail "$program did not come up"; }
   cat "$report"
 }
 
@@ -48,6 +49,11 @@ check_tree() { # check_tree PREFIX
     fail "the installed program read no catalogue: $report"
   [ -n "$(find "$p/lib" -name kestrova-webpanes -type f -perm -u+x -print -quit)" ] ||
     fail "no web panes helper"
+  # The translations come with the program: its pages' totals in German and Spanish.
+  grep -q "^Spiele gesamt: 0$" <<<"$(report_of "$p/bin/kestrova" --lang de)" ||
+    fail "the installed program does not speak German"
+  grep -q "^Total de juegos: 0$" <<<"$(LANG=es_ES.UTF-8 LC_ALL= report_of "$p/bin/kestrova")" ||
+    fail "the installed program does not follow a Spanish locale"
   check_manual "$p"
 }
 
