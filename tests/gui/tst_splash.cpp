@@ -273,6 +273,9 @@ private Q_SLOTS:
         Startup start(sound);
         start.splash->load();
         QCOMPARE(start.splash->player()->source(), QUrl::fromLocalFile(sound));
+        QCOMPARE(start.splash->player()->volume(), 0.5f);
+        // The shipped chime is one the sound effect can decode.
+        QTRY_COMPARE(start.splash->player()->status(), QSoundEffect::Ready);
         start.splash->close();
         QVERIFY(!start.splash->player()->isPlaying());
     }
