@@ -9,7 +9,9 @@
 // The start with empty lists, up to the moment the program has shown its window and gone
 // idle, is measured the same way (BM_StartEmptyToIdle, and against the baseline's program
 // BM_StartEmptyAgainstBaseline): what every start pays that opens nothing. Run it with a
-// DISPLAY (Xvfb and a window manager) to see what a desktop start costs.
+// DISPLAY (Xvfb and a window manager) to see what a desktop start costs. Through the splash
+// as a user starts it (BM_StartEmptyThroughSplashToIdle), with its sound. Both give the CPU
+// used up to idle and the shared libraries loaded then, as medians with their spread.
 
 #include "app/desktop/WebEngineStart.h"
 #include "app/shell/Application.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,6 +42,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace kestrova;
 
@@ -128,17 +135,38 @@ qint64 cpuTicks(qint64 pid)
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
-// Starts the program without its splash on empty lists and waits until it has shown its
-// window and used no CPU for a while: the time is that of its last busy moment; the
-// memory its peak and resident set then.
+// The shared libraries the process has mapped (each file once).
+int sharedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QByteArray> files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QByteArray path = line.mid(slash);
+        if (path.endsWith(".so") || path.contains(".so."))
+            files.insert(path);
+    }
+    return int(files.size());
+}
+
+// Starts the program on empty lists (without its splash, or through it as a user's start
+// does) and waits until it has shown its window and used no CPU for a while: the time is
+// that of its last busy moment; the CPU it used up to then; the memory its peak and
+// resident set then, and the shared libraries it has loaded.
 struct Idle
 {
     double ms = -1;
+    double cpuS = -1;
     double peakMiB = -1;
     double rssMiB = -1;
+    int libraries = -1;
 };
 
-Idle startEmptyToIdle(const QString& program)
+Idle startEmptyToIdle(const QString& program, bool throughSplash = false)
 {
     constexpr qint64 QuietMs = 300;
     QTemporaryDir scratch;
@@ -148,7 +176,9 @@ Idle startEmptyToIdle(const QString& program)
     env.insert("XDG_DATA_HOME", scratch.filePath("home"));
     process.setProcessEnvironment(env);
     process.setProgram(program);
-    const QStringList arguments{"--no-splash", "--report-window", report};
+    QStringList arguments{"--report-window", report};
+    if (!throughSplash)
+        arguments.prepend(QStringLiteral("--no-splash"));
     process.setArguments(arguments);
     // The first start makes the data folder and its empty files: not what is measured.
     {
@@ -185,8 +215,10 @@ Idle startEmptyToIdle(const QString& program)
         shown = shown || QFile::exists(report);
         if (shown && (now - busyAt) / 1000000 >= QuietMs) {
             result.ms = double(busyAt) / 1e6;
+            result.cpuS = double(ticks) / double(sysconf(_SC_CLK_TCK));
             result.peakMiB = statusMiB(pid, "VmHWM:");
             result.rssMiB = statusMiB(pid, "VmRSS:");
+            result.libraries = sharedLibraries(pid);
             break;
         }
         QThread::usleep(1000);
@@ -199,22 +231,49 @@ Idle startEmptyToIdle(const QString& program)
     return result;
 }
 
-void BM_StartEmptyToIdle(benchmark::State& state)
+// The median of the figures and their spread (lowest and highest).
+void reportSpread(benchmark::State& state, const char* name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    state.counters[name] = values[values.size() / 2];
+    state.counters[std::string(name) + "_min"] = values.front();
+    state.counters[std::string(name) + "_max"] = values.back();
+}
+
+void startEmptyToIdleBench(benchmark::State& state, bool throughSplash)
 {
     const QString program = AppFolder() + "/kestrova";
-    double peak = 0, rss = 0;
+    std::vector<double> cpu, peak, rss, libraries;
     for (auto _ : state) {
-        const Idle s = startEmptyToIdle(program);
+        const Idle s = startEmptyToIdle(program, throughSplash);
         if (s.ms < 0) {
             state.SkipWithError("the program did not show its window");
             return;
         }
         state.SetIterationTime(s.ms / 1000.0);
-        peak += s.peakMiB;
-        rss += s.rssMiB;
+        cpu.push_back(s.cpuS);
+        peak.push_back(s.peakMiB);
+        rss.push_back(s.rssMiB);
+        libraries.push_back(s.libraries);
     }
-    state.counters["peak_MiB"] = peak / double(state.iterations());
-    state.counters["rss_MiB"] = rss / double(state.iterations());
+    reportSpread(state, "cpu_s", cpu);
+    reportSpread(state, "peak_MiB", peak);
+    reportSpread(state, "rss_MiB", rss);
+    reportSpread(state, "libraries", libraries);
+}
+
+void BM_StartEmptyToIdle(benchmark::State& state)
+{
+    startEmptyToIdleBench(state, false);
+}
+
+// A user's start: the splash first, with its sound, then the main window (about 6 s of
+// splash, most of it idle).
+void BM_StartEmptyThroughSplashToIdle(benchmark::State& state)
+{
+    startEmptyToIdleBench(state, true);
 }
 
 // The same, this build's program against the baseline's, start for start.
@@ -460,6 +519,10 @@ int aboutChild(int argc, char** argv)
 
 BENCHMARK(BM_StartToFirstShow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartEmptyToIdle)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartEmptyThroughSplashToIdle)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AboutTabToPanesShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

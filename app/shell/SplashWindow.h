@@ -5,11 +5,10 @@
 
 #include <functional>
 
-class QAudioOutput;
 class QFrame;
 class QLabel;
-class QMediaPlayer;
 class QProgressBar;
+class QSoundEffect;
 class QTimer;
 
 namespace kestrova {
@@ -44,7 +43,7 @@ public:
 
     // The designed Timer1, which paces the bar (tests drive it).
     QTimer* timer() const { return Timer1; }
-    QMediaPlayer* player() const { return wmpSplash; }
+    QSoundEffect* player() const { return wmpSplash; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,8 +63,7 @@ private:
     QLabel* lblWarning = nullptr;
     QLabel* lblVersion = nullptr;
     QProgressBar* prgSplash = nullptr;
-    QMediaPlayer* wmpSplash = nullptr;
-    QAudioOutput* m_audio = nullptr;
+    QSoundEffect* wmpSplash = nullptr;
     QTimer* Timer1 = nullptr;
 };
 

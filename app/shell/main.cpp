@@ -207,7 +207,7 @@ int main(int argc, char* argv[])
         return app.exec();
     }
     splash =
-        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
+        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.wav"));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->load();
     splash->showCentred();
