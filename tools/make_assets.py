@@ -8,8 +8,7 @@ sound or music taken from anywhere else.
 Writes under assets/ (the folder is installed beside the executable):
   Box-Art/<console>/no.png    box-art placeholders (67 x 96)
   button.wav                  click played when a feedback run ends
-  xbox.wav                    start-up chime of the splash window (plain PCM: played as a
-                              sound effect, without the media back end)
+  xbox.mp3                    start-up chime of the splash window
   Music/*.mp3, Images/*.jpg   the home tab's five tracks and their pictures
   ui/*.png                    pictures compiled into the program as resources
   icons/<size>.png            the application icon for the desktop, 16 to 256 pixels
@@ -1382,8 +1381,7 @@ TRACKS = [
 def make_sounds(out):
     write_wav(out / "button.wav", button_click())
     note_written(out / "button.wav")
-    write_wav(out / "xbox.wav", startup_chime())
-    note_written(out / "xbox.wav")
+    write_mp3(out / "xbox.mp3", startup_chime(), kbps=64)
     for name, fn, title in TRACKS:
         write_mp3(out / "Music" / name, fn(), kbps=64, title=f"{title} (Kestrova stand-in)")
 

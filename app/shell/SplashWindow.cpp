@@ -5,6 +5,7 @@
 #include "dashboard/ProgressColor.h"
 
 #include "app/Version.h"
+#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,10 +13,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -112,11 +113,11 @@ void SplashWindow::buildControls()
     prgSplash->setTextVisible(false);
     placeTw(prgSplash, 315, 3360, 6630, 300);
 
-    // A short sound effect rather than a media pipeline: the chime is plain PCM, played
-    // straight through the sound device, so a start does not wake the media back end.
-    wmpSplash = new QSoundEffect(this);
+    wmpSplash = new QMediaPlayer(this);
     wmpSplash->setObjectName(QStringLiteral("wmpSplash"));
-    wmpSplash->setVolume(0.5f);
+    m_audio = new QAudioOutput(wmpSplash);
+    m_audio->setVolume(0.5f);
+    wmpSplash->setAudioOutput(m_audio);
 
     // It does not tick until the load step sets it going.
     Timer1 = new QTimer(this);
@@ -134,8 +135,7 @@ void SplashWindow::load()
     lblVersion->adjustSize();
     lblVersion->move(m_versionRight - lblVersion->width() + 1, lblVersion->y());
     // 3. The start-up sound. A missing file is not handed to the player at all, and one it
-    // cannot play only ends in its error status, which nobody needs to hear about. Playing
-    // starts as soon as the file is loaded.
+    // cannot play only ends in its error signal, which nobody needs to hear about.
     if (QFileInfo(m_soundPath).isFile()) {
         wmpSplash->setSource(QUrl::fromLocalFile(m_soundPath));
         wmpSplash->play();

@@ -5,10 +5,11 @@
 
 #include <functional>
 
+class QAudioOutput;
 class QFrame;
 class QLabel;
+class QMediaPlayer;
 class QProgressBar;
-class QSoundEffect;
 class QTimer;
 
 namespace kestrova {
@@ -43,7 +44,7 @@ public:
 
     // The designed Timer1, which paces the bar (tests drive it).
     QTimer* timer() const { return Timer1; }
-    QSoundEffect* player() const { return wmpSplash; }
+    QMediaPlayer* player() const { return wmpSplash; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,7 +64,8 @@ private:
     QLabel* lblWarning = nullptr;
     QLabel* lblVersion = nullptr;
     QProgressBar* prgSplash = nullptr;
-    QSoundEffect* wmpSplash = nullptr;
+    QMediaPlayer* wmpSplash = nullptr;
+    QAudioOutput* m_audio = nullptr;
     QTimer* Timer1 = nullptr;
 };
 

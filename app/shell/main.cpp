@@ -207,7 +207,7 @@ int main(int argc, char* argv[])
         return app.exec();
     }
     splash =
-        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.wav"));
+        new SplashWindow(hideMainWindow, showMainWindow, AppFolder() + QStringLiteral("/xbox.mp3"));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->load();
     splash->showCentred();

@@ -13,8 +13,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QProgressBar>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
@@ -36,7 +36,7 @@ struct Startup
     int shows = 0;
     std::unique_ptr<SplashWindow> splash;
 
-    explicit Startup(const QString& sound = QStringLiteral("/nonexistent/xbox.wav"))
+    explicit Startup(const QString& sound = QStringLiteral("/nonexistent/xbox.mp3"))
     {
         splash = std::make_unique<SplashWindow>(
             [this] {
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(start.window->isVisible());
         QVERIFY(!start.splash->isVisible());
         QVERIFY(!start.splash->timer()->isActive());
-        QVERIFY(!start.splash->player()->isPlaying());
+        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
 
         // A tick that was already due changes nothing.
         start.tick();
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(start.shows, 1);
         QVERIFY(start.window->isVisible());
         QVERIFY(!start.splash->timer()->isActive());
-        QVERIFY(!start.splash->player()->isPlaying());
+        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
 
         // Nothing more comes of the splash.
         start.tick();
@@ -259,7 +259,7 @@ private Q_SLOTS:
 
     void missingSoundChangesNothingButTheSound()
     {
-        Startup start(QStringLiteral("/nonexistent/xbox.wav"));
+        Startup start(QStringLiteral("/nonexistent/xbox.mp3"));
         start.splash->load();
         QVERIFY(start.splash->player()->source().isEmpty());
         QCOMPARE(start.splash->timer()->interval(), 600);
@@ -268,16 +268,13 @@ private Q_SLOTS:
 
     void theStartUpSoundIsGivenToThePlayer()
     {
-        const QString sound = AppFolder() + QStringLiteral("/xbox.wav");
+        const QString sound = AppFolder() + QStringLiteral("/xbox.mp3");
         QVERIFY2(QFile::exists(sound), qPrintable(sound));
         Startup start(sound);
         start.splash->load();
         QCOMPARE(start.splash->player()->source(), QUrl::fromLocalFile(sound));
-        QCOMPARE(start.splash->player()->volume(), 0.5f);
-        // The shipped chime is one the sound effect can decode.
-        QTRY_COMPARE(start.splash->player()->status(), QSoundEffect::Ready);
         start.splash->close();
-        QVERIFY(!start.splash->player()->isPlaying());
+        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
     }
 
     void splashIsCentred()

@@ -29,7 +29,7 @@ report_of() { # report_of PROGRAM [OPTION...]
 check_tree() { # check_tree PREFIX
   local p="$1" id=org.kestrova.Kestrova
   [ -x "$p/bin/kestrova" ] || fail "no $p/bin/kestrova"
-  for f in catalogue/xbox.txt catalogue/xbox360.txt catalogue/xboxone.txt button.wav xbox.wav \
+  for f in catalogue/xbox.txt catalogue/xbox360.txt catalogue/xboxone.txt button.wav xbox.mp3 \
            Box-Art/xbox/no.png Music Images/main.jpg; do
     [ -e "$p/share/kestrova/$f" ] || fail "no $p/share/kestrova/$f"
   done
