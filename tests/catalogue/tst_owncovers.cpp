@@ -5,6 +5,7 @@
 #include "catalogue/BoxArt.h"
 #include "catalogue/OwnCovers.h"
 #include "core/AppFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,12 +48,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -213,7 +208,7 @@ private Q_SLOTS:
         QVERIFY2(cover.problem.contains(QDir::toNativeSeparators(dropped)),
                  qPrintable(cover.problem));
         QVERIFY(!storeOwnCover(ConsoleId::Xbox, rows, 1, dataFolder, cover).ok());
-        QCOMPARE(readFile(own), before);
+        QCOMPARE(testsupport::readBytes(own), before);
         QCOMPARE(QDir(dataFolder + "Box-Art/xbox").entryList(QDir::Files | QDir::Hidden),
                  QStringList{"Fable (USA).png"});
     }

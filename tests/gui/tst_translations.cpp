@@ -203,12 +203,6 @@ QByteArray fixtureList()
                       "zeta custom game | Disc Only\r\n");
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestTranslations : public QObject
@@ -270,7 +264,7 @@ class TestTranslations : public QObject
             QTest::mouseClick(exportButton, Qt::LeftButton);
         }
         testsupport::testDesktop().setSaveFileHandler({});
-        return {readAll(listFilePath(id)), readAll(csv)};
+        return {testsupport::readBytes(listFilePath(id)), testsupport::readBytes(csv)};
     }
 
 private Q_SLOTS:
