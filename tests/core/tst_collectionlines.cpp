@@ -6,6 +6,7 @@
 #include "core/CsvReader.h"
 #include "core/TextCodec.h"
 #include "tests/support/ConsoleRows.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -27,13 +28,6 @@ const QStringList CatalogueRows{QStringLiteral("\u2022 Custom | Company | Releas
 const QByteArray ThreeLines = "\x95 Fable | September 14, 2004\r\n"
                               "\x95 Halo 2 | November 9, 2004 | Disc & Case\r\n"
                               "zeta | Disc Only\r\n";
-
-struct Folder
-{
-    QTemporaryDir home;
-    QString path = home.path() + QStringLiteral("/Kestrova/");
-    Folder() { QDir().mkpath(path); }
-};
 
 } // namespace
 
@@ -64,7 +58,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, entry);
         QFETCH(QString, asked);
-        Folder folder;
+        TempDataFolder folder;
         ConsoleCollection c(ConsoleId::Xbox, folder.path);
         QVERIFY(writeBytes(c.listFilePath(), ThreeLines));
         QVERIFY(c.loadList().isEmpty());
@@ -102,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QString, line);
         QFETCH(QByteArray, after);
-        Folder folder;
+        TempDataFolder folder;
         ConsoleCollection c(id, folder.path);
         QVERIFY(writeBytes(c.listFilePath(), before));
         QVERIFY(c.loadList().isEmpty());
@@ -126,7 +120,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QByteArray, outside);
-        Folder folder;
+        TempDataFolder folder;
         ConsoleCollection c(ConsoleId::Xbox, folder.path);
         QVERIFY(writeBytes(c.listFilePath(), ThreeLines));
         QVERIFY(c.loadList().isEmpty());
@@ -145,7 +139,7 @@ private Q_SLOTS:
     // What another program added since is kept by a removal.
     void removeKeepsWhatChangedOnDisk()
     {
-        Folder folder;
+        TempDataFolder folder;
         ConsoleCollection c(ConsoleId::Xbox, folder.path);
         QVERIFY(writeBytes(c.listFilePath(), ThreeLines));
         QVERIFY(c.loadList().isEmpty());
@@ -182,7 +176,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, lines);
         QFETCH(QByteArray, after);
-        Folder folder;
+        TempDataFolder folder;
         ConsoleCollection c(ConsoleId::Xbox, folder.path);
         QVERIFY(writeBytes(c.listFilePath(), ThreeLines));
         QVERIFY(c.loadList().isEmpty());
@@ -195,7 +189,7 @@ private Q_SLOTS:
     // A whole import, file to file: the CSV read, planned against the list, written once.
     void importMerge()
     {
-        Folder folder;
+        TempDataFolder folder;
         const QString csvPath = folder.home.path() + QStringLiteral("/games.csv");
         QVERIFY(writeBytes(csvPath, "\xEF\xBB\xBFTitle;Release Date;Condition;Notes\r\n"
                                     "fable;;disc & case;\"mine; signed\"\r\n"

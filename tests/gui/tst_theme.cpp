@@ -89,6 +89,19 @@ double textContrast(const QImage& image, const QRect& area, QColor* background =
     return best;
 }
 
+// The widget as it is drawn now: its text readable on its background (WCAG's 4.5:1 for
+// body text), and that background the designed light one, not the theme's dark.
+void verifyReadableOnLight(QWidget* drawn)
+{
+    QCoreApplication::processEvents();
+    const QImage image = drawn->grab().toImage();
+    QColor background;
+    const double ratio = textContrast(image, image.rect().adjusted(3, 3, -3, -3), &background);
+    QVERIFY2(ratio >= 4.5,
+             qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
+    QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
+}
+
 } // namespace
 
 class TestTheme : public QObject
@@ -185,14 +198,7 @@ private Q_SLOTS:
             QVERIFY(list->model()->rowCount() > 0);
             drawn = list->viewport();
         }
-        QCoreApplication::processEvents();
-        const QImage image = drawn->grab().toImage();
-        QColor background;
-        const double ratio = textContrast(image, image.rect().adjusted(3, 3, -3, -3), &background);
-        QVERIFY2(ratio >= 4.5,
-                 qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
-        // Light, as designed, not the theme's dark.
-        QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
+        verifyReadableOnLight(drawn);
     }
 
     // The dialogs the program opens draw on the designed light palette too.
@@ -238,13 +244,9 @@ private Q_SLOTS:
             line->setText(QStringLiteral("XBOX.txt"));
         if (!drawn)
             drawn = shown.get();
-        QCoreApplication::processEvents();
-        const QImage image = drawn->grab().toImage();
-        QColor background;
-        const double ratio = textContrast(image, image.rect().adjusted(3, 3, -3, -3), &background);
-        QVERIFY2(ratio >= 4.5,
-                 qPrintable(QStringLiteral("contrast %1 on %2").arg(ratio).arg(background.name())));
-        QVERIFY2(background.lightness() > 150, qPrintable(background.name()));
+        verifyReadableOnLight(drawn);
+        if (QTest::currentTestFailed())
+            return;
         // The dialog's own face is the designed light one.
         QVERIFY2(shown->palette().color(QPalette::Window).lightness() > 150,
                  qPrintable(shown->palette().color(QPalette::Window).name()));
