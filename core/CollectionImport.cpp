@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <deque>
+#include <optional>
 
 namespace kestrova {
 
@@ -24,12 +25,30 @@ QStringView dateOf(QStringView row)
     return bar < 0 ? QStringView() : row.mid(bar + EntrySeparator.size()).trimmed();
 }
 
-bool isConsole(const ConsoleProfile& profile, const QString& named)
+// Whether a Console field names the profile's console; a file names the same console on
+// row after row, so the last answer is kept.
+class ConsoleMatch
 {
-    const QString folded = foldForSearch(named);
-    const QString caption = foldForSearch(profile.pageCaption);
-    return folded == caption || folded == QStringLiteral("microsoft") + caption;
-}
+public:
+    explicit ConsoleMatch(const ConsoleProfile& profile)
+        : m_caption(foldForSearch(profile.pageCaption))
+    {}
+
+    bool operator()(QStringView named)
+    {
+        if (!m_last || named != *m_last) {
+            const QString folded = foldForSearch(named);
+            m_last = named.toString();
+            m_answer = folded == m_caption || folded == QStringLiteral("microsoft") + m_caption;
+        }
+        return m_answer;
+    }
+
+private:
+    QString m_caption;
+    std::optional<QString> m_last;
+    bool m_answer = false;
+};
 
 // The entries whose game a list holds, for a look-up per row: each line, and each start of
 // a line that ends just before one of its " | " (lineWithEntry's rule, without a pass over
@@ -127,24 +146,25 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     QStringList foldedLabels;
     for (const ConditionLabel& l : profile.conditionLabels)
         foldedLabels << foldForSearch(l.text);
+    ConsoleMatch isConsole(profile);
     for (const CsvRow& row : table.rows) {
-        const QString title = columns.field(row, CsvColumn::Title);
+        const QStringView title = columns.view(row, CsvColumn::Title);
         const QString foldedTitle = foldForSearch(title);
         if (foldedTitle.isEmpty()) {
             plan.unreadable.push_back(
                 {row.line, QCoreApplication::translate("kestrova::CollectionImport", "no title")});
             continue;
         }
-        if (const QString named = columns.field(row, CsvColumn::Console);
-            !named.isEmpty() && !isConsole(profile, named)) {
+        if (const QStringView named = columns.view(row, CsvColumn::Console);
+            !named.isEmpty() && !isConsole(named)) {
             ++plan.otherConsole;
             continue;
         }
-        const QString date = columns.field(row, CsvColumn::ReleaseDate);
+        const QStringView date = columns.view(row, CsvColumn::ReleaseDate);
 
         QString entry;
-        const QList<qsizetype> matches = byTitle.value(foldedTitle);
-        if (!matches.isEmpty()) {
+        if (const auto found = byTitle.constFind(foldedTitle); found != byTitle.cend()) {
+            const QList<qsizetype>& matches = *found;
             qsizetype chosen = matches.first();
             for (qsizetype m : matches) {
                 if (!date.isEmpty() &&
@@ -156,9 +176,13 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             entry = catalogueRows[chosen];
             ++plan.catalogueMatches;
         } else {
-            entry = Bullet + title;
-            if (!date.isEmpty())
-                entry += EntrySeparator + date;
+            entry.reserve(Bullet.size() + title.size() + EntrySeparator.size() + date.size());
+            entry += Bullet;
+            entry += title;
+            if (!date.isEmpty()) {
+                entry += EntrySeparator;
+                entry += date;
+            }
             ++plan.textEntries;
         }
 
@@ -171,7 +195,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
 
         QString note = columns.field(row, CsvColumn::Note);
         QString label;
-        if (const QString condition = columns.field(row, CsvColumn::Condition);
+        if (const QStringView condition = columns.view(row, CsvColumn::Condition);
             !condition.isEmpty()) {
             // A label as the export writes it is found without folding.
             for (const ConditionLabel& l : profile.conditionLabels) {
@@ -186,11 +210,11 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
                 }
             }
             if (label.isEmpty())
-                note = note.isEmpty() ? condition : note + QStringLiteral("; ") + condition;
+                note =
+                    note.isEmpty() ? condition.toString() : note + QStringLiteral("; ") + condition;
         }
         const QString line = ComposeCollectionEntry(entry, note, label);
-        if (columns.field(row, CsvColumn::Status)
-                .compare(QStringLiteral("wanted"), Qt::CaseInsensitive) == 0)
+        if (columns.view(row, CsvColumn::Status).compare(u"wanted", Qt::CaseInsensitive) == 0)
             plan.wanted << line;
         else
             plan.owned << line;

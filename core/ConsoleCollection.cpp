@@ -193,23 +193,28 @@ FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadabl
 
 CollectionChange ConsoleCollection::commit(CollectionList&& updated)
 {
-    // The list changes only once the file holds the new content.
-    if (FileResult written = WriteCollectionFile(listFilePath(), updated); !written)
-        return {written, {}, {}};
+    // The list changes only once the file holds the new content (WriteCollectionFile's
+    // bytes, encoded here to know whether they decode to the very lines).
+    bool decodesToLines = false;
+    const QByteArray written = textcodec::encodeLines(updated.entries(), &decodesToLines);
+    if (FileResult status = writeFileAtomically(listFilePath(), written); !status)
+        return {status, {}, {}};
     m_list = std::move(updated);
 
+    // Shown is what the file holds now, read back. When that is what was written, and
+    // those bytes decode to the list's lines, the view text is made from the lines.
     BytesResult bytes = readFileBytes(listFilePath());
-    m_listStamp = FileStamp::of(
-        listFilePath(), bytes.status ? bytes.bytes : textcodec::encodeLines(m_list.entries()));
-    TextResult read{textcodec::decode(bytes.bytes), bytes.status};
-    if (!read.status) {
+    m_listStamp = FileStamp::of(listFilePath(), bytes.status ? bytes.bytes : written);
+    if (!bytes.status) {
         // Just written, yet unreadable: show what was written.
         QString shown = m_list.entries().join(u'\n');
         if (m_list.count())
             shown += u'\n';
-        return {FileResult::success(), shown, read.status.message};
+        return {FileResult::success(), shown, bytes.status.message};
     }
-    return {FileResult::success(), textcodec::toViewText(std::move(read.text)), {}};
+    if (decodesToLines && bytes.bytes == written)
+        return {FileResult::success(), textcodec::viewTextOfLines(m_list.entries()), {}};
+    return {FileResult::success(), textcodec::toViewText(textcodec::decode(bytes.bytes)), {}};
 }
 
 bool ConsoleCollection::tooManyConditions(const ConditionSlots& ticked)

@@ -182,6 +182,14 @@ QString CsvColumns::field(const CsvRow& row, CsvColumn column) const
     return row.fields[*i].trimmed();
 }
 
+QStringView CsvColumns::view(const CsvRow& row, CsvColumn column) const
+{
+    const std::optional<qsizetype> i = m_at[std::size_t(column)];
+    if (!i || *i >= row.fields.size())
+        return {};
+    return QStringView(row.fields[*i]).trimmed();
+}
+
 namespace {
 
 QString tooLargeMessage(qint64 size)

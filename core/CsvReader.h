@@ -58,6 +58,8 @@ public:
     // The field of a column in a row, blanks around it left out; empty when the row is
     // short or the column missing.
     QString field(const CsvRow& row, CsvColumn column) const;
+    // The same, as a view into the row.
+    QStringView view(const CsvRow& row, CsvColumn column) const;
 
 private:
     static constexpr std::size_t Count = std::size_t(CsvColumn::Status) + 1;

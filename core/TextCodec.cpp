@@ -1,5 +1,6 @@
 #include "core/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrova::textcodec {
@@ -278,8 +279,10 @@ QString toViewText(QString text)
     return text;
 }
 
-QByteArray encodeLines(const QStringList& lines)
+QByteArray encodeLines(const QStringList& lines, bool* decodesToLines)
 {
+    if (decodesToLines)
+        *decodesToLines = false;
     // Most lists fit Windows-1252: their bytes are written straight from the lines, without
     // the joined text first.
     qsizetype total = 0;
@@ -296,6 +299,29 @@ QByteArray encodeLines(const QStringList& lines)
     }
     if (isMultiByteUtf8(out))
         return encode(joinLines(lines));
+    // Windows-1252 decodes back to the very characters, unless the bytes begin as a
+    // byte-order mark would.
+    if (decodesToLines)
+        *decodesToLines = !out.startsWith(BomView);
+    return out;
+}
+
+QString viewTextOfLines(const QStringList& lines)
+{
+    qsizetype total = 0;
+    for (const QString& line : lines) {
+        // A CR inside a line (never in lines read from a file) is a line end in the view.
+        if (line.contains(u'\r'))
+            return toViewText(joinLines(lines));
+        total += line.size() + 1;
+    }
+    QString out(total, Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const QString& line : lines) {
+        std::copy_n(line.constData(), line.size(), dst);
+        dst += line.size();
+        *dst++ = u'\n';
+    }
     return out;
 }
 

@@ -46,8 +46,12 @@ QString toViewText(QString text);
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 
-// The bytes of the lines joined as joinLines() does and encoded as encode() does.
-QByteArray encodeLines(const QStringList& lines);
+// The bytes of the lines joined as joinLines() does and encoded as encode() does. With
+// decodesToLines, also whether decode() of the bytes is sure to give joinLines() back.
+QByteArray encodeLines(const QStringList& lines, bool* decodesToLines = nullptr);
+
+// toViewText(joinLines(lines)), without the joined text.
+QString viewTextOfLines(const QStringList& lines);
 
 } // namespace textcodec
 } // namespace kestrova

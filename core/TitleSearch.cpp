@@ -41,10 +41,22 @@ void appendFolded(QString& out, QStringView text)
 QString foldForSearch(QStringView text)
 {
     QString out;
-    out.reserve(text.size());
     if (isAscii(text)) {
-        appendFolded(out, text);
+        // Letters and digits kept, letters in lower case: what the general path gives for
+        // ASCII, without asking the Unicode tables for each character.
+        out.resize(text.size());
+        char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+        qsizetype n = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9'))
+                dst[n++] = u;
+            else if (u >= u'A' && u <= u'Z')
+                dst[n++] = u + (u'a' - u'A');
+        }
+        out.truncate(n);
     } else {
+        out.reserve(text.size());
         // Compatibility decomposition splits "é" into "e" and its accent, and "ﬁ" into "fi".
         appendFolded(out, text.toString().normalized(QString::NormalizationForm_KD));
     }

@@ -91,6 +91,17 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n")
             << QStringList{QStringLiteral("\u0418\u0433\u0440\u0430 \u2022")}
             << QByteArray("\xEF\xBB\xBF\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xE2\x80\xA2\r\n");
+        // Long lines: the writer narrows runs of plain characters a block at a time.
+        const QByteArray run(40, 'x');
+        QTest::newRow("high bytes between long runs")
+            << run + "\xE9" + run + "\x81" + run + "\x95\r\n"
+            << QStringList{QString::fromLatin1(run) + QChar(0xE9) + QString::fromLatin1(run) +
+                           QChar(0x81) + QString::fromLatin1(run) + QChar(0x2022)}
+            << run + "\xE9" + run + "\x81" + run + "\x95\r\n";
+        QTest::newRow("text beyond Windows-1252 after a long run")
+            << "\xEF\xBB\xBF" + run + "\xD0\x96\r\n"
+            << QStringList{QString::fromLatin1(run) + QChar(0x416)}
+            << "\xEF\xBB\xBF" + run + "\xD0\x96\r\n";
     }
 
     void readAndWriteBack()
@@ -148,6 +159,40 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(textcodec::toViewText(text), shown);
+    }
+
+    // After writing a list, the view is filled from its lines instead of decoding the file
+    // again when the bytes are sure to decode to those lines: both must give what the
+    // decoding gives.
+    void viewTextOfWrittenLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("decodesToLines");
+        QTest::newRow("no lines") << QStringList() << true;
+        QTest::newRow("one empty line") << QStringList{QString()} << true;
+        QTest::newRow("entries") << QStringList{QStringLiteral("\u2022 Halo 2 | 11/9/2004"),
+                                                QStringLiteral("\u2022 Pok\u00e9 | x")}
+                                 << true;
+        QTest::newRow("lone LF in a line") << QStringList{"a\nb", "c"} << true;
+        QTest::newRow("CR in a line") << QStringList{"a\rb", "c"} << true;
+        QTest::newRow("beyond Windows-1252")
+            << QStringList{QStringLiteral("\u0418\u0433")} << false;
+        QTest::newRow("begins as a byte-order mark")
+            << QStringList{QStringLiteral("\u00EF\u00BB\u00BFcaf\u00E9 \u00C3")} << false;
+    }
+
+    void viewTextOfWrittenLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, decodesToLines);
+        const QString joined = textcodec::joinLines(lines);
+        QCOMPARE(textcodec::viewTextOfLines(lines), textcodec::toViewText(joined));
+        bool exact = !decodesToLines;
+        const QByteArray bytes = textcodec::encodeLines(lines, &exact);
+        QCOMPARE(bytes, textcodec::encode(joined));
+        QCOMPARE(exact, decodesToLines);
+        if (exact)
+            QCOMPARE(textcodec::decode(bytes), joined);
     }
 
     void untouchedBytesSurviveLoadAndSave_data()

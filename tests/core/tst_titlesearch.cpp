@@ -122,6 +122,15 @@ void TestTitleSearch::foldsLikeTheUserReads_data()
                                     << "\u30bb\u30eb\u30bf\u03b4";
     QTest::newRow("astral letter") << "\U0001D400x"
                                    << "ax";
+    // Plain ASCII takes a shorter path than other text; each character must fold the same
+    // way on both (the bullet sends the second row down the general one).
+    QString ascii;
+    for (char16_t c = 1; c < 128; ++c)
+        ascii += QChar(c);
+    const QString asciiFolded =
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("every ASCII character") << ascii << asciiFolded;
+    QTest::newRow("every ASCII character, general path") << ascii + u'\u2022' << asciiFolded;
 }
 
 void TestTitleSearch::foldsLikeTheUserReads()
