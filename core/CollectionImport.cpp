@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QSet>
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 namespace kestrova {
 
@@ -50,49 +50,64 @@ private:
     bool m_answer = false;
 };
 
-// The entries whose game a list holds, for a look-up per row: each line, and each start of
-// a line that ends just before one of its " | " (lineWithEntry's rule, without a pass over
-// the list for every row). It holds views into the lines, which outlive it, and into the
-// entries added to it, which it keeps.
-class EntryIndex
+// Calls `take` with each start of the line that ends just before one of its " | ", and
+// with the whole line: the texts an entry must equal for the line to hold its game
+// (lineWithEntry's rule).
+template <typename Take> void forEachEntryStart(QStringView line, const Take& take)
+{
+    if (line.isEmpty())
+        return;
+    // Each " | " found by its bar, which a search for one character finds fast.
+    for (qsizetype bar = line.indexOf(u'|', 2); bar > 0 && bar + 1 < line.size();
+         bar = line.indexOf(u'|', bar + 1)) {
+        if (line[bar - 1] == u' ' && line[bar + 1] == u' ')
+            take(line.first(bar - 1));
+    }
+    take(line);
+}
+
+// A row of the file that names a game for this console, with the entry it gives.
+struct PlannedRow
+{
+    const CsvRow* row = nullptr;
+    QString entry;
+};
+
+// Which of the planned entries the list already holds, and those planned so far, for a
+// look-up per row without a pass over the list for every row. The list is read once,
+// each of its lines' starts looked up among the planned entries (fewer than the starts of
+// a long list). It holds views into the lines and the entries, which outlive it.
+class HeldEntries
 {
 public:
-    // `more`: how many entries are to be added, for room made at once.
-    EntryIndex(const QStringList& lines, qsizetype more)
+    HeldEntries(const QStringList& lines, const std::vector<PlannedRow>& rows)
     {
-        m_starts.reserve((lines.size() + more) * 3);
-        for (const QString& line : lines)
-            add(line);
-    }
-
-    void addOwn(const QString& entry)
-    {
-        m_own.push_back(entry);
-        add(m_own.back());
+        QSet<QStringView> sought;
+        sought.reserve(qsizetype(rows.size()));
+        for (const PlannedRow& row : rows)
+            sought.insert(row.entry);
+        for (const QString& line : lines) {
+            forEachEntryStart(line, [&](QStringView start) {
+                if (sought.contains(start))
+                    m_inList.insert(start);
+            });
+        }
+        m_planned.reserve(qsizetype(rows.size()) * 2);
     }
 
     bool holds(const QString& entry) const
     {
-        return !entry.isEmpty() && m_starts.contains(QStringView(entry));
+        return !entry.isEmpty() && (m_inList.contains(entry) || m_planned.contains(entry));
+    }
+
+    void add(const QString& entry)
+    {
+        forEachEntryStart(entry, [this](QStringView start) { m_planned.insert(start); });
     }
 
 private:
-    void add(const QString& line)
-    {
-        if (line.isEmpty())
-            return;
-        // Each " | " found by its bar, which a search for one character finds fast.
-        const QStringView view(line);
-        for (qsizetype bar = view.indexOf(u'|', 2); bar > 0 && bar + 1 < view.size();
-             bar = view.indexOf(u'|', bar + 1)) {
-            if (view[bar - 1] == u' ' && view[bar + 1] == u' ')
-                m_starts.insert(view.first(bar - 1));
-        }
-        m_starts.insert(view);
-    }
-
-    std::deque<QString> m_own; // a deque: its strings never move
-    QSet<QStringView> m_starts;
+    QSet<QStringView> m_inList;
+    QSet<QStringView> m_planned;
 };
 
 } // namespace
@@ -139,13 +154,14 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             {line, QCoreApplication::translate("kestrova::CollectionImport",
                                                "a quote is opened and never closed")});
 
-    // The list's games, and those planned so far, so that a file's own repeats count too.
-    EntryIndex held(currentLines, qsizetype(table.rows.size()));
-    plan.owned.reserve(qsizetype(table.rows.size()));
     const CsvColumns columns(table);
     QStringList foldedLabels;
     for (const ConditionLabel& l : profile.conditionLabels)
         foldedLabels << foldForSearch(l.text);
+
+    // First each row's entry, then which of them the list holds: one pass over the list.
+    std::vector<PlannedRow> planned;
+    planned.reserve(table.rows.size());
     ConsoleMatch isConsole(profile);
     for (const CsvRow& row : table.rows) {
         const QStringView title = columns.view(row, CsvColumn::Title);
@@ -185,13 +201,21 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             }
             ++plan.textEntries;
         }
+        planned.push_back({&row, std::move(entry)});
+    }
 
+    // The list's games, and those planned so far, so that a file's own repeats count too.
+    HeldEntries held(currentLines, planned);
+    plan.owned.reserve(qsizetype(planned.size()));
+    for (const PlannedRow& p : planned) {
+        const CsvRow& row = *p.row;
+        const QString& entry = p.entry;
         if (held.holds(entry)) {
             ++plan.duplicates;
             if (!includeDuplicates)
                 continue;
         }
-        held.addOwn(entry);
+        held.add(entry);
 
         QString note = columns.field(row, CsvColumn::Note);
         QString label;

@@ -34,29 +34,38 @@ QChar guessDelimiter(QStringView text)
 struct Record
 {
     int line = 0;
-    QStringList fields;
+    qsizetype firstField = 0; // in the table's fieldSpans
+    qsizetype fieldCount = 0;
     bool closed = true; // false: a quoted field ran to the end of the file
 };
 
-std::vector<Record> splitRecords(QStringView text, QChar delimiter)
+// Splits the text into records; their fields' text goes into table.characters, one after
+// the other, and where each lies into table.fieldSpans.
+std::vector<Record> splitRecords(QStringView text, CsvTable& table)
 {
+    const QChar delimiter = table.delimiter;
+    QString& chars = table.characters;
+    chars.reserve(text.size());
+    std::vector<CsvFieldSpan>& spans = table.fieldSpans;
     std::vector<Record> records;
     Record record;
-    QString field;
+    qsizetype fieldStart = 0;
     int line = 1;
     record.line = line;
     bool quoted = false;
     bool fieldStarted = false;
     const auto endField = [&] {
-        record.fields.append(std::move(field));
-        field = QString();
+        spans.push_back({fieldStart, chars.size() - fieldStart});
+        ++record.fieldCount;
+        fieldStart = chars.size();
         fieldStarted = false;
     };
     const auto endRecord = [&] {
         endField();
-        records.push_back(std::move(record));
+        records.push_back(record);
         record = Record{};
         record.line = line;
+        record.firstField = qsizetype(spans.size());
     };
     // Runs of plain characters are taken whole; only quotes, delimiters and line ends are
     // looked at one by one.
@@ -70,11 +79,11 @@ std::vector<Record> splitRecords(QStringView text, QChar delimiter)
                 if (s[j] == u'\n' || (s[j] == u'\r' && !(j + 1 < n && s[j + 1] == u'\n')))
                     ++line;
             }
-            field.append(s + i, j - i);
+            chars.append(s + i, j - i);
             if (j == n)
                 break;
             if (j + 1 < n && s[j + 1] == u'"') {
-                field += u'"';
+                chars += u'"';
                 i = j + 2;
             } else {
                 quoted = false;
@@ -102,22 +111,23 @@ std::vector<Record> splitRecords(QStringView text, QChar delimiter)
             qsizetype j = i + 1;
             while (j < n && s[j] != delimiter && s[j] != u'\r' && s[j] != u'\n')
                 ++j;
-            field.append(s + i, j - i);
+            chars.append(s + i, j - i);
             fieldStarted = true;
             i = j;
         }
     }
     if (quoted)
         record.closed = false;
-    if (quoted || fieldStarted || !field.isEmpty() || !record.fields.isEmpty())
+    if (quoted || fieldStarted || chars.size() > fieldStart || record.fieldCount > 0)
         endRecord();
     return records;
 }
 
-bool isBlank(const QStringList& fields)
+bool isBlank(const CsvTable& table, const Record& record)
 {
-    for (const QString& f : fields) {
-        if (!f.trimmed().isEmpty())
+    for (qsizetype i = 0; i < record.fieldCount; ++i) {
+        const CsvFieldSpan& span = table.fieldSpans[std::size_t(record.firstField + i)];
+        if (!QStringView(table.characters).sliced(span.start, span.size).trimmed().isEmpty())
             return false;
     }
     return true;
@@ -168,7 +178,15 @@ QString CsvTable::field(const CsvRow& row, CsvColumn column) const
     return CsvColumns(*this).field(row, column);
 }
 
-CsvColumns::CsvColumns(const CsvTable& table)
+QStringView CsvTable::rawField(const CsvRow& row, qsizetype i) const
+{
+    if (i < 0 || i >= row.fieldCount)
+        return {};
+    const CsvFieldSpan& span = fieldSpans[std::size_t(row.firstField + i)];
+    return QStringView(characters).sliced(span.start, span.size);
+}
+
+CsvColumns::CsvColumns(const CsvTable& table) : m_table(&table)
 {
     for (std::size_t c = 0; c < Count; ++c)
         m_at[c] = table.columnOf(CsvColumn(c));
@@ -176,18 +194,13 @@ CsvColumns::CsvColumns(const CsvTable& table)
 
 QString CsvColumns::field(const CsvRow& row, CsvColumn column) const
 {
-    const std::optional<qsizetype> i = m_at[std::size_t(column)];
-    if (!i || *i >= row.fields.size())
-        return {};
-    return row.fields[*i].trimmed();
+    return view(row, column).toString();
 }
 
 QStringView CsvColumns::view(const CsvRow& row, CsvColumn column) const
 {
     const std::optional<qsizetype> i = m_at[std::size_t(column)];
-    if (!i || *i >= row.fields.size())
-        return {};
-    return QStringView(row.fields[*i]).trimmed();
+    return i ? m_table->rawField(row, *i).trimmed() : QStringView();
 }
 
 namespace {
@@ -239,18 +252,19 @@ CsvReadResult readCsv(QByteArrayView bytes)
 
     CsvTable table;
     table.delimiter = guessDelimiter(text);
-    std::vector<Record> records = splitRecords(text, table.delimiter);
+    const std::vector<Record> records = splitRecords(text, table);
+    text = QString(); // its fields are in the table now
     auto it = records.begin();
-    while (it != records.end() && isBlank(it->fields))
+    while (it != records.end() && isBlank(table, *it))
         ++it;
     if (it == records.end()) {
         result.message = QCoreApplication::translate("kestrova::CsvReader",
                                                      "The file is empty. Nothing was imported.");
         return result;
     }
-    table.header = it->fields;
-    for (QString& name : table.header)
-        name = name.trimmed();
+    const CsvRow headerRow{it->line, it->firstField, it->fieldCount};
+    for (qsizetype i = 0; i < headerRow.fieldCount; ++i)
+        table.header << table.rawField(headerRow, i).trimmed().toString();
     if (!table.columnOf(CsvColumn::Title)) {
         result.message = QCoreApplication::translate(
             "kestrova::CsvReader",
@@ -258,14 +272,15 @@ CsvReadResult readCsv(QByteArrayView bytes)
             "Kestrova cannot tell which column holds the games. Nothing was imported.");
         return result;
     }
+    table.rows.reserve(records.size());
     for (++it; it != records.end(); ++it) {
         if (!it->closed) {
             table.unreadableLines.push_back(it->line);
             continue;
         }
-        if (isBlank(it->fields))
+        if (isBlank(table, *it))
             continue;
-        table.rows.push_back(CsvRow{it->line, std::move(it->fields)});
+        table.rows.push_back(CsvRow{it->line, it->firstField, it->fieldCount});
     }
     if (table.rows.empty() && table.unreadableLines.empty()) {
         result.message = QCoreApplication::translate(

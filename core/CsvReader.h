@@ -28,10 +28,19 @@ enum class CsvColumn
     Status,      // "Status"
 };
 
+// A record of the table: where its fields lie in the table's characters.
 struct CsvRow
 {
-    int line = 0; // the file's line the record starts on, from 1
-    QStringList fields;
+    int line = 0;             // the file's line the record starts on, from 1
+    qsizetype firstField = 0; // in CsvTable::fieldSpans
+    qsizetype fieldCount = 0;
+};
+
+// Where a field's text lies in CsvTable::characters (quotes undone).
+struct CsvFieldSpan
+{
+    qsizetype start = 0;
+    qsizetype size = 0;
 };
 
 struct CsvTable
@@ -41,6 +50,13 @@ struct CsvTable
     std::vector<CsvRow> rows; // the records after the header, blank records left out
     // A record the reader could not take whole (a quote never closed): its first line.
     std::vector<int> unreadableLines;
+    // The text of every field, one after the other: a file of many thousand rows is read
+    // into one string instead of a string a field.
+    QString characters;
+    std::vector<CsvFieldSpan> fieldSpans;
+
+    // The i-th field of a row as it stands in the file (quotes undone), or none.
+    QStringView rawField(const CsvRow& row, qsizetype i) const;
 
     // The index of a column in the header, or none.
     std::optional<qsizetype> columnOf(CsvColumn column) const;
@@ -63,6 +79,7 @@ public:
 
 private:
     static constexpr std::size_t Count = std::size_t(CsvColumn::Status) + 1;
+    const CsvTable* m_table;
     std::array<std::optional<qsizetype>, Count> m_at;
 };
 
