@@ -118,6 +118,45 @@ private Q_SLOTS:
         QCOMPARE(p.owned, owned);
     }
 
+    // The plan finds the games the list holds with an index; each row must count as a
+    // duplicate exactly when lineWithEntry finds its entry among the list's lines and the
+    // entries imported before it.
+    void duplicatesAsLineWithEntryFindsThem_data()
+    {
+        QTest::addColumn<QStringList>("current");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("starts at each separator")
+            << QStringList{Halo2 + " | Disc Only", "\u2022 Fable | 2005 | note | * Complete *",
+                           "\u2022 Jade | x"}
+            << QByteArray("Title,Release Date\nHalo 2,\nFable,\nFable,2005\nJade,\nJade,x\n"
+                          "Jade,y\n");
+        QTest::newRow("a start that is no entry's end")
+            << QStringList{"\u2022 Fable 2", "\u2022 Fablex | 1", "\u2022 Fable |x"}
+            << QByteArray("Title\nFable\nFable 2\n");
+        QTest::newRow("bars side by side")
+            << QStringList{"\u2022 A | | B", "\u2022 C || D | E"}
+            << QByteArray("Title,Release Date\nA |,\nA,\nA,| B\nC || D,\nC || D,E\nC,\n");
+        QTest::newRow("repeats within the file")
+            << QStringList{} << QByteArray("Title,Release Date\nKya,\nKya,2003\nKya,\nKya,2003\n");
+    }
+
+    void duplicatesAsLineWithEntryFindsThem()
+    {
+        QFETCH(QStringList, current);
+        QFETCH(QByteArray, csv);
+        // Every row imported, so that each planned line is the row's entry as it stands.
+        const ImportPlan p = plan(csv, current, true);
+        QStringList held = current;
+        int expected = 0;
+        for (const QString& line : p.owned) {
+            if (kestrova::lineWithEntry(held, line))
+                ++expected;
+            held << line;
+        }
+        QVERIFY(expected > 0);
+        QCOMPARE(p.duplicates, expected);
+    }
+
     void unclosedQuoteIsUnreadable()
     {
         const ImportPlan p = plan("Title\nHalo 2\n\"Fable\n");
