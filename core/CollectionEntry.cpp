@@ -35,15 +35,24 @@ QString joinedToOneLine(QString text)
     return text;
 }
 
-QString ComposeCollectionEntry(const QString& catalogueText, const QString& note,
-                               const QString& conditionLabel)
+QString ComposeCollectionEntry(QStringView catalogueText, QStringView note,
+                               QStringView conditionLabel)
 {
-    QString entry = joinedToOneLine(catalogueText);
-    if (!note.isEmpty())
-        entry += EntrySeparator + joinedToOneLine(note);
-    if (!conditionLabel.isEmpty())
-        entry += EntrySeparator + conditionLabel;
-    return entry;
+    // Put together in one string, then its line breaks made blanks at once: the separators
+    // and labels hold none, so that is each part's own.
+    QString entry;
+    entry.reserve(catalogueText.size() + note.size() + conditionLabel.size() +
+                  2 * EntrySeparator.size());
+    entry += catalogueText;
+    if (!note.isEmpty()) {
+        entry += EntrySeparator;
+        entry += note;
+    }
+    if (!conditionLabel.isEmpty()) {
+        entry += EntrySeparator;
+        entry += conditionLabel;
+    }
+    return joinedToOneLine(std::move(entry));
 }
 
 // A line's condition is the label it ends with, as an add composes it: "text | label" or

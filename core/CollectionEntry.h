@@ -18,8 +18,8 @@ inline constexpr QStringView EntrySeparator = u" | ";
 // The note counts as empty only when it is the empty text (blanks are a note). A line
 // break pasted into the note or the catalogue text becomes a blank, so that one add is
 // always one line of the list file. An empty label means no condition was ticked.
-QString ComposeCollectionEntry(const QString& catalogueText, const QString& note,
-                               const QString& conditionLabel);
+QString ComposeCollectionEntry(QStringView catalogueText, QStringView note,
+                               QStringView conditionLabel);
 
 // The slot (0 to 4) of the condition a line ends with, or none. See the rule beside the
 // definition.

@@ -217,13 +217,15 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
         }
         held.add(entry);
 
-        QString note = columns.field(row, CsvColumn::Note);
+        QStringView note = columns.view(row, CsvColumn::Note);
+        QString noteAndCondition;
         QString label;
         if (const QStringView condition = columns.view(row, CsvColumn::Condition);
             !condition.isEmpty()) {
             // A label as the export writes it is found without folding.
             for (const ConditionLabel& l : profile.conditionLabels) {
-                if (condition.compare(l.text, Qt::CaseInsensitive) == 0)
+                if (condition.size() == l.text.size() &&
+                    condition.compare(l.text, Qt::CaseInsensitive) == 0)
                     label = l.text;
             }
             if (label.isEmpty()) {
@@ -233,9 +235,12 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
                         label = profile.conditionLabels[std::size_t(k)].text;
                 }
             }
-            if (label.isEmpty())
-                note =
-                    note.isEmpty() ? condition.toString() : note + QStringLiteral("; ") + condition;
+            if (label.isEmpty()) {
+                noteAndCondition =
+                    note.isEmpty() ? condition.toString()
+                                   : note.toString() + QStringLiteral("; ") + condition.toString();
+                note = noteAndCondition;
+            }
         }
         const QString line = ComposeCollectionEntry(entry, note, label);
         if (columns.view(row, CsvColumn::Status).compare(u"wanted", Qt::CaseInsensitive) == 0)

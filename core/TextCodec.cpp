@@ -309,12 +309,8 @@ QByteArray encodeLines(const QStringList& lines, bool* decodesToLines)
 QString viewTextOfLines(const QStringList& lines)
 {
     qsizetype total = 0;
-    for (const QString& line : lines) {
-        // A CR inside a line (never in lines read from a file) is a line end in the view.
-        if (line.contains(u'\r'))
-            return toViewText(joinLines(lines));
+    for (const QString& line : lines)
         total += line.size() + 1;
-    }
     QString out(total, Qt::Uninitialized);
     QChar* dst = out.data();
     for (const QString& line : lines) {
@@ -322,6 +318,9 @@ QString viewTextOfLines(const QStringList& lines)
         dst += line.size();
         *dst++ = u'\n';
     }
+    // A CR inside a line (never in lines read from a file) is a line end in the view.
+    if (out.contains(u'\r'))
+        return toViewText(joinLines(lines));
     return out;
 }
 
