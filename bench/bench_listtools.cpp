@@ -48,8 +48,10 @@ QStringList catalogueRows()
     return bench::randomEntries(1000, 3);
 }
 
-// Base: one load of the merged list (65,534 lines). Step: the whole import, from reading the
-// CSV file to the list written and read back.
+// Base: one load of the merged list (65,534 lines) as the console page's load step reads
+// it: the file's text for the games view, then the sorted list and the wishlist beside it.
+// Step: the whole import, from reading the CSV file to the list written and read back,
+// with the text the games view then shows.
 void BM_ImportOverMergedLoad(benchmark::State& state)
 {
     writeFixtures();
@@ -78,7 +80,10 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
         },
         [&merged] {
             ConsoleCollection c(ConsoleId::Xbox, merged);
+            const ConsoleCollection::ViewLoad view = c.readViewText();
             c.loadList();
+            c.loadWishlist();
+            benchmark::DoNotOptimize(view.viewText.size());
             benchmark::DoNotOptimize(c.list().count());
         },
         [&rows, &page] {
