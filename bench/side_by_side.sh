@@ -13,7 +13,12 @@
 # A peer: KESTROVA_PEER_COMMAND is a command line, run by bash with PEER_GAMES set to N and
 # PEER_DATA to a folder holding Kestrova's three lists of N games (XBOX.txt, XBOX360.txt,
 # XBOXONE.txt), that starts the peer on those games (for example after converting them to its
-# own file). Its main window is found among the windows of that process.
+# own file). Its main window is found among the windows of that process. KESTROVA_PEER_PREPARE,
+# when set, is run the same way before each peer run and is not measured (a conversion).
+# Tellico, the KDE collection manager (Debian's package tellico), with its tips at start off:
+#   KESTROVA_PEER_PREPARE='bench/peer_tellico.py "$PEER_DATA" "$PEER_DATA/games.tc" &&
+#     printf "[TipOfDay]\nRunOnStart=false\n" >"$XDG_CONFIG_HOME/tellicorc"'
+#   KESTROVA_PEER_COMMAND='exec tellico "$PEER_DATA/games.tc"'
 set -euo pipefail
 bin="$(realpath "$1")"
 pairs="${2:-7}"
@@ -84,6 +89,11 @@ run_once() { # run_once KIND N
       /usr/bin/time -f '%e %U %S %M' -o "$out" "$bin" --report-window "$report" \
       >"$work/$kind.log" 2>&1 &
   else
+    if [ -n "${KESTROVA_PEER_PREPARE:-}" ]; then
+      PEER_GAMES="$n" PEER_DATA="$home/data/Kestrova" XDG_CONFIG_HOME="$home/config" \
+        bash -c "$KESTROVA_PEER_PREPARE" >"$work/$kind-prepare.log" 2>&1 ||
+        fail "$kind: the preparation failed (see $work/$kind-prepare.log)"
+    fi
     PEER_GAMES="$n" PEER_DATA="$home/data/Kestrova" XDG_CONFIG_HOME="$home/config" \
       /usr/bin/time -f '%e %U %S %M' -o "$out" bash -c "$KESTROVA_PEER_COMMAND" \
       >"$work/$kind.log" 2>&1 &
