@@ -104,13 +104,14 @@ void SoundPlayer::play(const QString& path)
     auto reader = std::make_unique<SoundFileReader>(path);
     if (!reader->isOpen())
         return;
+    // Before the samples' device: setting an output stops whatever played.
+    if (!m_output)
+        setOutput(new DeviceSoundOutput);
     QAudioFormat format;
     format.setSampleRate(reader->sampleRate());
     format.setChannelCount(reader->channels());
     format.setSampleFormat(QAudioFormat::Int16);
     m_samples = new DecodingDevice(std::move(reader), this);
-    if (!m_output)
-        setOutput(new DeviceSoundOutput);
     if (!m_output->start(m_samples, format, qreal(m_volume) / 100.0)) {
         stop();
         return;
