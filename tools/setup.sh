@@ -14,9 +14,10 @@ packages=(
   # the translations: lupdate and lrelease with their CMake functions, and Qt's own texts
   # (its dialogs' buttons) in the shipped languages
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  # sound: MP3 and WAV through Qt Multimedia's GStreamer back end
+  # sound: the theme music through Qt Multimedia's GStreamer back end; the start-up sound
+  # decoded with libsndfile (MP3 through libmpg123) and played on the audio server
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
-  gstreamer1.0-libav
+  gstreamer1.0-libav libsndfile1-dev
   # fonts close to the ones the window is drawn for
   fonts-liberation fonts-dejavu-core fonts-wine
 )

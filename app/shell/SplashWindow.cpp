@@ -3,9 +3,9 @@
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
 #include "dashboard/ProgressColor.h"
+#include "dashboard/SoundPlayer.h"
 
 #include "app/Version.h"
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,12 +13,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 namespace kestrova {
 
@@ -113,11 +111,11 @@ void SplashWindow::buildControls()
     prgSplash->setTextVisible(false);
     placeTw(prgSplash, 315, 3360, 6630, 300);
 
-    wmpSplash = new QMediaPlayer(this);
+    // A player of short sounds, which plays on the audio server and leaves the media back
+    // end asleep; the sound device is only asked for once there is a file to play.
+    wmpSplash = new SoundPlayer(this);
     wmpSplash->setObjectName(QStringLiteral("wmpSplash"));
-    m_audio = new QAudioOutput(wmpSplash);
-    m_audio->setVolume(0.5f);
-    wmpSplash->setAudioOutput(m_audio);
+    wmpSplash->setVolume(50);
 
     // It does not tick until the load step sets it going.
     Timer1 = new QTimer(this);
@@ -135,11 +133,9 @@ void SplashWindow::load()
     lblVersion->adjustSize();
     lblVersion->move(m_versionRight - lblVersion->width() + 1, lblVersion->y());
     // 3. The start-up sound. A missing file is not handed to the player at all, and one it
-    // cannot play only ends in its error signal, which nobody needs to hear about.
-    if (QFileInfo(m_soundPath).isFile()) {
-        wmpSplash->setSource(QUrl::fromLocalFile(m_soundPath));
-        wmpSplash->play();
-    }
+    // cannot play plays nothing, without a word.
+    if (QFileInfo(m_soundPath).isFile())
+        wmpSplash->play(m_soundPath);
     // 4. The timer.
     Timer1->setInterval(TickMs);
     Timer1->start();

@@ -5,14 +5,14 @@
 
 #include <functional>
 
-class QAudioOutput;
 class QFrame;
 class QLabel;
-class QMediaPlayer;
 class QProgressBar;
 class QTimer;
 
 namespace kestrova {
+
+class SoundPlayer;
 
 // "Version 1.1.0": each number in plain decimal, the revision shown even when it is 0.
 QString versionCaption(int major, int minor, int revision);
@@ -44,7 +44,8 @@ public:
 
     // The designed Timer1, which paces the bar (tests drive it).
     QTimer* timer() const { return Timer1; }
-    QMediaPlayer* player() const { return wmpSplash; }
+    // wmpSplash, the player of the start-up sound.
+    SoundPlayer* player() const { return wmpSplash; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,8 +65,7 @@ private:
     QLabel* lblWarning = nullptr;
     QLabel* lblVersion = nullptr;
     QProgressBar* prgSplash = nullptr;
-    QMediaPlayer* wmpSplash = nullptr;
-    QAudioOutput* m_audio = nullptr;
+    SoundPlayer* wmpSplash = nullptr;
     QTimer* Timer1 = nullptr;
 };
 

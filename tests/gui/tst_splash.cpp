@@ -6,15 +6,21 @@
 #include "core/AppFolder.h"
 #include "core/DataFolder.h"
 #include "core/ReleaseFacts.h"
+#include "core/SoundFile.h"
 #include "dashboard/ClockAndFacts.h"
 #include "dashboard/ProgressColor.h"
+#include "dashboard/SoundPlayer.h"
 #include "tests/gui/GuiTestMain.h"
 #include "tests/support/ScriptedDesktop.h"
+#include "tests/support/SoundFiles.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
@@ -27,6 +33,45 @@ Q_DECLARE_METATYPE(kestrova::CommandLine::Action)
 
 namespace {
 
+// Takes the splash player's samples in place of the sound device, and reads them only when
+// the test pulls, as a device would at its own pace.
+class RecordingOutput final : public SoundOutput
+{
+public:
+    bool start(QIODevice* samples, const QAudioFormat& asked, qreal at) override
+    {
+        m_samples = samples;
+        format = asked;
+        volume = at;
+        ++starts;
+        return true;
+    }
+    void stop() override { m_samples = nullptr; }
+
+    bool isStarted() const { return m_samples != nullptr; }
+
+    // What the device would take next, up to `bytes`; at the end it says it is done.
+    QByteArray pull(qint64 bytes)
+    {
+        const QByteArray got = m_samples ? m_samples->read(bytes) : QByteArray();
+        if (m_samples && m_samples->atEnd())
+            Q_EMIT finished();
+        return got;
+    }
+
+    QAudioFormat format;
+    qreal volume = -1;
+    int starts = 0;
+
+private:
+    QIODevice* m_samples = nullptr;
+};
+
+QString shippedSound()
+{
+    return AppFolder() + QStringLiteral("/xbox.mp3");
+}
+
 // The start-up as the program wires it: the main window is held outside the splash,
 // created and loaded by the splash's "hide", shown by its "show".
 struct Startup
@@ -36,7 +81,11 @@ struct Startup
     int shows = 0;
     std::unique_ptr<SplashWindow> splash;
 
-    explicit Startup(const QString& sound = QStringLiteral("/nonexistent/xbox.mp3"))
+    RecordingOutput* output = nullptr;
+
+    // The splash plays into a RecordingOutput, or with `device` into the sound device.
+    explicit Startup(const QString& sound = QStringLiteral("/nonexistent/xbox.mp3"),
+                     bool device = false)
     {
         splash = std::make_unique<SplashWindow>(
             [this] {
@@ -52,6 +101,10 @@ struct Startup
                 window->show();
             },
             sound);
+        if (!device) {
+            output = new RecordingOutput;
+            splash->player()->setOutput(output);
+        }
     }
 
     QProgressBar* bar() const { return splash->findChild<QProgressBar*>("prgSplash"); }
@@ -134,6 +187,11 @@ private Q_SLOTS:
         QCOMPARE(start.bar()->value(), 0);
         QCOMPARE(start.bar()->geometry(),
                  QRect(twips(&s, 315), twips(&s, 3360), twips(&s, 6630), twips(&s, 300)));
+        // The start-up sound's player, at volume 50, and silent before the load step.
+        QCOMPARE(s.findChild<SoundPlayer*>("wmpSplash"), s.player());
+        QCOMPARE(s.player()->volume(), 50);
+        QVERIFY(!s.player()->isPlaying());
+        QCOMPARE(start.output->starts, 0);
         // Nothing happens before the load step.
         QVERIFY(!s.timer()->isActive());
         QCOMPARE(start.hides, 0);
@@ -163,7 +221,7 @@ private Q_SLOTS:
 
     void barColouredFromTheFirstTickAndMainWindowShownOnceAtTheTenth()
     {
-        Startup start;
+        Startup start(shippedSound());
         start.splash->load();
         start.splash->showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(start.splash.get()));
@@ -190,13 +248,16 @@ private Q_SLOTS:
             QVERIFY(start.splash->isVisible());
             QVERIFY(!start.window->isVisible());
         }
+        // Nobody pulled the sound: it still plays when the splash ends.
+        QVERIFY(start.splash->player()->isPlaying());
         start.tick();
         QCOMPARE(start.bar()->value(), 100);
         QCOMPARE(start.shows, 1);
         QVERIFY(start.window->isVisible());
         QVERIFY(!start.splash->isVisible());
         QVERIFY(!start.splash->timer()->isActive());
-        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!start.splash->player()->isPlaying());
+        QVERIFY(!start.output->isStarted());
 
         // A tick that was already due changes nothing.
         start.tick();
@@ -228,7 +289,7 @@ private Q_SLOTS:
     {
         QFETCH(int, ticks);
         QFETCH(bool, byWindowSystem);
-        Startup start;
+        Startup start(shippedSound());
         start.splash->load();
         start.splash->showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(start.splash.get()));
@@ -236,6 +297,7 @@ private Q_SLOTS:
         for (int i = 0; i < ticks; ++i)
             start.tick();
         start.splash->timer()->start();
+        QVERIFY(start.splash->player()->isPlaying());
 
         if (byWindowSystem) {
             UserCloseEvent close; // Alt+F4 or the window manager's close
@@ -248,7 +310,8 @@ private Q_SLOTS:
         QCOMPARE(start.shows, 1);
         QVERIFY(start.window->isVisible());
         QVERIFY(!start.splash->timer()->isActive());
-        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!start.splash->player()->isPlaying());
+        QVERIFY(!start.output->isStarted());
 
         // Nothing more comes of the splash.
         start.tick();
@@ -257,24 +320,95 @@ private Q_SLOTS:
         QCOMPARE(start.shows, 1);
     }
 
-    void missingSoundChangesNothingButTheSound()
+    void soundThatCannotPlayChangesNothingButTheSound_data()
     {
-        Startup start(QStringLiteral("/nonexistent/xbox.mp3"));
-        start.splash->load();
-        QVERIFY(start.splash->player()->source().isEmpty());
-        QCOMPARE(start.splash->timer()->interval(), 600);
-        QVERIFY(start.splash->timer()->isActive());
+        QTest::addColumn<QByteArray>("bytes"); // "<none>": no file at all
+        QTest::addColumn<bool>("given");       // handed to the player
+        QTest::newRow("missing") << QByteArray("<none>") << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not a sound") << QByteArray("ID3 but only text\r\n") << true;
     }
 
-    void theStartUpSoundIsGivenToThePlayer()
+    void soundThatCannotPlayChangesNothingButTheSound()
     {
-        const QString sound = AppFolder() + QStringLiteral("/xbox.mp3");
-        QVERIFY2(QFile::exists(sound), qPrintable(sound));
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, given);
+        QTemporaryDir dir;
+        const QString sound = dir.filePath("xbox.mp3");
+        if (bytes != "<none>")
+            QVERIFY(testsupport::writeBytes(sound, bytes));
+        int messages = 0;
+        testsupport::testDesktop().setMessageHandler([&messages](QWidget*, const MessageRequest&) {
+            ++messages;
+            return QMessageBox::Ok;
+        });
         Startup start(sound);
         start.splash->load();
-        QCOMPARE(start.splash->player()->source(), QUrl::fromLocalFile(sound));
+        QCOMPARE(start.splash->player()->source(), given ? sound : QString());
+        QVERIFY(!start.splash->player()->isPlaying());
+        QCOMPARE(start.output->starts, 0);
+        QCOMPARE(start.splash->timer()->interval(), 600);
+        QVERIFY(start.splash->timer()->isActive());
+        start.splash->showCentred();
+        start.splash->timer()->setInterval(1);
+        QTRY_COMPARE(start.shows, 1);
+        QCOMPARE(messages, 0);
+    }
+
+    void theStartUpSoundPlaysFromItsFileAtVolume50()
+    {
+        const QString sound = shippedSound();
+        SoundFileReader expected(sound);
+        QVERIFY2(expected.isOpen(), qPrintable(sound));
+        Startup start(sound);
+        SoundPlayer* player = start.splash->player();
+        QSignalSpy playing(player, &SoundPlayer::playingChanged);
+        start.splash->load();
+        QCOMPARE(player->source(), sound);
+        QVERIFY(player->isPlaying());
+        QCOMPARE(start.output->starts, 1);
+        QCOMPARE(start.output->volume, 0.5);
+        QCOMPARE(start.output->format.sampleRate(), expected.sampleRate());
+        QCOMPARE(start.output->format.channelCount(), expected.channels());
+        QCOMPARE(start.output->format.sampleFormat(), QAudioFormat::Int16);
+
+        // The output gets the file's sound, sample for sample, in steps as a device asks.
+        QByteArray heard;
+        for (QByteArray step = start.output->pull(1764); !step.isEmpty();
+             step = start.output->pull(1764))
+            heard += step;
+        QCOMPARE(qint64(heard.size()), expected.frames() * expected.bytesPerFrame());
+        QCOMPARE(heard, expected.read(expected.frames()));
+        // Played to its end, the player is done; the splash goes on.
+        QVERIFY(!player->isPlaying());
+        QCOMPARE(playing.count(), 2);
+        QVERIFY(start.splash->timer()->isActive());
         start.splash->close();
-        QCOMPARE(start.splash->player()->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!start.output->isStarted());
+    }
+
+    void theStartUpSoundLeavesTheMediaBackEndAsleep()
+    {
+        // Through the real sound device, or none: the splash runs and closes all the same.
+        int messages = 0;
+        testsupport::testDesktop().setMessageHandler([&messages](QWidget*, const MessageRequest&) {
+            ++messages;
+            return QMessageBox::Ok;
+        });
+        Startup start(shippedSound(), true);
+        start.splash->load();
+        QCOMPARE(start.splash->player()->source(), shippedSound());
+        start.splash->showCentred();
+        QTest::qWait(200);
+        start.splash->close();
+        QVERIFY(!start.splash->player()->isPlaying());
+        QCOMPARE(start.shows, 1);
+        QCOMPARE(messages, 0);
+        // The media back end and its decoders (GStreamer, libav) are never loaded for it.
+        const QByteArray maps = testsupport::readBytes(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.contains("libQt6Multimedia"));
+        QVERIFY2(!maps.contains("libgst"), "GStreamer is loaded");
+        QVERIFY2(!maps.contains("libavcodec"), "libav is loaded");
     }
 
     void splashIsCentred()
