@@ -156,4 +156,11 @@ void prepareApplication()
     installLinkAccessibility();
 }
 
+QIcon windowIconOnce()
+{
+    // Reading the picture is most of what an icon costs; the windows share one.
+    static const QIcon icon(QStringLiteral(":/ui/icon.png"));
+    return icon;
+}
+
 } // namespace kestrova

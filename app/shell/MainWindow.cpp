@@ -9,6 +9,7 @@
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
+#include "app/shell/Application.h"
 #include "app/shell/UnsavedLists.h"
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/HomeTab.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(DesktopServices& desktop, const QString& dataFolder, QWid
 void MainWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    setWindowIcon(windowIconOnce());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
