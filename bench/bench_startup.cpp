@@ -11,7 +11,8 @@
 // BM_StartEmptyAgainstBaseline): what every start pays that opens nothing. Run it with a
 // DISPLAY (Xvfb and a window manager) to see what a desktop start costs. Through the splash
 // as a user starts it (BM_StartEmptyThroughSplashToIdle), with its sound. Both give the CPU
-// used up to idle and the shared libraries loaded then, as medians with their spread.
+// used up to idle and the shared libraries loaded then, as medians with their spread; the
+// comparison gives both programs' CPU the same way.
 
 #include "app/desktop/WebEngineStart.h"
 #include "app/shell/Application.h"
@@ -281,7 +282,7 @@ void BM_StartEmptyAgainstBaseline(benchmark::State& state)
 {
     const QString program = AppFolder() + "/kestrova";
     const QString baseline = qEnvironmentVariable("KESTROVA_BENCH_BASELINE");
-    std::vector<double> ratios;
+    std::vector<double> ratios, baseCpu, stepCpu;
     double baseMs = 0, stepMs = 0, basePeak = 0, stepPeak = 0, baseRss = 0, stepRss = 0;
     for (auto _ : state) {
         const Idle b = startEmptyToIdle(baseline);
@@ -298,7 +299,11 @@ void BM_StartEmptyAgainstBaseline(benchmark::State& state)
         baseRss += b.rssMiB;
         stepRss += s.rssMiB;
         ratios.push_back(s.ms / b.ms);
+        baseCpu.push_back(b.cpuS);
+        stepCpu.push_back(s.cpuS);
     }
+    reportSpread(state, "base_cpu_s", baseCpu);
+    reportSpread(state, "this_cpu_s", stepCpu);
     std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
                      ratios.end());
     const double n = double(state.iterations());

@@ -103,6 +103,7 @@ ClockAndFacts::ClockAndFacts(QLabel* clock, const std::array<Fact, 3>& facts, QO
 
 void ClockAndFacts::start()
 {
+    m_shown = {};
     m_timer->start();
     tick();
 }
@@ -117,23 +118,43 @@ void ClockAndFacts::setNowSource(std::function<QDateTime()> now)
     m_now = std::move(now);
 }
 
-QDateTime ClockAndFacts::now() const
+qint64 ClockAndFacts::nowMs() const
 {
-    return m_now ? m_now() : QDateTime::currentDateTime();
+    return m_now ? m_now().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QDateTime ClockAndFacts::momentAt(qint64 ms) const
+{
+    return m_now ? m_now() : QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+void ClockAndFacts::show(Shown& shown, QLabel* label, bool sizeToText,
+                         const std::function<QString(const QDateTime&)>& textAt)
+{
+    if (!label)
+        return;
+    const qint64 ms = nowMs();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second == shown.second && label->text() == shown.text)
+        return;
+    setTextIfChanged(label, textAt(momentAt(ms)), sizeToText);
+    shown = {second, label->text()};
 }
 
 void ClockAndFacts::tick()
 {
     // The present moment is read anew for the clock and for each page, as designed: a
     // tick that straddles a second shows the later second on the later labels.
-    setTextIfChanged(
-        m_clock, uiLocaleIsTranslated() ? translatedClockText(now()) : clockText(now(), QLocale()),
-        false);
+    show(m_shown[0], m_clock, false, [](const QDateTime& moment) {
+        return uiLocaleIsTranslated() ? translatedClockText(moment) : clockText(moment, QLocale());
+    });
     for (std::size_t i = 0; i < m_facts.size(); ++i) {
         const Fact& fact = m_facts[i];
-        if (!fact.label || !fact.profile)
+        if (!fact.profile)
             continue;
-        setTextIfChanged(fact.label, CalcDiff2Dates(m_launches[i], now(), *fact.profile), true);
+        show(m_shown[i + 1], fact.label, true, [this, i, &fact](const QDateTime& moment) {
+            return CalcDiff2Dates(m_launches[i], moment, *fact.profile);
+        });
     }
 }
 

@@ -57,7 +57,18 @@ public:
     QTimer* timer() const { return m_timer; }
 
 private:
-    QDateTime now() const;
+    // The present moment as milliseconds since the epoch (cheap to read), and as a moment.
+    qint64 nowMs() const;
+    QDateTime momentAt(qint64 ms) const;
+    // What a label was last given, and in which second: its text changes with the second
+    // only, so within that second it is not worked out again.
+    struct Shown
+    {
+        qint64 second = -1;
+        QString text;
+    };
+    void show(Shown& shown, QLabel* label, bool sizeToText,
+              const std::function<QString(const QDateTime&)>& textAt);
 
     QTimer* m_timer;
     QLabel* m_clock;
@@ -65,6 +76,8 @@ private:
     // The launch moments, read once from the profiles: they never change.
     std::array<QDateTime, 3> m_launches;
     std::function<QDateTime()> m_now;
+    // The clock's, then the pages' in page order.
+    std::array<Shown, 4> m_shown;
 };
 
 } // namespace kestrova

@@ -9,6 +9,7 @@
 #include "app/look/PanelParts.h"
 #include "app/look/ShownFixedTexts.h"
 #include "app/look/Twips.h"
+#include "app/look/WhenShown.h"
 #include "core/AppFolder.h"
 
 #include <QAbstractItemView>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace kestrova {
@@ -42,6 +44,23 @@ QString addCaption()
     return SelectionPanel::tr("Add To Collection");
 }
 
+// The game picker. Its list is fitted to its rows as it opens, not as it is filled:
+// measuring two thousand rows is most of what a fill costs, and most starts never open it.
+class PresetPicker : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    std::function<void()> beforeOpening;
+
+    void showPopup() override
+    {
+        if (beforeOpening)
+            beforeOpening();
+        QComboBox::showPopup();
+    }
+};
+
 } // namespace
 
 SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
@@ -50,7 +69,7 @@ SelectionPanel::SelectionPanel(QWidget* page, ConsoleId id)
     // The border first: the logo is fitted inside it.
     imgBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgBanner->setLineWidth(1);
-    showPicture(imgBanner, u":/ui/logo-" + consoleKey(id) + u".png");
+    showPictureWhenShown(imgBanner, u":/ui/logo-" + consoleKey(id) + u".png");
     imgBanner->setAccessibleName(ProfileOf(id).pageCaption + tr(" banner"));
     buildBoxArt(page, id);
 
@@ -93,10 +112,9 @@ void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
     picBoxArt->setAutoFillBackground(true);
     setRoleColour(picBoxArt, QPalette::Window, colourOf(BoxArtWhite));
     picBoxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (QPixmap placeholder(AppFolder() + ProfileOf(id).boxArtPlaceholder); !placeholder.isNull())
-        picBoxArt->setPixmap(placeholder);
+    m_startPicturePath = AppFolder() + ProfileOf(id).boxArtPlaceholder;
+    showStartPicture();
     picBoxArt->setAccessibleName(boxArtName());
-    m_startPicture = picBoxArt->pixmap();
 
     boxArtCovers = new BoxArtCovers(picBoxArt);
     connect(boxArtCovers, &BoxArtCovers::downloadRequested, this,
@@ -108,6 +126,19 @@ void SelectionPanel::buildBoxArt(QWidget* page, ConsoleId id)
     connect(boxArtCovers, &BoxArtCovers::menuOpening, this, &SelectionPanel::coverMenuOpening);
     connect(boxArtCovers, &BoxArtCovers::fileDropped, this, &SelectionPanel::coverFileDropped);
     connect(boxArtCovers, &BoxArtCovers::imageDropped, this, &SelectionPanel::coverImageDropped);
+}
+
+void SelectionPanel::showStartPicture()
+{
+    // Read the first time it is needed: most starts never show the page.
+    doWhenShown(picBoxArt, [this] {
+        if (!m_startPicture)
+            m_startPicture = QPixmap(m_startPicturePath);
+        if (m_startPicture->isNull())
+            picBoxArt->clear();
+        else
+            picBoxArt->setPixmap(*m_startPicture);
+    });
 }
 
 void SelectionPanel::offerCoverRemoval(bool offered)
@@ -122,7 +153,14 @@ int SelectionPanel::pickedIndex() const
 
 void SelectionPanel::buildPicker(QWidget* select, ConsoleId id)
 {
-    cboPreset = makeControl<QComboBox>(select, "cboPreset", id);
+    auto* picker = makeControl<PresetPicker>(select, "cboPreset", id);
+    picker->beforeOpening = [this] {
+        if (m_listFitted)
+            return;
+        m_listFitted = true;
+        fitListToRows();
+    };
+    cboPreset = picker;
     cboPreset->setEditable(true);
     cboPreset->setInsertPolicy(QComboBox::NoInsert);
     cboPreset->setMaxVisibleItems(20);
@@ -243,10 +281,10 @@ void SelectionPanel::fillPresetList(const Catalogue& rows)
     presetSuggestions->setRows(items);
     cboPreset->setCurrentIndex(-1);
     cboPreset->setEditText(PresetStartText);
-    fitListToRows(items);
+    m_listFitted = false;
 }
 
-void SelectionPanel::fitListToRows(const QStringList& items)
+void SelectionPanel::fitListToRows()
 {
     // The list opens as wide as its longest row, within the screen; a row that must still
     // be cut is cut at its end and shows whole as its tooltip.
@@ -259,10 +297,11 @@ void SelectionPanel::fitListToRows(const QStringList& items)
     const QScreen* screen = cboPreset->screen();
     const int room = screen ? screen->availableGeometry().width() : 1 << 20;
     int widest = 0;
-    for (int i = 0; i < items.size(); ++i) {
-        const int width = metrics.horizontalAdvance(items[i]);
+    for (int i = 0; i < cboPreset->count(); ++i) {
+        const QString item = cboPreset->itemText(i);
+        const int width = metrics.horizontalAdvance(item);
         widest = std::max(widest, width);
-        cboPreset->setItemData(i, width + besides > room ? QVariant(items[i]) : QVariant(),
+        cboPreset->setItemData(i, width + besides > room ? QVariant(item) : QVariant(),
                                Qt::ToolTipRole);
     }
     list->setMinimumWidth(std::min(widest + besides, room));
@@ -275,6 +314,7 @@ void SelectionPanel::showBoxArt(const BoxArtPicture& shown)
 
 void SelectionPanel::showCover(const QPixmap& picture, const QString& toolTip)
 {
+    dropWhenShown(picBoxArt);
     if (picture.isNull())
         picBoxArt->clear();
     else
@@ -299,7 +339,10 @@ void SelectionPanel::resetToStart()
     cboPreset->setEditText(PresetStartText);
     txtNotes->clear();
     clearConditions();
-    showCover(m_startPicture, {});
+    picBoxArt->clear();
+    picBoxArt->setToolTip({});
+    nameBoxArt();
+    showStartPicture();
 }
 
 QSize SelectionPanel::boxArtSize() const

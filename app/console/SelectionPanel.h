@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -99,11 +100,17 @@ private:
     void buildBoxArt(QWidget* page, ConsoleId id);
     void buildPicker(QWidget* select, ConsoleId id);
     void buildConditions(QWidget* select, ConsoleId id);
-    void fitListToRows(const QStringList& items);
+    // The list as wide as its longest row, within the screen; done as the list opens.
+    void fitListToRows();
     void showCover(const QPixmap& picture, const QString& toolTip);
+    // The picture the box shows until a row is picked: the console's placeholder.
+    void showStartPicture();
     void nameBoxArt();
 
-    QPixmap m_startPicture;
+    QString m_startPicturePath;
+    std::optional<QPixmap> m_startPicture;
+    // Whether the list has been fitted to the rows it holds.
+    bool m_listFitted = true;
 };
 
 } // namespace kestrova

@@ -67,9 +67,16 @@ void setButtonBackground(QPushButton* button, std::optional<Rgb> background)
     button->setProperty(LookProperty, QLatin1String(lookOf(background).name));
     button->setProperty(BackgroundProperty,
                         background ? QVariant::fromValue<uint>(*background) : QVariant());
-    // A style sheet reads a property when it polishes the widget, not when it changes.
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    // The sheet is the button's own: on the application it would style every widget of
+    // the window, which costs each start dearly.
+    static const QString sheet = buttonLookStyleSheet();
+    if (button->styleSheet() != sheet) {
+        button->setStyleSheet(sheet);
+    } else {
+        // A style sheet reads a property when it polishes the widget, not when it changes.
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
     button->update();
 }
 

@@ -3,10 +3,12 @@
 #include "app/look/ButtonLook.h"
 #include "app/look/FixedTexts.h"
 #include "app/look/Twips.h"
+#include "app/look/WhenShown.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -44,7 +46,7 @@ QLabel* makePicture(QWidget* parent, const char* name, const QString& path, Qt::
                     ConsoleId id)
 {
     auto* picture = makeControl<QLabel>(parent, name, id);
-    showPicture(picture, path, alignment);
+    showPictureWhenShown(picture, path, alignment);
     return picture;
 }
 
@@ -74,9 +76,15 @@ QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& cap
     return tabs;
 }
 
+QWidget* tabPageHolder(QTabWidget* tabs)
+{
+    auto* holder = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return holder ? static_cast<QWidget*>(holder) : tabs;
+}
+
 QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QString& caption)
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(tabPageHolder(panel));
     page->setObjectName(objectName);
     panel->addTab(page, caption);
     return tabOriginPanel(page);

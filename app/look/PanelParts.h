@@ -43,7 +43,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 // cursor, for a web link.
 QLabel* makeLinkLabel(QWidget* parent, const char* name, const QString& caption, ConsoleId id);
 
-// A picture at its place; see showPicture for how it fits.
+// A picture at its place; see showPicture for how it fits. It is read when it first shows.
 QLabel* makePicture(QWidget* parent, const char* name, const QString& path, Qt::Alignment alignment,
                     ConsoleId id);
 
@@ -70,6 +70,11 @@ void keepAside(QTextDocument* document, const QList<KeptAside>& kept);
 
 // A page of a panel, with the panel's origin for placing its controls.
 QWidget* addPanelPage(QTabWidget* panel, const QString& objectName, const QString& caption);
+
+// The widget a tab control keeps its pages in. A page made on it from the start is taken
+// in by addTab or insertTab as it is; one made elsewhere is moved there, and moving a
+// finished page restyles every control on it.
+QWidget* tabPageHolder(QTabWidget* tabs);
 
 template <class Editor> void showText(Editor* editor, const QString& text)
 {

@@ -181,20 +181,24 @@ inline void setCaptionRowHeight(QTabWidget* tabs, int heightTw)
 
 // Shows a picture in a label at its own size; a picture larger than the label is
 // scaled down to fit, keeping its shape. A picture that cannot be read leaves the label
-// empty.
-inline void showPicture(QLabel* label, const QString& path,
-                        Qt::Alignment alignment = Qt::AlignCenter)
+// empty. showPictureIn fits it into the room given rather than the label's.
+inline void showPictureIn(QLabel* label, const QString& path, QSize room)
 {
-    label->setAlignment(alignment);
     QPixmap picture(path);
     if (picture.isNull()) {
         label->clear();
         return;
     }
-    const QSize room = label->contentsRect().size();
     if (picture.width() > room.width() || picture.height() > room.height())
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     label->setPixmap(picture);
+}
+
+inline void showPicture(QLabel* label, const QString& path,
+                        Qt::Alignment alignment = Qt::AlignCenter)
+{
+    label->setAlignment(alignment);
+    showPictureIn(label, path, label->contentsRect().size());
 }
 
 } // namespace kestrova

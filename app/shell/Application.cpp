@@ -152,10 +152,15 @@ void prepareApplication()
     // A desktop theme (GTK's through its platform theme) sets its palettes and fonts again
     // whenever it changes, also a moment after the start: the designed ones follow at once.
     new DesignedLookKeeper(qApp);
-    // The looks of the buttons whose colour shows, picked by each button's "look" property.
-    qApp->setStyleSheet(buttonLookStyleSheet());
     installAccessibleInterfaces();
     installLinkAccessibility();
+}
+
+QIcon windowIconOnce()
+{
+    // Reading the picture is most of what an icon costs; the windows share one.
+    static const QIcon icon(QStringLiteral(":/ui/icon.png"));
+    return icon;
 }
 
 } // namespace kestrova

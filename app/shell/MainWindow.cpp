@@ -7,7 +7,9 @@
 #include "app/desktop/Links.h"
 #include "app/look/GrowingClient.h"
 #include "app/look/Look.h"
+#include "app/look/PanelParts.h"
 #include "app/look/Twips.h"
+#include "app/shell/Application.h"
 #include "app/shell/UnsavedLists.h"
 #include "app/tabs/AboutTab.h"
 #include "app/tabs/HomeTab.h"
@@ -51,7 +53,7 @@ MainWindow::MainWindow(DesktopServices& desktop, const QString& dataFolder, QWid
 void MainWindow::buildWindow()
 {
     setWindowTitle(QStringLiteral("Kestrova v" KESTROVA_VERSION_SHORT));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    setWindowIcon(windowIconOnce());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -69,15 +71,17 @@ void MainWindow::buildWindow()
     new GrowingClient(client, SSTab1, designedClientSize(),
                       QSize(twips(this, ClientWidthTw), twips(this, TabStripHeightTw)));
 
-    m_home = new HomeTab(m_desktop, m_dataFolder, SSTab1);
+    // Each tab's page is made where the tab control keeps it.
+    QWidget* pages = tabPageHolder(SSTab1);
+    m_home = new HomeTab(m_desktop, m_dataFolder, pages);
     SSTab1->addTab(m_home, QStringLiteral("Kestrova"));
     for (ConsoleId id : AllConsoles) {
-        auto* page = new ConsolePage(id, m_desktop, SSTab1);
+        auto* page = new ConsolePage(id, m_desktop, pages);
         m_pages[static_cast<std::size_t>(id)] = page;
         linkResources(m_desktop, page, id);
         SSTab1->insertTab(ProfileOf(id).pageTabIndex, page, ProfileOf(id).pageCaption);
     }
-    m_about = new AboutTab(m_desktop, SSTab1);
+    m_about = new AboutTab(m_desktop, pages);
     SSTab1->addTab(m_about, tr("About / Help"));
     SSTab1->setCurrentIndex(0);
 

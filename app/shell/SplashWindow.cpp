@@ -2,6 +2,7 @@
 
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
+#include "app/shell/Application.h"
 #include "dashboard/ProgressColor.h"
 #include "dashboard/SoundPlayer.h"
 
@@ -66,7 +67,7 @@ SplashWindow::SplashWindow(std::function<void()> hideMainWindow,
     setObjectName(QStringLiteral("frmSplash"));
     // Named for task switchers and window lists; there is no title bar to show it.
     setWindowTitle(QStringLiteral("Kestrova"));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    setWindowIcon(windowIconOnce());
     // Closing the splash is never the end of the program: the main window takes over.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();

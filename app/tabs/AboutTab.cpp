@@ -7,6 +7,7 @@
 #include "app/look/PanelParts.h"
 #include "app/look/ShownFixedTexts.h"
 #include "app/look/Twips.h"
+#include "app/look/WhenShown.h"
 #include "core/WebAddresses.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,7 @@ AboutTab::AboutTab(DesktopServices& desktop, QWidget* parent) : QWidget(parent),
     imgDonate->setToolTip(tr("Click to Donate!"));
     imgDonate->setAccessibleName(tr("Donate"));
     placeByName(imgDonate);
-    showPicture(imgDonate, QStringLiteral(":/ui/donate.png"));
+    showPictureWhenShown(imgDonate, QStringLiteral(":/ui/donate.png"));
     linkControl(m_desktop, imgDonate, linkAddress(imgDonate->objectName()));
 }
 

@@ -2,6 +2,7 @@
 #include "app/look/FixedTexts.h"
 #include "app/look/Look.h"
 #include "app/look/Twips.h"
+#include "app/look/WhenShown.h"
 #include "app/look/WindowGeometry.h"
 #include "app/shell/MainWindow.h"
 #include "app/tabs/AboutTab.h"
@@ -385,6 +386,85 @@ private Q_SLOTS:
         }
         picker->hidePopup();
         QTRY_VERIFY(!list->isVisible());
+    }
+
+    // Each picture shows once its tab is in front: the logo, the legend, the console's photo
+    // and the donate button fitted into their boxes, the box art's placeholder at its own
+    // size.
+    void picturesShowWithTheirTab_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fitted");
+        for (ConsoleId id : AllConsoles) {
+            const QString page = ConsolePages[int(id)];
+            const QString key = consoleKey(id);
+            QTest::addRow("%s imgBanner", qPrintable(page)) << page << "imgBanner"
+                                                            << ":/ui/logo-" + key + ".png" << true;
+            QTest::addRow("%s imgLegend", qPrintable(page)) << page << "imgLegend"
+                                                            << ":/ui/legend.png" << true;
+            QTest::addRow("%s imgConsolePhoto", qPrintable(page))
+                << page << "imgConsolePhoto"
+                << ":/ui/photo-" + key + ".png" << true;
+            QTest::addRow("%s picBoxArt", qPrintable(page))
+                << page << "picBoxArt" << AppFolder() + ProfileOf(id).boxArtPlaceholder << false;
+        }
+        QTest::addRow("tabAbout imgDonate") << "tabAbout"
+                                            << "imgDonate"
+                                            << ":/ui/donate.png" << true;
+    }
+
+    void picturesShowWithTheirTab()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(bool, fitted);
+        auto* label = qobject_cast<QLabel*>(widget(parent, name));
+        QVERIFY(label);
+        guitest::bringToFront(label);
+        QVERIFY(label->isVisible());
+        QImage expected(file);
+        QVERIFY(!expected.isNull());
+        const QSize room = label->contentsRect().size();
+        if (fitted && (expected.width() > room.width() || expected.height() > room.height()))
+            expected = QPixmap::fromImage(expected)
+                           .scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                           .toImage();
+        QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // Work kept for a widget's first show runs then, once; at once when the widget shows
+    // already. Newer work takes the place of older, and dropped work never runs.
+    void workWaitsForTheFirstShow()
+    {
+        QWidget top;
+        auto* child = new QWidget(&top);
+        QStringList done;
+        doWhenShown(child, [&done] { done << "old"; });
+        doWhenShown(child, [&done] { done << "new"; });
+        QCOMPARE(done, QStringList());
+        top.show();
+        QCOMPARE(done, QStringList{"new"});
+        top.hide();
+        top.show();
+        QCOMPARE(done, QStringList{"new"});
+        doWhenShown(child, [&done] { done << "at once"; });
+        QCOMPARE(done, (QStringList{"new", "at once"}));
+
+        child->hide();
+        doWhenShown(child, [&done] { done << "dropped"; });
+        dropWhenShown(child);
+        child->show();
+        QCOMPARE(done, (QStringList{"new", "at once"}));
+        // A widget that goes before it shows leaves nothing behind.
+        auto* gone = new QWidget(&top);
+        gone->hide();
+        doWhenShown(gone, [&done] { done << "gone"; });
+        delete gone;
+        QCOMPARE(done, (QStringList{"new", "at once"}));
     }
 
     // A ticked condition box shows its tick clearly on each box colour: the tick's pixels
