@@ -49,6 +49,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     rtbGames->setAcceptRichText(false);
     rtbGames->setUndoRedoEnabled(true);
     rtbGames->setLineWrapMode(QTextEdit::WidgetWidth);
+    prepareCollectionView(rtbGames);
 
     txtTotal = makeControl<QLineEdit>(games, "txtTotal", id);
     txtTotal->setReadOnly(true);
