@@ -85,13 +85,15 @@ double threadCpuSeconds()
 
 // Runs the event loop until a quarter second passes in which the program uses less than a
 // twentieth of it (the layout's idle-time steps are done), or for at most the limit
-// (KESTROVA_SETTLE_LIMIT_S, default 300 s); false when the limit ended it.
+// (KESTROVA_SETTLE_LIMIT_S, default 300 s; 0: not at all); false when the limit ended it.
 bool runUntilIdle()
 {
-    const int limit = qEnvironmentVariableIntValue("KESTROVA_SETTLE_LIMIT_S");
+    const int limit = qEnvironmentVariableIsSet("KESTROVA_SETTLE_LIMIT_S")
+                          ? qEnvironmentVariableIntValue("KESTROVA_SETTLE_LIMIT_S")
+                          : 300;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 1000 * qint64(limit > 0 ? limit : 300)) {
+    while (clock.elapsed() < 1000 * qint64(limit)) {
         const double cpu = threadCpuSeconds();
         QEventLoop loop;
         QTimer::singleShot(250, &loop, &QEventLoop::quit);

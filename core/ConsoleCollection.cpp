@@ -77,25 +77,56 @@ QString ConsoleCollection::reportOnce(const FileResult& read)
     return read.message;
 }
 
+QString CollectionChange::viewText() const
+{
+    return textcodec::toViewText(textcodec::decode(fileBytes));
+}
+
+namespace {
+
+// Enough to tell whether the two reads of the load step found the same file.
+std::pair<qsizetype, size_t> quickIdentity(const QByteArray& bytes)
+{
+    return {bytes.size(), qHash(bytes, 0x4b657374)};
+}
+
+} // namespace
+
 ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
 {
+    m_viewRead.reset();
+    m_viewShowsFile = false;
     if (m_dataFolder.isEmpty())
         return {};
-    TextResult read = ReadWholeText(listFilePath());
-    return {textcodec::toViewText(read.text), reportOnce(read.status)};
+    BytesResult read = readFileBytes(listFilePath());
+    ViewLoad load;
+    load.problem = reportOnce(read.status);
+    if (read.status || read.status.isMissing()) {
+        load.fileBytes = std::move(read.bytes);
+        m_viewRead = quickIdentity(load.fileBytes);
+    }
+    return load;
 }
 
 QString ConsoleCollection::loadList()
 {
     m_list.clear();
     m_listStamp = {};
+    m_listMatchesFile = false;
     if (m_dataFolder.isEmpty())
         return {};
     BytesResult read = readFileBytes(listFilePath());
     if (read.status) {
         m_listStamp = FileStamp::of(listFilePath(), read.bytes);
-        m_list.assign(textcodec::splitLines(textcodec::decode(read.bytes)));
+        m_list.assignFileBytes(read.bytes);
+        m_listMatchesFile = m_list.fileBytes() == read.bytes;
+    } else if (read.status.isMissing()) {
+        m_listMatchesFile = true;
     }
+    // The view was given this same file, unless it changed between the two reads.
+    m_viewShowsFile = (read.status || read.status.isMissing()) && m_viewRead &&
+                      *m_viewRead == quickIdentity(read.bytes);
+    m_viewRead.reset();
     return reportOnce(read.status);
 }
 
@@ -141,11 +172,12 @@ CollectionChange ConsoleCollection::reloadFromDisk()
     BytesResult read = readFileBytes(listFilePath());
     if (!read.status && !read.status.isMissing())
         return {read.status, {}, {}};
-    const QString text = textcodec::decode(read.bytes);
-    m_list.assign(textcodec::splitLines(text));
+    m_list.assignFileBytes(read.bytes);
+    m_listMatchesFile = m_list.fileBytes() == read.bytes;
+    m_viewShowsFile = true;
     m_listStamp = read.status ? FileStamp::of(listFilePath(), read.bytes) : FileStamp{};
     m_listUnreadable = false;
-    return {FileResult::success(), textcodec::toViewText(text), {}};
+    return {FileResult::success(), std::move(read.bytes), {}};
 }
 
 QStringList ConsoleCollection::conflictCopies() const
@@ -194,22 +226,32 @@ FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadabl
 CollectionChange ConsoleCollection::commit(CollectionList&& updated)
 {
     // The list changes only once the file holds the new content.
-    if (FileResult written = WriteCollectionFile(listFilePath(), updated); !written)
+    const QByteArray bytes = updated.fileBytes();
+    if (FileResult written = writeFileAtomically(listFilePath(), bytes); !written)
         return {written, {}, {}};
     m_list = std::move(updated);
+    return written(bytes);
+}
 
-    BytesResult bytes = readFileBytes(listFilePath());
-    m_listStamp = FileStamp::of(
-        listFilePath(), bytes.status ? bytes.bytes : textcodec::encodeLines(m_list.entries()));
-    TextResult read{textcodec::decode(bytes.bytes), bytes.status};
-    if (!read.status) {
-        // Just written, yet unreadable: show what was written.
-        QString shown = m_list.entries().join(u'\n');
-        if (m_list.count())
-            shown += u'\n';
-        return {FileResult::success(), shown, read.status.message};
-    }
-    return {FileResult::success(), textcodec::toViewText(std::move(read.text)), {}};
+CollectionChange ConsoleCollection::writeList()
+{
+    const QByteArray bytes = m_list.fileBytes();
+    if (FileResult written = writeFileAtomically(listFilePath(), bytes); !written)
+        return {written, {}, {}};
+    return written(bytes);
+}
+
+CollectionChange ConsoleCollection::written(const QByteArray& bytes)
+{
+    // The file now holds these bytes: they are what the view shows, without reading them
+    // back; only whether the file can be read is asked.
+    m_listStamp = FileStamp::of(listFilePath(), bytes);
+    m_listMatchesFile = true;
+    m_viewShowsFile = true;
+    CollectionChange change{FileResult::success(), bytes, {}};
+    if (const FileResult readable = checkReadable(listFilePath()); !readable)
+        change.reloadProblem = readable.message;
+    return change;
 }
 
 bool ConsoleCollection::tooManyConditions(const ConditionSlots& ticked)
@@ -232,7 +274,6 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
         return {false, {refused, {}, {}}};
 
     // What another program wrote since is kept: the entry goes into the file as it is now.
-    CollectionList updated = m_list;
     const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return {false,
@@ -241,10 +282,28 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
                                                                  "\n\nNothing was added.")),
                  {},
                  {}}};
-    if (disk.kind == DiskCheck::Kind::Changed)
-        updated.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
-    updated.insert(ComposeCollectionEntry(catalogueText, note, label));
-    return {false, commit(std::move(updated))};
+    const QString entry = ComposeCollectionEntry(catalogueText, note, label);
+    if (disk.kind == DiskCheck::Kind::Changed) {
+        CollectionList updated = m_list;
+        updated.assignFileBytes(disk.bytes);
+        updated.insert(entry);
+        return {false, commit(std::move(updated))};
+    }
+    // The file is the view's text with the new line put in when the view was given the file
+    // and the list's entries are the file's lines, one a line.
+    const bool lineForLine = m_viewShowsFile && m_listMatchesFile &&
+                             disk.kind == DiskCheck::Kind::Unchanged && !m_list.hasLineFeeds();
+    // The list takes the entry in place, without a copy of its text; a write that fails
+    // takes it out again.
+    const qsizetype at = m_list.insert(entry);
+    CollectionChange change = writeList();
+    if (!change.status) {
+        m_list.removeAt(at);
+        return {false, change};
+    }
+    if (lineForLine)
+        change.inserted = InsertedLine{at, entry};
+    return {false, change};
 }
 
 CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool overwrite)

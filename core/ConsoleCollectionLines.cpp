@@ -21,10 +21,15 @@ QString ConsoleCollection::duplicateQuestionFor(const QString& entryText,
     // custom row names no game.
     if (foldForSearch(titleOf(entryText)).isEmpty() || !catalogueRows.contains(entryText))
         return {};
-    const std::optional<qsizetype> at = lineWithEntry(m_list.entries(), entryText);
-    if (!at)
+    // lineWithEntry's rule, over the list as it is kept (a list may be too long to copy).
+    const qsizetype at = m_list.indexWhere([&entryText](QStringView line) {
+        return line.startsWith(entryText) &&
+               (line.size() == entryText.size() ||
+                line.sliced(entryText.size()).startsWith(EntrySeparator));
+    });
+    if (at < 0)
         return {};
-    return duplicateQuestion(profile(), entryText, m_list.entries()[*at]);
+    return duplicateQuestion(profile(), entryText, m_list.at(at));
 }
 
 FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& nothingDone) const

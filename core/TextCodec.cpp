@@ -1,5 +1,6 @@
 #include "core/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrova::textcodec {
@@ -276,6 +277,28 @@ QString toViewText(QString text)
     }
     text.truncate(out);
     return text;
+}
+
+void forEachViewPiece(QByteArrayView bytes, const std::function<void(QString&&)>& take,
+                      qsizetype pieceBytes)
+{
+    // The encoding is chosen for the whole file, as decode() chooses it; the pieces end just
+    // after an LF (a CR LF stays whole), where no multi-byte sequence can be cut.
+    const bool bom = bytes.startsWith(BomView);
+    const bool utf8 = bom || isMultiByteUtf8(bytes);
+    if (bom)
+        bytes = bytes.sliced(3);
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = std::min(bytes.size(), start + pieceBytes);
+        if (end < bytes.size()) {
+            const qsizetype lineEnd = bytes.indexOf('\n', end - 1);
+            end = lineEnd < 0 ? bytes.size() : lineEnd + 1;
+        }
+        const QByteArrayView piece = bytes.sliced(start, end - start);
+        // decodeUtf8Keeping keeps a U+FEFF that starts a piece, which fromUtf8 would drop.
+        take(toViewText(utf8 ? decodeUtf8Keeping(piece) : decodeWindows1252(piece)));
+        start = end;
+    }
 }
 
 QByteArray encodeLines(const QStringList& lines)

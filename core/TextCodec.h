@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrova {
 
 // How the data files are encoded on disk.
@@ -42,6 +44,12 @@ QStringList splitLines(QStringView text);
 // The text as a plain-text view holds it: every line end (CR LF, lone CR, lone LF)
 // becomes one LF, one paragraph break.
 QString toViewText(QString text);
+
+// toViewText(decode(bytes)) handed over a piece at a time, in order: each piece but the last
+// ends in a line break, and holds about pieceBytes bytes of the file (more where a line is
+// longer). Nothing the size of the whole text is made.
+void forEachViewPiece(QByteArrayView bytes, const std::function<void(QString&& piece)>& take,
+                      qsizetype pieceBytes = qsizetype(1) << 20);
 
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);

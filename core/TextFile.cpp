@@ -44,6 +44,20 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return staged.commit();
 }
 
+FileResult checkReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileResult::missing(cannotRead(
+            path, QCoreApplication::translate("kestrova::TextFile", "the file does not exist.")));
+    if (!info.isFile())
+        return FileResult::failure(cannotRead(path, notRegular()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(cannotRead(path, file.errorString()));
+    return FileResult::success();
+}
+
 BytesResult readFileBytes(const QString& path)
 {
     const QFileInfo info(path);

@@ -40,6 +40,9 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 // or an unreadable file a Failed one, at once (nothing that could block is opened).
 BytesResult readFileBytes(const QString& path);
 
+// Whether the file could be read now (as readFileBytes would find it), without reading it.
+FileResult checkReadable(const QString& path);
+
 // Creates or replaces the file with each line followed by CR LF. No lines: 0 bytes.
 FileResult WriteLines(const QString& path, const QStringList& lines);
 

@@ -106,6 +106,17 @@ public:
         m_layout->rangesChanged();
     }
 
+    // Adds the runs of a stretch of text that has none (a line just put in).
+    void addRuns(std::vector<Run> runs)
+    {
+        if (runs.empty())
+            return;
+        const auto at = firstEndingAfter(runs.front().position);
+        m_runs.insert(at, runs.begin(), runs.end());
+    }
+
+    ListViewLayout* layout() const { return m_layout; }
+
     // The look the runs give the character at the position (none: the default format).
     QTextCharFormat formatAt(qsizetype position) const
     {
@@ -288,6 +299,26 @@ void colourView(QTextEdit* view, const QString* newText)
 void ColourCollectionView(QTextEdit* view)
 {
     colourView(view, nullptr);
+}
+
+void colourLine(QTextEdit* view, int blockNumber)
+{
+    Colouring* colouring = colouringOf(view);
+    const QTextBlock block = view->document()->findBlockByNumber(blockNumber);
+    if (!block.isValid())
+        return;
+    QString text = block.text();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = u'\n';
+        else if (u == QChar::Nbsp)
+            c = u' ';
+    }
+    Colouring::Collector runs(*colouring);
+    runs.add(highlightRuns(text), block.position());
+    colouring->addRuns(runs.take());
+    colouring->layout()->rangesChanged(block);
 }
 
 void prepareCollectionView(QTextEdit* view)

@@ -31,6 +31,10 @@ namespace kestrova {
 // until the next call.
 void ColourCollectionView(QTextEdit* view);
 
+// Colours the view's line at the block number as the pass would (a line just put in, which
+// the edit left plain); the rest keeps its colouring.
+void colourLine(QTextEdit* view, int blockNumber);
+
 // Gives the view the layout and the colouring a games view has (the two calls here give them
 // too), so that text it shows before its first colouring is laid out the same way.
 void prepareCollectionView(QTextEdit* view);

@@ -7,7 +7,8 @@
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 #include "core/CollectionList.h"
-#include "core/FileStamp.h"
+#include "core/ShownText.h"
+#include "core/TextCodec.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -29,19 +30,44 @@ QString saveCaption()
 }
 
 // What the view showed is kept as a fingerprint, not as a second copy of a list that may run
-// to megabytes: the view's own text is the one copy.
-QByteArray fingerprintOf(const QString& text)
+// to hundreds of megabytes: the view's own text is the one copy.
+QByteArray fingerprintOf(const QTextDocument* document)
 {
-    return contentHash(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
-                                      text.size() * qsizetype(sizeof(QChar))));
+    return editorTextFingerprint(document);
+}
+
+// Fills the view with the file's text a piece at a time, as showText() shows it whole: no
+// copy of the whole text is made.
+void fillWithFile(QTextEdit* view, const QByteArray& fileBytes)
+{
+    view->clear();
+    QTextDocument* document = view->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QList<KeptAside> kept;
+    qsizetype shownSoFar = 0;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    textcodec::forEachViewPiece(fileBytes, [&](QString&& piece) {
+        ShownText shownText = shown::shownForm(piece);
+        for (KeptAside& k : shownText.kept) {
+            k.position += shownSoFar;
+            kept.append(std::move(k));
+        }
+        shownSoFar += shownText.text.size();
+        cursor.insertText(shownText.text, QTextCharFormat());
+    });
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    keepAside(document, kept);
+    view->setTextCursor(QTextCursor(document));
 }
 
 } // namespace
 
 GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     : m_tabs(tabView),
-      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), tr("Your Games"))),
-      m_shownFingerprint(fingerprintOf(QString()))
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), tr("Your Games")))
 {
     QWidget* games = m_tab;
 
@@ -72,7 +98,24 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     typeBulletWithAlt7(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
+    QObject::connect(rtbGames->document(), &QTextDocument::contentsChange, this,
+                     [this] { m_changedSinceShown = true; });
+    shown();
 }
+
+namespace {
+
+// The line of the view as a save would write it.
+QString lineAsSaved(const QTextDocument* document, int number)
+{
+    if (holdsKeptAside(document))
+        return editorText(document).split(u'\n').value(number);
+    QString text = document->findBlockByNumber(number).text();
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+} // namespace
 
 void GamesPanel::showContextMenu(const QPoint& at)
 {
@@ -81,7 +124,7 @@ void GamesPanel::showContextMenu(const QPoint& at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The line as the view holds it (what a save would write), not as it is drawn.
     const int lineNumber = rtbGames->cursorForPosition(at).blockNumber();
-    const QString line = viewText().split(u'\n').value(lineNumber);
+    const QString line = lineAsSaved(rtbGames->document(), lineNumber);
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("Remove From Collection"));
     remove->setObjectName(QStringLiteral("mnuRemoveFromCollection"));
@@ -93,7 +136,21 @@ void GamesPanel::showContextMenu(const QPoint& at)
 
 bool GamesPanel::selectLine(const QString& line)
 {
-    const qsizetype at = viewText().split(u'\n').indexOf(line);
+    // The first line of the view that is the line, as a save would write it.
+    const QTextDocument* document = rtbGames->document();
+    qsizetype at = -1;
+    if (holdsKeptAside(document)) {
+        at = viewText().split(u'\n').indexOf(line);
+    } else {
+        int number = 0;
+        for (QTextBlock block = document->begin(); block.isValid();
+             block = block.next(), ++number) {
+            if (block.length() - 1 == line.size() && lineAsSaved(document, number) == line) {
+                at = number;
+                break;
+            }
+        }
+    }
     if (at < 0)
         return false;
     m_tabs->setCurrentIndex(m_tabs->indexOf(m_tab->parentWidget()));
@@ -113,7 +170,13 @@ QString GamesPanel::viewText() const
 void GamesPanel::showPlainText(const QString& text)
 {
     showText(rtbGames, text);
-    m_shownFingerprint = fingerprintOf(viewText());
+    shown();
+}
+
+void GamesPanel::showPlainFile(const QByteArray& fileBytes)
+{
+    fillWithFile(rtbGames, fileBytes);
+    shown();
 }
 
 void GamesPanel::showList(const QString& text)
@@ -121,20 +184,57 @@ void GamesPanel::showList(const QString& text)
     const ShownText shownText = shown::shownForm(text);
     setColouredText(rtbGames, shownText.text);
     keepAside(rtbGames->document(), shownText.kept);
-    m_shownFingerprint = fingerprintOf(viewText());
+    shown();
 }
 
-void GamesPanel::showListKeepingPlace(const QString& text)
+void GamesPanel::showListFile(const QByteArray& fileBytes)
+{
+    fillWithFile(rtbGames, fileBytes);
+    ColourCollectionView(rtbGames);
+    shown();
+}
+
+void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
 {
     QScrollBar* scroll = rtbGames->verticalScrollBar();
     const int at = scroll->value();
-    showList(text);
+    showListFile(fileBytes);
     scroll->setValue(at);
+}
+
+bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount)
+{
+    QTextDocument* document = rtbGames->document();
+    // The view holds the file's lines and the empty line after the last line break.
+    if (hasUnsavedText() || document->blockCount() != lineCount || number < 0 ||
+        number >= lineCount || !shown::shownForm(line).kept.isEmpty() || line.contains(u'\n'))
+        return false;
+    // Not an edit to take back: the history goes, as it does when the text is loaded.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document->findBlockByNumber(int(number)));
+    cursor.insertText(line + u'\n', QTextCharFormat());
+    document->setUndoRedoEnabled(undo);
+    colourLine(rtbGames, int(number));
+    rtbGames->setTextCursor(QTextCursor(document));
+    rtbGames->verticalScrollBar()->setValue(rtbGames->verticalScrollBar()->minimum());
+    shown();
+    return true;
+}
+
+void GamesPanel::shown()
+{
+    QTextDocument* document = rtbGames->document();
+    document->setModified(false);
+    m_shownFingerprint = fingerprintOf(document);
+    m_changedSinceShown = false;
 }
 
 bool GamesPanel::hasUnsavedText() const
 {
-    return fingerprintOf(viewText()) != m_shownFingerprint;
+    // Only a text that changed since it was shown is looked at; an edit undone, or typed and
+    // deleted again, leaves the text as shown.
+    return m_changedSinceShown && fingerprintOf(rtbGames->document()) != m_shownFingerprint;
 }
 
 void GamesPanel::colour()
@@ -165,7 +265,7 @@ void GamesPanel::resetToStart()
     m_find->reset();
     rtbGames->clear();
     txtTotal->clear();
-    m_shownFingerprint = fingerprintOf(QString());
+    shown();
 }
 
 } // namespace kestrova

@@ -29,10 +29,22 @@ public:
 
     // The text as it stands, uncoloured (the load shows the file before it colours).
     void showPlainText(const QString& text);
+    // The same for a list file's bytes, decoded and shown a piece at a time.
+    void showPlainFile(const QByteArray& fileBytes);
     // The text, coloured.
     void showList(const QString& text);
-    // The text, coloured, with the view scrolled to where it was (a list read again).
-    void showListKeepingPlace(const QString& text);
+    // The same for a list file's bytes.
+    void showListFile(const QByteArray& fileBytes);
+    // The list file's text, coloured, with the view scrolled to where it was (a list read
+    // again).
+    void showListFileKeepingPlace(const QByteArray& fileBytes);
+    // Shows a list file that is the file the view shows with one line put in at the number
+    // (an add), by putting the line in: as showListFile would show it, without loading the
+    // whole text again. lineCount counts the lines with the new one: the view holds one
+    // fewer, and the empty line after the last line break. False, and nothing done, when the
+    // view holds text of its own (an edit) or other lines, or would show the line otherwise
+    // than it is.
+    bool takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount);
     // Colours what the view holds.
     void colour();
     // Brings the view's tab to the front and selects the first line of the view that is the
@@ -64,6 +76,8 @@ public:
 private:
     // The view's own edit menu, with "Remove From Collection" for the line under the mouse.
     void showContextMenu(const QPoint& at);
+    // What the view shows now is what it was given: no unsaved text.
+    void shown();
 
     QTabWidget* m_tabs;
     QWidget* m_tab;
@@ -71,6 +85,7 @@ private:
     // The fingerprint of the text as shown, read back from the view, so that the comparison
     // sees the view's own spelling of the text (line breaks, no-break spaces) on both sides.
     QByteArray m_shownFingerprint;
+    bool m_changedSinceShown = false;
 };
 
 } // namespace kestrova

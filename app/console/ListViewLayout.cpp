@@ -322,6 +322,21 @@ void ListViewLayout::rangesChanged()
     relayoutEverything(true);
 }
 
+void ListViewLayout::rangesChanged(const QTextBlock& block)
+{
+    State& s = *m_state;
+    const int number = block.blockNumber();
+    if (number < 0 || std::size_t(number) >= s.exact.size())
+        return;
+    QTextBlock line = block;
+    line.clearLayout();
+    s.exact[std::size_t(number)] = false;
+    if (s.wholeLayout())
+        s.layOut(line, number);
+    reportSize();
+    Q_EMIT update();
+}
+
 void ListViewLayout::setCursorWidth(int width)
 {
     m_cursorWidth = width;

@@ -48,6 +48,8 @@ public:
     // The source gives other ranges now: every line is laid out again with them when it is
     // next drawn or asked about.
     void rangesChanged();
+    // The same for one line.
+    void rangesChanged(const QTextBlock& block);
 
     int cursorWidth() const { return m_cursorWidth; }
     void setCursorWidth(int width);

@@ -657,7 +657,7 @@ private Q_SLOTS:
         QCOMPARE(c.list().count(), tooMany ? 3 : 4);
         if (!tooMany) {
             QVERIFY(added.change.status);
-            QCOMPARE(added.change.viewText, textcodec::toViewText(textcodec::decode(bytes)));
+            QCOMPARE(added.change.viewText(), textcodec::toViewText(textcodec::decode(bytes)));
         }
     }
 
@@ -692,7 +692,7 @@ private Q_SLOTS:
             QVERIFY(saved.status);
             QCOMPARE(readBytes(file), bytes);
             QCOMPARE(c.list().entries().join(u'\n') + (c.list().count() ? "\n" : ""),
-                     saved.viewText);
+                     saved.viewText());
         }
     }
 
@@ -927,7 +927,7 @@ private Q_SLOTS:
         // Load the file's text: the list and the view follow the file, which stays as it is.
         const CollectionChange loaded = c.reloadFromDisk();
         QVERIFY(loaded.status);
-        QCOMPARE(loaded.viewText, textcodec::toViewText(textcodec::decode(onDisk)));
+        QCOMPARE(loaded.viewText(), textcodec::toViewText(textcodec::decode(onDisk)));
         QCOMPARE(c.list().count(), textcodec::splitLines(textcodec::decode(onDisk)).size());
         QCOMPARE(readBytes(c.listFilePath()), onDisk);
         QVERIFY(!c.listChangedOnDisk());
