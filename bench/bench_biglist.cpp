@@ -10,7 +10,8 @@
 // before the list was read, in MiB and as a multiple of the file's size (growth_x). Every
 // benchmark runs once; run one at a time (--benchmark_filter) for figures of its own.
 // KESTROVA_BIG_LIST_MB sets the file's size (default 233); the file is written by a child
-// process, so that making it costs this process no memory.
+// process, so that making it costs this process no memory. KESTROVA_BIG_LIST_FILE names a list
+// file to copy instead (made by "bench_biglist --write-big-list FILE BYTES").
 
 #include "app/console/ConsolePage.h"
 #include "app/shell/Application.h"
@@ -171,6 +172,11 @@ int writeBigList(const QString& path, qint64 bytes)
 bool writeListFileOnce(benchmark::State& state)
 {
     static int result = -1;
+    const QString given = qEnvironmentVariable("KESTROVA_BIG_LIST_FILE");
+    if (result < 0 && !given.isEmpty()) {
+        QDir().mkpath(DataFolder());
+        result = QFile::copy(given, listFilePath(ConsoleId::Xbox)) ? 0 : 1;
+    }
     if (result < 0) {
         QDir().mkpath(DataFolder());
         QProcess child;

@@ -82,19 +82,9 @@ QString CollectionChange::viewText() const
     return textcodec::toViewText(textcodec::decode(fileBytes));
 }
 
-namespace {
-
-// Enough to tell whether the two reads of the load step found the same file.
-std::pair<qsizetype, size_t> quickIdentity(const QByteArray& bytes)
-{
-    return {bytes.size(), qHash(bytes, 0x4b657374)};
-}
-
-} // namespace
-
 ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
 {
-    m_viewRead.reset();
+    m_viewBytes.reset();
     m_viewShowsFile = false;
     if (m_dataFolder.isEmpty())
         return {};
@@ -103,7 +93,7 @@ ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
     load.problem = reportOnce(read.status);
     if (read.status || read.status.isMissing()) {
         load.fileBytes = std::move(read.bytes);
-        m_viewRead = quickIdentity(load.fileBytes);
+        m_viewBytes = load.fileBytes;
     }
     return load;
 }
@@ -113,20 +103,20 @@ QString ConsoleCollection::loadList()
     m_list.clear();
     m_listStamp = {};
     m_listMatchesFile = false;
+    m_viewShowsFile = false;
+    const std::optional<QByteArray> shown = std::exchange(m_viewBytes, std::nullopt);
     if (m_dataFolder.isEmpty())
         return {};
     BytesResult read = readFileBytes(listFilePath());
-    if (read.status) {
-        m_listStamp = FileStamp::of(listFilePath(), read.bytes);
-        m_list.assignFileBytes(read.bytes);
-        m_listMatchesFile = m_list.fileBytes() == read.bytes;
-    } else if (read.status.isMissing()) {
-        m_listMatchesFile = true;
+    if (read.status || read.status.isMissing()) {
+        // The view was given this same file, unless it changed between the two reads.
+        m_viewShowsFile = shown && *shown == read.bytes;
+        const QByteArray& bytes = m_viewShowsFile ? *shown : read.bytes;
+        if (read.status)
+            m_listStamp = FileStamp::of(listFilePath(), bytes);
+        m_list.assignFileBytes(bytes);
+        m_listMatchesFile = m_list.fileBytes() == bytes;
     }
-    // The view was given this same file, unless it changed between the two reads.
-    m_viewShowsFile = (read.status || read.status.isMissing()) && m_viewRead &&
-                      *m_viewRead == quickIdentity(read.bytes);
-    m_viewRead.reset();
     return reportOnce(read.status);
 }
 

@@ -270,8 +270,9 @@ private:
     // add may hand the view just the new line).
     bool m_listMatchesFile = false;
     bool m_viewShowsFile = false;
-    // The file as the load gave it to the view, until the list is read (a quick hash of it).
-    std::optional<std::pair<qsizetype, size_t>> m_viewRead;
+    // The file as the load gave it to the view, until the list is read: when the second read
+    // finds the same bytes, the list keeps the ones the view was given (one copy, shared).
+    std::optional<QByteArray> m_viewBytes;
     FileStamp m_accessoriesStamp;
 };
 

@@ -222,7 +222,7 @@ Colouring* colouringOf(QTextEdit* view)
 // Whether the document's plain text equals the text it was given: the document keeps line
 // breaks as its own separators and reads a CR LF as one, and its plain text shows a
 // no-break space as a blank.
-bool plainTextIsUnchanged(const QString& text)
+bool plainTextIsUnchanged(QStringView text)
 {
     bool special = false;
     for (const QChar c : text) {
@@ -233,8 +233,34 @@ bool plainTextIsUnchanged(const QString& text)
     return !special;
 }
 
-// The pieces the runs are found in: about this many characters, ending at a line break (no
-// word of the table spans one, so each piece gives the runs the whole text would).
+// A piece of the document's text as QTextDocument::toPlainText() gives it: its own line
+// breaks and frame marks as LF, a no-break space as a blank.
+QString plainForm(QStringView piece)
+{
+    QString plain = piece.toString();
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = u'\n';
+        else if (u == QChar::Nbsp)
+            c = u' ';
+    }
+    return plain;
+}
+
+// The runs of a piece of the document's text that starts at the position; a piece ends at a
+// line break (no word of the table spans one, so each piece gives the runs the whole text
+// would).
+void collectFromPiece(Colouring::Collector& runs, QStringView piece, qsizetype at)
+{
+    if (plainTextIsUnchanged(piece))
+        runs.add(highlightRuns(piece), at);
+    else
+        runs.add(highlightRuns(plainForm(piece)), at);
+}
+
+// The pieces the runs are found in: about this many characters.
 constexpr qsizetype PieceSize = qsizetype(1) << 20;
 
 void collectFromText(Colouring::Collector& runs, QStringView text)
@@ -250,7 +276,7 @@ void collectFromText(Colouring::Collector& runs, QStringView text)
     }
 }
 
-// The document's plain text, a piece at a time, as QTextDocument::toPlainText() gives it.
+// The document's plain text, a piece at a time.
 void collectFromDocument(Colouring::Collector& runs, QTextDocument* document)
 {
     const int length = document->characterCount() - 1;
@@ -263,18 +289,17 @@ void collectFromDocument(Colouring::Collector& runs, QTextDocument* document)
         }
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
-        QString piece = cursor.selectedText();
-        for (QChar& c : piece) {
-            const char16_t u = c.unicode();
-            if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
-                u == 0xFDD1)
-                c = u'\n';
-            else if (u == QChar::Nbsp)
-                c = u' ';
-        }
-        runs.add(highlightRuns(piece), start);
+        collectFromPiece(runs, cursor.selectedText(), start);
         start = end;
     }
+}
+
+void finishPass(QTextEdit* view, Colouring* colouring, Colouring::Collector& runs)
+{
+    colouring->replaceRuns(runs.take());
+    view->setTextCursor(QTextCursor(view->document()));
+    // Showing the caret stops at the document margin; the first line shows from the top.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 
 void colourView(QTextEdit* view, const QString* newText)
@@ -288,10 +313,7 @@ void colourView(QTextEdit* view, const QString* newText)
         collectFromText(runs, *newText);
     else
         collectFromDocument(runs, document);
-    colouring->replaceRuns(runs.take());
-    view->setTextCursor(QTextCursor(document));
-    // Showing the caret stops at the document margin; the first line shows from the top.
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    finishPass(view, colouring, runs);
 }
 
 } // namespace
@@ -319,6 +341,30 @@ void colourLine(QTextEdit* view, int blockNumber)
     runs.add(highlightRuns(text), block.position());
     colouring->addRuns(runs.take());
     colouring->layout()->rangesChanged(block);
+}
+
+struct ColourCollector::Found
+{
+    Colouring* colouring;
+    Colouring::Collector runs;
+};
+
+ColourCollector::ColourCollector(QTextEdit* view)
+{
+    Colouring* colouring = colouringOf(view);
+    m_found = std::make_unique<Found>(Found{colouring, Colouring::Collector(*colouring)});
+}
+
+ColourCollector::~ColourCollector() = default;
+
+void ColourCollector::add(QStringView piece, qsizetype at)
+{
+    collectFromPiece(m_found->runs, piece, at);
+}
+
+void ColourCollector::colour(QTextEdit* view)
+{
+    finishPass(view, m_found->colouring, m_found->runs);
 }
 
 void prepareCollectionView(QTextEdit* view)

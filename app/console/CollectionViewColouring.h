@@ -17,7 +17,10 @@
 // The price is that QTextCursor::charFormat() and copies of the document do not see the
 // colours; shownCharFormat() gives the look of a character as the view draws it.
 
+#include <QStringView>
 #include <QTextCharFormat>
+
+#include <memory>
 
 class QTextEdit;
 
@@ -30,6 +33,29 @@ namespace kestrova {
 // While the user edits, the colours stay with their characters and new text is plain,
 // until the next call.
 void ColourCollectionView(QTextEdit* view);
+
+// The colouring of a text put into a view a piece at a time, found as it goes in: the pass
+// that follows (the load colours the view it has just filled) then need not read the text
+// back.
+class ColourCollector
+{
+public:
+    explicit ColourCollector(QTextEdit* view);
+    ~ColourCollector();
+    ColourCollector(const ColourCollector&) = delete;
+    ColourCollector& operator=(const ColourCollector&) = delete;
+
+    // A piece of the view's text as its document holds it, from the position at on; a piece
+    // ends at a line break or at the end of the text.
+    void add(QStringView piece, qsizetype at);
+    // What ColourCollectionView(view) does, with the colours found: for the view the pieces
+    // were put into, its text unchanged since.
+    void colour(QTextEdit* view);
+
+private:
+    struct Found;
+    std::unique_ptr<Found> m_found;
+};
 
 // Colours the view's line at the block number as the pass would (a line just put in, which
 // the edit left plain); the rest keeps its colouring.

@@ -219,7 +219,7 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
     // The view takes just the new line when it shows the file as it was before the add.
     if (!change.inserted ||
         !m_games->takeInsertedLine(change.inserted->number, change.inserted->text,
-                                   m_collection->list().count()))
+                                   m_collection->list().count(), change.fileBytes))
         m_games->showListFile(change.fileBytes);
     // Only now is there something to celebrate.
     m_selection->showAdding(true);

@@ -2,6 +2,7 @@
 
 #include "app/console/CollectionViewColouring.h"
 #include "app/console/FindBar.h"
+#include "app/console/ListViewLayout.h"
 #include "app/desktop/Accessibility.h"
 #include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
@@ -29,38 +30,83 @@ QString saveCaption()
     return GamesPanel::tr("Save Changes");
 }
 
-// What the view showed is kept as a fingerprint, not as a second copy of a list that may run
-// to hundreds of megabytes: the view's own text is the one copy.
-QByteArray fingerprintOf(const QTextDocument* document)
-{
-    return editorTextFingerprint(document);
-}
-
 // Fills the view with the file's text a piece at a time, as showText() shows it whole: no
-// copy of the whole text is made.
-void fillWithFile(QTextEdit* view, const QByteArray& fileBytes)
+// copy of the whole text is made, and nothing is laid out until it is all in. The colours of
+// the text are found on the way.
+void fillWithFile(QTextEdit* view, const QByteArray& fileBytes, ColourCollector& colours)
 {
     view->clear();
     QTextDocument* document = view->document();
+    ListViewLayout* layout = ListViewLayout::install(view);
+    layout->hold();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     QList<KeptAside> kept;
     qsizetype shownSoFar = 0;
     QTextCursor cursor(document);
-    cursor.beginEditBlock();
     textcodec::forEachViewPiece(fileBytes, [&](QString&& piece) {
         ShownText shownText = shown::shownForm(piece);
         for (KeptAside& k : shownText.kept) {
             k.position += shownSoFar;
             kept.append(std::move(k));
         }
-        shownSoFar += shownText.text.size();
         cursor.insertText(shownText.text, QTextCharFormat());
+        colours.add(shownText.text, shownSoFar);
+        shownSoFar += shownText.text.size();
     });
-    cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
+    layout->letGo();
     keepAside(document, kept);
     view->setTextCursor(QTextCursor(document));
+}
+
+// The document's text, read a line at a time.
+class DocumentReader
+{
+public:
+    explicit DocumentReader(const QTextDocument* document) : m_block(document->begin()) {}
+
+    // The text not read yet, up to the end of the next line; empty at the end.
+    QStringView next()
+    {
+        while (m_at == m_text.size()) {
+            if (!m_block.isValid())
+                return {};
+            m_text = m_block.text();
+            m_text.replace(QChar::LineSeparator, u'\n');
+            m_block = m_block.next();
+            if (m_block.isValid())
+                m_text += u'\n';
+            m_at = 0;
+        }
+        return QStringView(m_text).sliced(m_at);
+    }
+    void skip(qsizetype n) { m_at += n; }
+
+private:
+    QTextBlock m_block;
+    QString m_text;
+    qsizetype m_at = 0;
+};
+
+// Whether editorText(document) is the text of the file as a view shows it, compared a piece
+// at a time.
+bool documentShows(const QTextDocument* document, const QByteArray& fileBytes)
+{
+    if (holdsKeptAside(document))
+        return editorText(document) == textcodec::toViewText(textcodec::decode(fileBytes));
+    DocumentReader reader(document);
+    bool same = true;
+    textcodec::forEachViewPiece(fileBytes, [&](QString&& piece) {
+        for (QStringView rest(piece); same && !rest.isEmpty();) {
+            const QStringView line = reader.next();
+            const qsizetype n = std::min(line.size(), rest.size());
+            same = n > 0 && line.first(n) == rest.first(n);
+            reader.skip(n);
+            rest = rest.sliced(n);
+        }
+    });
+    return same && reader.next().isEmpty();
 }
 
 } // namespace
@@ -100,8 +146,10 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     saveWithCtrlS(games, cmdSaveChanges);
     QObject::connect(rtbGames->document(), &QTextDocument::contentsChange, this,
                      [this] { m_changedSinceShown = true; });
-    shown();
+    shown({});
 }
+
+GamesPanel::~GamesPanel() = default;
 
 namespace {
 
@@ -167,31 +215,20 @@ QString GamesPanel::viewText() const
     return editorText(rtbGames->document());
 }
 
-void GamesPanel::showPlainText(const QString& text)
-{
-    showText(rtbGames, text);
-    shown();
-}
-
 void GamesPanel::showPlainFile(const QByteArray& fileBytes)
 {
-    fillWithFile(rtbGames, fileBytes);
-    shown();
-}
-
-void GamesPanel::showList(const QString& text)
-{
-    const ShownText shownText = shown::shownForm(text);
-    setColouredText(rtbGames, shownText.text);
-    keepAside(rtbGames->document(), shownText.kept);
-    shown();
+    m_prepared = std::make_unique<ColourCollector>(rtbGames);
+    fillWithFile(rtbGames, fileBytes, *m_prepared);
+    shown(fileBytes);
 }
 
 void GamesPanel::showListFile(const QByteArray& fileBytes)
 {
-    fillWithFile(rtbGames, fileBytes);
-    ColourCollectionView(rtbGames);
-    shown();
+    m_prepared.reset();
+    ColourCollector colours(rtbGames);
+    fillWithFile(rtbGames, fileBytes, colours);
+    colours.colour(rtbGames);
+    shown(fileBytes);
 }
 
 void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
@@ -202,13 +239,15 @@ void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
     scroll->setValue(at);
 }
 
-bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount)
+bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount,
+                                  const QByteArray& fileBytes)
 {
     QTextDocument* document = rtbGames->document();
     // The view holds the file's lines and the empty line after the last line break.
     if (hasUnsavedText() || document->blockCount() != lineCount || number < 0 ||
         number >= lineCount || !shown::shownForm(line).kept.isEmpty() || line.contains(u'\n'))
         return false;
+    m_prepared.reset();
     // Not an edit to take back: the history goes, as it does when the text is loaded.
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
@@ -218,28 +257,32 @@ bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizety
     colourLine(rtbGames, int(number));
     rtbGames->setTextCursor(QTextCursor(document));
     rtbGames->verticalScrollBar()->setValue(rtbGames->verticalScrollBar()->minimum());
-    shown();
+    shown(fileBytes);
     return true;
 }
 
-void GamesPanel::shown()
+void GamesPanel::shown(const QByteArray& fileBytes)
 {
-    QTextDocument* document = rtbGames->document();
-    document->setModified(false);
-    m_shownFingerprint = fingerprintOf(document);
+    rtbGames->document()->setModified(false);
+    m_shownBytes = fileBytes;
     m_changedSinceShown = false;
 }
 
 bool GamesPanel::hasUnsavedText() const
 {
-    // Only a text that changed since it was shown is looked at; an edit undone, or typed and
-    // deleted again, leaves the text as shown.
-    return m_changedSinceShown && fingerprintOf(rtbGames->document()) != m_shownFingerprint;
+    // Only a text that changed since it was shown is compared; an edit undone, or typed and
+    // deleted again, leaves it as shown.
+    return m_changedSinceShown && !documentShows(rtbGames->document(), m_shownBytes);
 }
 
 void GamesPanel::colour()
 {
-    ColourCollectionView(rtbGames);
+    // The colours found while the file went in, when the text is still the file's.
+    const std::unique_ptr<ColourCollector> prepared = std::move(m_prepared);
+    if (prepared && !m_changedSinceShown)
+        prepared->colour(rtbGames);
+    else
+        ColourCollectionView(rtbGames);
 }
 
 void GamesPanel::showTotal(qsizetype count)
@@ -263,9 +306,10 @@ QString GamesPanel::caption() const
 void GamesPanel::resetToStart()
 {
     m_find->reset();
+    m_prepared.reset();
     rtbGames->clear();
     txtTotal->clear();
-    shown();
+    shown({});
 }
 
 } // namespace kestrova

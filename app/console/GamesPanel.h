@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -13,6 +15,7 @@ class QTextEdit;
 
 namespace kestrova {
 
+class ColourCollector;
 class FindBar;
 
 // The "Your Games" tab of a console page: the games view, the total and Save Changes.
@@ -23,28 +26,26 @@ class GamesPanel : public QObject
 public:
     // Adds the tab to the view panel.
     GamesPanel(QTabWidget* tabView, ConsoleId id);
+    ~GamesPanel() override;
 
     // The view's text as the user left it, lines separated by LF.
     QString viewText() const;
 
-    // The text as it stands, uncoloured (the load shows the file before it colours).
-    void showPlainText(const QString& text);
-    // The same for a list file's bytes, decoded and shown a piece at a time.
+    // A list file's text as it stands, uncoloured (the load shows the file before it colours),
+    // decoded and shown a piece at a time.
     void showPlainFile(const QByteArray& fileBytes);
-    // The text, coloured.
-    void showList(const QString& text);
-    // The same for a list file's bytes.
+    // A list file's text, coloured.
     void showListFile(const QByteArray& fileBytes);
-    // The list file's text, coloured, with the view scrolled to where it was (a list read
-    // again).
+    // The same, with the view scrolled to where it was (a list read again).
     void showListFileKeepingPlace(const QByteArray& fileBytes);
-    // Shows a list file that is the file the view shows with one line put in at the number
-    // (an add), by putting the line in: as showListFile would show it, without loading the
-    // whole text again. lineCount counts the lines with the new one: the view holds one
-    // fewer, and the empty line after the last line break. False, and nothing done, when the
-    // view holds text of its own (an edit) or other lines, or would show the line otherwise
-    // than it is.
-    bool takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount);
+    // Shows a list file (fileBytes) that is the file the view shows with one line put in at
+    // the number (an add) by putting the line in: as showListFile would show it, without
+    // loading the whole text again. lineCount counts the lines with the new one: the view
+    // holds one fewer, and the empty line after the last line break. False, and nothing
+    // done, when the view holds text of its own (an edit) or other lines, or would show the
+    // line otherwise than it is.
+    bool takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount,
+                          const QByteArray& fileBytes);
     // Colours what the view holds.
     void colour();
     // Brings the view's tab to the front and selects the first line of the view that is the
@@ -76,16 +77,18 @@ public:
 private:
     // The view's own edit menu, with "Remove From Collection" for the line under the mouse.
     void showContextMenu(const QPoint& at);
-    // What the view shows now is what it was given: no unsaved text.
-    void shown();
+    // The view shows the file's text now, as it was given: no unsaved text.
+    void shown(const QByteArray& fileBytes);
 
     QTabWidget* m_tabs;
     QWidget* m_tab;
     FindBar* m_find = nullptr; // Ctrl+F over the view
-    // The fingerprint of the text as shown, read back from the view, so that the comparison
-    // sees the view's own spelling of the text (line breaks, no-break spaces) on both sides.
-    QByteArray m_shownFingerprint;
+    // The file the view's text was shown from (shared with the list, not a copy of it), and
+    // whether the text changed since: only then is it compared with the file.
+    QByteArray m_shownBytes;
     bool m_changedSinceShown = false;
+    // The colours of the file shown plain, found while it went in, for the pass after it.
+    std::unique_ptr<ColourCollector> m_prepared;
 };
 
 } // namespace kestrova

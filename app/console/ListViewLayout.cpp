@@ -10,8 +10,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kestrova {
 
@@ -35,6 +37,8 @@ constexpr int KeepNear = 600;
 
 struct ListViewLayout::State
 {
+    using Ranges = ListViewLayout::Ranges;
+
     explicit State(ListViewLayout* owner) : layout(owner) {}
 
     ListViewLayout* layout;
@@ -63,7 +67,15 @@ struct ListViewLayout::State
     double fullLines = 0;
     qreal estimatedWidth = -2;
 
+    // While a line is given its formats: the change the document reports for it, and any
+    // other change the document had not reported yet, which comes back with it.
     bool settingRanges = false;
+    int rangesFrom = 0;
+    int rangesLength = 0;
+    std::vector<std::array<int, 3>> caught;
+    bool flushing = false;
+    bool held = false;
+    bool changedWhileHeld = false;
     bool sizeReportPending = false;
     QSizeF reportedSize;
     qreal widestLine = 0;
@@ -77,6 +89,12 @@ struct ListViewLayout::State
         return page > 0 ? std::max<qreal>(page - 2 * margin(), 1) : -1;
     }
     bool wholeLayout() const { return lengths.size() <= std::size_t(WholeLayoutLimit); }
+    // Whether the lines noted are the document's lines: not while the document is being
+    // changed and has not reported it yet (or while held).
+    bool inStep() const
+    {
+        return !held && caught.empty() && lengths.size() == std::size_t(document()->blockCount());
+    }
 
     void prepareEstimates()
     {
@@ -189,15 +207,8 @@ struct ListViewLayout::State
     {
         prepareEstimates();
         QTextLayout* text = block.layout();
-        if (layout->m_ranges) {
-            // QTextLayout::setFormats() files the line as changed with the document;
-            // marking it dirty hands that straight back to this layout (which has nothing
-            // more to do), so that it is not reported with the next edit instead.
-            settingRanges = true;
-            text->setFormats(layout->m_ranges(block));
-            document()->markContentsDirty(block.position(), block.length());
-            settingRanges = false;
-        }
+        if (layout->m_ranges)
+            setRanges(block, layout->m_ranges(block));
         QTextOption option = document()->defaultTextOption();
         option.setTextDirection(block.textDirection());
         const qreal width = lineWidth();
@@ -260,16 +271,38 @@ struct ListViewLayout::State
         }
     }
 
+    // QTextLayout::setFormats() files the line as changed with the document, to be reported
+    // with the next change; marking the line dirty hands that straight back to this layout
+    // (which has nothing more to do with it). Whatever else the document had filed comes back
+    // with it; it is laid out afresh once the change is over (catchUp).
+    void setRanges(const QTextBlock& block, const Ranges& ranges)
+    {
+        settingRanges = true;
+        rangesFrom = block.position();
+        rangesLength = block.length();
+        block.layout()->setFormats(ranges);
+        document()->markContentsDirty(rangesFrom, rangesLength);
+        settingRanges = false;
+        if (!caught.empty())
+            QTimer::singleShot(0, layout, &ListViewLayout::catchUp);
+    }
+
+    // A cleared document leaves the change of its new empty line filed, to be reported with
+    // the next change as if the whole text before it had been replaced (and the colours of
+    // all of it with it): taken now.
+    void takeFiledChange()
+    {
+        flushing = true;
+        document()->markContentsDirty(0, 0);
+        flushing = false;
+    }
+
     // Lets the line's layout go: its lines and its ranges (its height stays known).
     void release(QTextBlock block)
     {
         block.clearLayout();
-        if (!block.layout()->formats().isEmpty()) {
-            settingRanges = true;
-            block.layout()->setFormats({});
-            document()->markContentsDirty(block.position(), block.length());
-            settingRanges = false;
-        }
+        if (!block.layout()->formats().isEmpty())
+            setRanges(block, {});
     }
 
     // Keeps the layouts of the lines near the part last drawn and lets the others go.
@@ -307,6 +340,8 @@ ListViewLayout* ListViewLayout::install(QTextEdit* view)
     auto* layout = new ListViewLayout(document);
     layout->setCursorWidth(view->cursorWidth());
     document->setDocumentLayout(layout);
+    layout->m_state->takeFiledChange();
+    layout->m_state->caught.clear();
     return layout;
 }
 
@@ -393,9 +428,54 @@ void ListViewLayout::layOutWholeIfSmall()
 void ListViewLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     State& s = *m_state;
-    // The layout's own QTextLayout::setFormats() calls come back here; they change nothing.
-    if (s.settingRanges)
+    if (s.settingRanges) {
+        // The layout's own QTextLayout::setFormats() calls come back here; they change
+        // nothing. Anything more was filed by the document before.
+        if (from != s.rangesFrom || charsRemoved != s.rangesLength || charsAdded != s.rangesLength)
+            s.caught.push_back({from, charsRemoved, charsAdded});
         return;
+    }
+    if (s.flushing) {
+        if (from != 0 || charsRemoved != 0 || charsAdded != 0)
+            s.caught.push_back({from, charsRemoved, charsAdded});
+        return;
+    }
+    if (s.held) {
+        s.changedWhileHeld = true;
+        return;
+    }
+    applyChange(from, charsRemoved, charsAdded);
+    if (charsAdded == 0 && charsRemoved > 0 && document()->characterCount() == 1) {
+        s.takeFiledChange();
+        s.caught.clear(); // the empty document is laid out already
+    }
+}
+
+void ListViewLayout::catchUp()
+{
+    State& s = *m_state;
+    if (s.caught.empty())
+        return;
+    s.caught.clear();
+    relayoutEverything(false);
+}
+
+void ListViewLayout::hold()
+{
+    m_state->held = true;
+}
+
+void ListViewLayout::letGo()
+{
+    State& s = *m_state;
+    s.held = false;
+    if (std::exchange(s.changedWhileHeld, false))
+        relayoutEverything(false);
+}
+
+void ListViewLayout::applyChange(int from, int charsRemoved, int charsAdded)
+{
+    State& s = *m_state;
     QTextDocument* doc = document();
     const int count = doc->blockCount();
     const int oldCount = int(s.lengths.size());
@@ -517,8 +597,13 @@ QRectF ListViewLayout::blockBoundingRect(const QTextBlock& block) const
     if (!block.isValid() || block.document() != document())
         return {};
     const int number = block.blockNumber();
-    if (std::size_t(number) >= s.heights.size())
-        return {};
+    if (!s.inStep()) {
+        // The lines noted are not the document's now (a change not reported yet, or held):
+        // an estimate, and nothing laid out.
+        const double top =
+            std::size_t(number) < s.heights.size() ? s.topOf(number) : s.margin() + s.total;
+        return {s.margin(), top, std::max<qreal>(s.lineWidth(), 0), s.lineHeight};
+    }
     const double before = s.total;
     if (!s.exact[std::size_t(number)])
         s.settleAround(block, number);
@@ -538,6 +623,10 @@ int ListViewLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
     State& s = *m_state;
     if (s.heights.empty())
         return -1;
+    if (!s.inStep()) {
+        const int number = std::min(s.lineAt(point.y()), document()->blockCount() - 1);
+        return document()->findBlockByNumber(number).position();
+    }
     const double before = s.total;
     int number = s.lineAt(point.y());
     QTextBlock block = document()->findBlockByNumber(number);
@@ -583,6 +672,12 @@ void ListViewLayout::draw(QPainter* painter, const PaintContext& context)
 {
     State& s = *m_state;
     QTextDocument* doc = document();
+    if (s.held)
+        return;
+    // A view paints between changes, never inside one.
+    catchUp();
+    if (s.lengths.size() != std::size_t(doc->blockCount()))
+        relayoutEverything(false);
     if (s.heights.empty())
         return;
     const QRectF clip = context.clip;

@@ -51,6 +51,11 @@ public:
     // The same for one line.
     void rangesChanged(const QTextBlock& block);
 
+    // While held, nothing is laid out and changes are only noted; letting go lays the
+    // document out as one change. For a text put in a piece at a time.
+    void hold();
+    void letGo();
+
     int cursorWidth() const { return m_cursorWidth; }
     void setCursorWidth(int width);
 
@@ -68,6 +73,9 @@ private:
     struct State;
 
     void relayoutEverything(bool keepLengths);
+    void applyChange(int from, int charsRemoved, int charsAdded);
+    // A change the document reported with the formats of a line (see State::layOut).
+    void catchUp();
     void layOutWholeIfSmall();
     void reportSizeLater() const;
     void reportSize();

@@ -14,8 +14,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace kestrova {
 
 void placeControl(QWidget* control, ConsoleId id)
@@ -128,30 +126,6 @@ void keepAside(QTextDocument* document, const QList<KeptAside>& kept)
 bool holdsKeptAside(const QTextDocument* document)
 {
     return document->property(HoldsKeptAside).toBool();
-}
-
-QByteArray editorTextFingerprint(const QTextDocument* document)
-{
-    const auto hashOf = [](QStringView text) {
-        const auto h = quint64(qHash(text, 0x4b657374));
-        return QByteArray(reinterpret_cast<const char*>(&h), sizeof h);
-    };
-    if (document->property(HoldsKeptAside).toBool())
-        return hashOf(editorText(document));
-    // A piece at a time: the fixed pieces of two equal texts are equal.
-    constexpr int Piece = 1 << 20;
-    const int length = document->characterCount() - 1;
-    QByteArray fingerprint = QByteArray::number(length) + ':';
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
-    for (int start = 0; start < length; start += Piece) {
-        cursor.setPosition(start);
-        cursor.setPosition(std::min(length, start + Piece), QTextCursor::KeepAnchor);
-        QString piece = cursor.selectedText();
-        piece.replace(QChar::ParagraphSeparator, u'\n');
-        piece.replace(QChar::LineSeparator, u'\n');
-        fingerprint += hashOf(piece);
-    }
-    return fingerprint;
 }
 
 QString editorText(const QTextDocument* document)

@@ -65,11 +65,6 @@ QString editorText(const QTextDocument* document);
 // from its raw text).
 bool holdsKeptAside(const QTextDocument* document);
 
-// A fingerprint of editorText(document): two documents whose editor texts are equal give
-// equal fingerprints, and (but for a chance of about one in 2^64) others do not. Made a piece
-// at a time, without a copy of a long text.
-QByteArray editorTextFingerprint(const QTextDocument* document);
-
 // Shows the text (LF line breaks) in the editor as shown::shownForm has it: characters the
 // editor would take as its own are shown as a stand-in and very long lines cut with a mark,
 // each keeping what it stands for (a property of its character's format, which moves with
