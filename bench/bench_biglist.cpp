@@ -222,10 +222,11 @@ void loadList(ConsolePage& page)
 
 struct Phase
 {
-    double shown = 0;   // s until the page shows the result
-    double settled = 0; // s until the program is idle
-    double peakMiB = 0; // above the resident size before the phase
-    bool idle = true;   // false: still busy when the settling limit was reached
+    double shown = 0;        // s until the page shows the result
+    double settled = 0;      // s until the program is idle
+    double peakMiB = 0;      // above the resident size before the phase
+    double wholePeakMiB = 0; // the process's own peak during the phase
+    bool idle = true;        // false: still busy when the settling limit was reached
 };
 
 template <typename Work> Phase measure(Work work)
@@ -240,7 +241,9 @@ template <typename Work> Phase measure(Work work)
     p.idle = runUntilIdle();
     // The quarter second that showed the program idle is not part of its work.
     p.settled = std::max(p.shown, double(clock.nsecsElapsed()) / 1e9 - 0.25);
-    p.peakMiB = double(memoryNow().peak - before.rss) / 1024.0;
+    const Memory after = memoryNow();
+    p.peakMiB = double(after.peak - before.rss) / 1024.0;
+    p.wholePeakMiB = double(after.peak) / 1024.0;
     return p;
 }
 
@@ -251,10 +254,14 @@ void report(benchmark::State& state, const char* name, const Phase& p, double ba
     state.counters[n + "_settled_s"] = p.settled;
     state.counters[n + "_peak_MiB"] = p.peakMiB;
     state.counters[n + "_growth_x"] = p.peakMiB / baseMiB;
+    state.counters[n + "_process_peak_MiB"] = p.wholePeakMiB;
     if (!p.idle)
         state.counters[n + "_not_idle"] = 1;
-    std::fprintf(stderr, "%s: %.2f s shown, %.2f s settled%s, peak +%.0f MiB (%.2fx)\n", name,
-                 p.shown, p.settled, p.idle ? "" : " (still busy)", p.peakMiB, p.peakMiB / baseMiB);
+    std::fprintf(stderr,
+                 "%s: %.2f s shown, %.2f s settled%s, peak +%.0f MiB (%.2fx), process peak %.0f "
+                 "MiB\n",
+                 name, p.shown, p.settled, p.idle ? "" : " (still busy)", p.peakMiB,
+                 p.peakMiB / baseMiB, p.wholePeakMiB);
 }
 
 // The load of the page with the big list, then one add to it.

@@ -84,7 +84,7 @@ QString CollectionChange::viewText() const
 
 ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
 {
-    m_viewBytes.reset();
+    m_viewBytes = {};
     m_viewShowsFile = false;
     if (m_dataFolder.isEmpty())
         return {};
@@ -104,20 +104,41 @@ QString ConsoleCollection::loadList()
     m_listStamp = {};
     m_listMatchesFile = false;
     m_viewShowsFile = false;
-    const std::optional<QByteArray> shown = std::exchange(m_viewBytes, std::nullopt);
     if (m_dataFolder.isEmpty())
         return {};
-    BytesResult read = readFileBytes(listFilePath());
+    // The second read of the load step. When it finds the bytes the view was given, the list
+    // keeps those: one copy of the file, shared.
+    const SameBytesResult check = fileHoldsBytes(listFilePath(), m_viewBytes);
+    m_viewShowsFile = check.status ? check.same : check.status.isMissing() && m_viewBytes.isEmpty();
+    BytesResult read;
+    if (check.status && check.same)
+        read = {m_viewBytes, check.status};
+    else if (!check.status)
+        read = {{}, check.status};
+    else
+        read = readFileBytes(listFilePath());
     if (read.status || read.status.isMissing()) {
-        // The view was given this same file, unless it changed between the two reads.
-        m_viewShowsFile = shown && *shown == read.bytes;
-        const QByteArray& bytes = m_viewShowsFile ? *shown : read.bytes;
         if (read.status)
-            m_listStamp = FileStamp::of(listFilePath(), bytes);
-        m_list.assignFileBytes(bytes);
-        m_listMatchesFile = m_list.fileBytes() == bytes;
+            m_listStamp = FileStamp::of(listFilePath(), read.bytes);
+        m_list.assignFileBytes(read.bytes);
+        m_listMatchesFile = m_list.fileBytes() == read.bytes;
     }
     return reportOnce(read.status);
+}
+
+DiskCheck ConsoleCollection::checkList() const
+{
+    // The list holds the bytes of the file as last read or written: compared with the file a
+    // piece at a time, unchanged bytes need no copy of the file and no hash of it.
+    if (m_listMatchesFile && m_listStamp.exists) {
+        const SameBytesResult same = fileHoldsBytes(listFilePath(), m_list.fileBytes());
+        if (same.status && same.same) {
+            DiskCheck unchanged;
+            unchanged.stamp = m_listStamp;
+            return unchanged;
+        }
+    }
+    return checkOnDisk(listFilePath(), m_listStamp);
 }
 
 FileResult ConsoleCollection::changedMessage(const QString& path) const
@@ -132,7 +153,7 @@ bool ConsoleCollection::listChangedOnDisk() const
 {
     if (m_dataFolder.isEmpty() || m_listUnreadable)
         return false;
-    return checkOnDisk(listFilePath(), m_listStamp).kind == DiskCheck::Kind::Changed;
+    return checkList().kind == DiskCheck::Kind::Changed;
 }
 
 bool ConsoleCollection::accessoriesChangedOnDisk() const
@@ -165,6 +186,7 @@ CollectionChange ConsoleCollection::reloadFromDisk()
     m_list.assignFileBytes(read.bytes);
     m_listMatchesFile = m_list.fileBytes() == read.bytes;
     m_viewShowsFile = true;
+    m_viewBytes = read.bytes;
     m_listStamp = read.status ? FileStamp::of(listFilePath(), read.bytes) : FileStamp{};
     m_listUnreadable = false;
     return {FileResult::success(), std::move(read.bytes), {}};
@@ -238,6 +260,7 @@ CollectionChange ConsoleCollection::written(const QByteArray& bytes)
     m_listStamp = FileStamp::of(listFilePath(), bytes);
     m_listMatchesFile = true;
     m_viewShowsFile = true;
+    m_viewBytes = bytes;
     CollectionChange change{FileResult::success(), bytes, {}};
     if (const FileResult readable = checkReadable(listFilePath()); !readable)
         change.reloadProblem = readable.message;
@@ -264,7 +287,7 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
         return {false, {refused, {}, {}}};
 
     // What another program wrote since is kept: the entry goes into the file as it is now.
-    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    DiskCheck disk = checkList();
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return {false,
                 {FileResult::failure(disk.status.message +
@@ -273,6 +296,8 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
                  {},
                  {}}};
     const QString entry = ComposeCollectionEntry(catalogueText, note, label);
+    if (disk.kind != DiskCheck::Kind::Changed)
+        disk.bytes = {}; // not wanted: the list is what the file holds
     if (disk.kind == DiskCheck::Kind::Changed) {
         CollectionList updated = m_list;
         updated.assignFileBytes(disk.bytes);
@@ -283,12 +308,17 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
     // and the list's entries are the file's lines, one a line.
     const bool lineForLine = m_viewShowsFile && m_listMatchesFile &&
                              disk.kind == DiskCheck::Kind::Unchanged && !m_list.hasLineFeeds();
-    // The list takes the entry in place, without a copy of its text; a write that fails
-    // takes it out again.
+    // The list takes the entry in place, without a copy of its text (the view's bytes are
+    // the list's then, and are let go for the while); a write that fails takes it out again.
+    const bool viewIsList = m_viewShowsFile && m_listMatchesFile;
+    if (viewIsList)
+        m_viewBytes = {};
     const qsizetype at = m_list.insert(entry);
     CollectionChange change = writeList();
     if (!change.status) {
         m_list.removeAt(at);
+        if (viewIsList)
+            m_viewBytes = m_list.fileBytes();
         return {false, change};
     }
     if (lineForLine)
@@ -301,7 +331,7 @@ CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool ov
     if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {refused, {}, {}};
     if (!overwrite) {
-        const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+        const DiskCheck disk = checkList();
         if (disk.kind == DiskCheck::Kind::Changed)
             return {changedMessage(listFilePath()), {}, {}, true};
     }

@@ -86,6 +86,9 @@ public:
         QByteArray fileBytes = {};
     };
     ViewLoad readViewText();
+    // The list file's bytes as the games view was last given them: by the load, a change or
+    // a reload (empty when it was given none).
+    const QByteArray& viewFileBytes() const { return m_viewBytes; }
 
     // Load step: the list file read into the sorted list; the problem to report, if it
     // was not reported already.
@@ -253,6 +256,8 @@ private:
     FileResult writeWishlist(CollectionList&& updated);
     QString reportOnce(const FileResult& read);
     FileResult changedMessage(const QString& path) const;
+    // checkOnDisk for the list file.
+    DiskCheck checkList() const;
 
     ConsoleId m_id;
     QString m_dataFolder;
@@ -270,9 +275,9 @@ private:
     // add may hand the view just the new line).
     bool m_listMatchesFile = false;
     bool m_viewShowsFile = false;
-    // The file as the load gave it to the view, until the list is read: when the second read
-    // finds the same bytes, the list keeps the ones the view was given (one copy, shared).
-    std::optional<QByteArray> m_viewBytes;
+    // The list file as the games view was last given it (after the load, shared with the
+    // list when the second read finds the same bytes: one copy of the file).
+    QByteArray m_viewBytes;
     FileStamp m_accessoriesStamp;
 };
 

@@ -38,7 +38,7 @@ FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& n
         return refused;
     out = m_list;
     // What another program wrote since is kept: the change applies to the file as it is now.
-    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    const DiskCheck disk = checkList();
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return FileResult::failure(disk.status.message + QStringLiteral("\n\n") + nothingDone);
     if (disk.kind == DiskCheck::Kind::Changed)

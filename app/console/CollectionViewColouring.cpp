@@ -101,8 +101,12 @@ public:
     // are shown.
     void replaceRuns(std::vector<Run> runs)
     {
-        m_runs = std::move(runs);
+        // Room for the runs of some lines more (adds), without a second copy of them all.
+        m_runs.clear();
         m_runs.shrink_to_fit();
+        m_runs.reserve(runs.size() + runs.size() / 256 + 256);
+        m_runs.insert(m_runs.end(), runs.begin(), runs.end());
+        runs = {};
         m_layout->rangesChanged();
     }
 

@@ -61,6 +61,7 @@ void ConsolePage::buildPanels()
 
 void ConsolePage::connectActions()
 {
+    m_games->setShownFile([this] { return m_collection->viewFileBytes(); });
     connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
     connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
     connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::saveChanges);
@@ -219,7 +220,7 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
     // The view takes just the new line when it shows the file as it was before the add.
     if (!change.inserted ||
         !m_games->takeInsertedLine(change.inserted->number, change.inserted->text,
-                                   m_collection->list().count(), change.fileBytes))
+                                   m_collection->list().count()))
         m_games->showListFile(change.fileBytes);
     // Only now is there something to celebrate.
     m_selection->showAdding(true);

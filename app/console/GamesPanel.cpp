@@ -146,7 +146,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     saveWithCtrlS(games, cmdSaveChanges);
     QObject::connect(rtbGames->document(), &QTextDocument::contentsChange, this,
                      [this] { m_changedSinceShown = true; });
-    shown({});
+    shown();
 }
 
 GamesPanel::~GamesPanel() = default;
@@ -219,7 +219,7 @@ void GamesPanel::showPlainFile(const QByteArray& fileBytes)
 {
     m_prepared = std::make_unique<ColourCollector>(rtbGames);
     fillWithFile(rtbGames, fileBytes, *m_prepared);
-    shown(fileBytes);
+    shown();
 }
 
 void GamesPanel::showListFile(const QByteArray& fileBytes)
@@ -228,7 +228,7 @@ void GamesPanel::showListFile(const QByteArray& fileBytes)
     ColourCollector colours(rtbGames);
     fillWithFile(rtbGames, fileBytes, colours);
     colours.colour(rtbGames);
-    shown(fileBytes);
+    shown();
 }
 
 void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
@@ -239,12 +239,11 @@ void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
     scroll->setValue(at);
 }
 
-bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount,
-                                  const QByteArray& fileBytes)
+bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount)
 {
     QTextDocument* document = rtbGames->document();
     // The view holds the file's lines and the empty line after the last line break.
-    if (hasUnsavedText() || document->blockCount() != lineCount || number < 0 ||
+    if (m_changedSinceShown || document->blockCount() != lineCount || number < 0 ||
         number >= lineCount || !shown::shownForm(line).kept.isEmpty() || line.contains(u'\n'))
         return false;
     m_prepared.reset();
@@ -257,14 +256,13 @@ bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizety
     colourLine(rtbGames, int(number));
     rtbGames->setTextCursor(QTextCursor(document));
     rtbGames->verticalScrollBar()->setValue(rtbGames->verticalScrollBar()->minimum());
-    shown(fileBytes);
+    shown();
     return true;
 }
 
-void GamesPanel::shown(const QByteArray& fileBytes)
+void GamesPanel::shown()
 {
     rtbGames->document()->setModified(false);
-    m_shownBytes = fileBytes;
     m_changedSinceShown = false;
 }
 
@@ -272,7 +270,8 @@ bool GamesPanel::hasUnsavedText() const
 {
     // Only a text that changed since it was shown is compared; an edit undone, or typed and
     // deleted again, leaves it as shown.
-    return m_changedSinceShown && !documentShows(rtbGames->document(), m_shownBytes);
+    return m_changedSinceShown &&
+           !documentShows(rtbGames->document(), m_shownFile ? m_shownFile() : QByteArray());
 }
 
 void GamesPanel::colour()
@@ -309,7 +308,7 @@ void GamesPanel::resetToStart()
     m_prepared.reset();
     rtbGames->clear();
     txtTotal->clear();
-    shown({});
+    shown();
 }
 
 } // namespace kestrova

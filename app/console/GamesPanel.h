@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -38,14 +39,17 @@ public:
     void showListFile(const QByteArray& fileBytes);
     // The same, with the view scrolled to where it was (a list read again).
     void showListFileKeepingPlace(const QByteArray& fileBytes);
-    // Shows a list file (fileBytes) that is the file the view shows with one line put in at
-    // the number (an add) by putting the line in: as showListFile would show it, without
-    // loading the whole text again. lineCount counts the lines with the new one: the view
-    // holds one fewer, and the empty line after the last line break. False, and nothing
-    // done, when the view holds text of its own (an edit) or other lines, or would show the
+    // Shows a list file that is the file the view shows with one line put in at the number
+    // (an add) by putting the line in: as showListFile would show it, without loading the
+    // whole text again. lineCount counts the lines with the new one: the view holds one
+    // fewer, and the empty line after the last line break. False, and nothing done, when the
+    // view's text changed since it was shown, or it holds other lines, or it would show the
     // line otherwise than it is.
-    bool takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount,
-                          const QByteArray& fileBytes);
+    bool takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount);
+
+    // Where the bytes of the list file the view was last given are kept (they are not kept
+    // twice): what hasUnsavedText compares the view's text with.
+    void setShownFile(std::function<QByteArray()> shownFile) { m_shownFile = std::move(shownFile); }
     // Colours what the view holds.
     void colour();
     // Brings the view's tab to the front and selects the first line of the view that is the
@@ -77,15 +81,15 @@ public:
 private:
     // The view's own edit menu, with "Remove From Collection" for the line under the mouse.
     void showContextMenu(const QPoint& at);
-    // The view shows the file's text now, as it was given: no unsaved text.
-    void shown(const QByteArray& fileBytes);
+    // The view shows the text it was given now: no unsaved text.
+    void shown();
 
     QTabWidget* m_tabs;
     QWidget* m_tab;
     FindBar* m_find = nullptr; // Ctrl+F over the view
-    // The file the view's text was shown from (shared with the list, not a copy of it), and
-    // whether the text changed since: only then is it compared with the file.
-    QByteArray m_shownBytes;
+    // The file the view's text was shown from, and whether the text changed since: only
+    // then is it compared with the file.
+    std::function<QByteArray()> m_shownFile;
     bool m_changedSinceShown = false;
     // The colours of the file shown plain, found while it went in, for the pass after it.
     std::unique_ptr<ColourCollector> m_prepared;

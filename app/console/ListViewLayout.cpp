@@ -403,6 +403,11 @@ void ListViewLayout::relayoutEverything(bool keepLengths)
     s.estimatedWidth = -2; // measured again
     s.prepareEstimates();
     const double perLine = s.charsPerLine();
+    // Room for some lines more (adds), without a second copy of all.
+    const std::size_t room = count + count / 256 + 256;
+    s.lengths.reserve(room);
+    s.heights.reserve(room);
+    s.exact.reserve(room);
     s.heights.resize(count);
     s.exact.assign(count, false);
     for (std::size_t i = 0; i < count; ++i)
