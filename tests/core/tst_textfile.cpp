@@ -150,6 +150,57 @@ private Q_SLOTS:
         QCOMPARE(textcodec::toViewText(text), shown);
     }
 
+    // A file's view text handed over in pieces is the same text: whatever the encoding, the
+    // pieces cut at line ends only (never between CR and LF, nor inside a character).
+    void viewTextInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252") << QByteArray("\x95 Caf\xE9 | May\r\n\x95 B\r\nc");
+        QTest::newRow("lone CR and lone LF") << QByteArray("a\rb\nc\r\n\r\rd\n");
+        QTest::newRow("UTF-8") << QByteArray("\xD0\x98\xE2\x80\xA2 x\r\n\xC3\xA9\r\nyz\r\n");
+        QTest::newRow("UTF-8 with a BOM, a mark inside") << QByteArray("\xEF\xBB\xBF"
+                                                                       "a\r\n\xEF\xBB\xBF"
+                                                                       "b\r\n\xE2\x80\xA2\r\n");
+        QTest::newRow("BOM, bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBF\x43\x61\x66\xE9\r\n\xE2\x80\r\nok\r\n");
+        QTest::newRow("one long line") << QByteArray(100, 'x') + "\r\n";
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void viewTextInPieces()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString whole = textcodec::toViewText(textcodec::decode(bytes));
+        for (qsizetype size : {1, 2, 3, 5, 64}) {
+            QStringList pieces;
+            textcodec::forEachViewPiece(
+                bytes, [&pieces](QString&& piece) { pieces << piece; }, size);
+            QCOMPARE(pieces.join(QString()), whole);
+            for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+                QVERIFY2(pieces[i].endsWith(u'\n'), qPrintable(pieces[i]));
+        }
+    }
+
+    // Whether a file holds given bytes, found without reading it whole: any difference, in
+    // size or in a byte far in, says no; a missing or unreadable file says why.
+    void fileHoldsBytesComparesEveryByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QByteArray bytes(9 << 20, 'a');
+        bytes[(9 << 20) - 3] = 'b';
+        writeBytes(path, bytes);
+        QVERIFY(fileHoldsBytes(path, bytes).same);
+        QVERIFY(fileHoldsBytes(path, bytes).status.ok());
+        QByteArray other = bytes;
+        other[(9 << 20) - 3] = 'c';
+        QVERIFY(!fileHoldsBytes(path, other).same);
+        QVERIFY(!fileHoldsBytes(path, bytes.left(bytes.size() - 1)).same);
+        QVERIFY(!fileHoldsBytes(path, QByteArray(bytes + 'x')).same);
+        QVERIFY(fileHoldsBytes(dir.filePath(QStringLiteral("none.txt")), {}).status.isMissing());
+        QCOMPARE(fileHoldsBytes(dir.path(), {}).status.kind, FileResult::Kind::Failed);
+    }
+
     void untouchedBytesSurviveLoadAndSave_data()
     {
         QTest::addColumn<QByteArray>("bytes");
