@@ -92,7 +92,7 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
             const ImportPlan plan =
                 planImport(*read.table, ConsoleId::Xbox, rows, page->list().entries(), true);
             const CollectionChange change = page->addLines(plan.owned);
-            benchmark::DoNotOptimize(change.viewText.size());
+            benchmark::DoNotOptimize(change.viewText().size());
         });
 }
 

@@ -85,10 +85,10 @@ void BM_StatsPanelRefresh(benchmark::State& state)
     StatsPanel panel(&tabs, ConsoleId::Xbox360);
     tabs.setCurrentWidget(panel.tabViewStats);
     tabs.show();
-    panel.showFigures(xbox360Catalogue(), list);
+    panel.showFigures(xbox360Catalogue(), [&list] { return list.entries(); });
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        panel.showFigures(xbox360Catalogue(), list);
+        panel.showFigures(xbox360Catalogue(), [&list] { return list.entries(); });
         tabs.repaint();
     }
     if (!panel.upToDate())
@@ -102,7 +102,7 @@ void BM_StatsFilterKeystroke(benchmark::State& state)
     const CollectionList list = collectionOf(32767, 140);
     QTabWidget tabs;
     StatsPanel panel(&tabs, ConsoleId::Xbox360);
-    panel.showFigures(xbox360Catalogue(), list);
+    panel.showFigures(xbox360Catalogue(), [&list] { return list.entries(); });
     panel.refresh();
     panel.txtStatsFilter->setText(QStringLiteral("ha")); // the search index is built once
     bool longer = false;

@@ -1,11 +1,13 @@
 #include "core/CollectionList.h"
 
 #include "core/DataFolder.h"
+#include "core/TextCodec.h"
 #include "core/TextFile.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <QCoreApplication>
 #include <vector>
 
@@ -13,12 +15,240 @@ namespace kestrova {
 
 CollectionList::CollectionList(const EntryCollator& collator) : m_collator(&collator) {}
 
-void CollectionList::insert(const CollectionEntry& entry)
+namespace {
+
+constexpr char CrLf[] = "\r\n";
+
+// The packed entry at the index, without its CR LF.
+QByteArrayView packedEntry(const QByteArray& packed, const QList<quint32>& starts, qsizetype i)
 {
-    const auto at = std::upper_bound(
-        m_entries.cbegin(), m_entries.cend(), entry,
-        [this](const QString& a, const QString& b) { return m_collator->compare(a, b) < 0; });
-    m_entries.insert(at - m_entries.cbegin(), entry);
+    const qsizetype start = starts[i];
+    const qsizetype end = (i + 1 < starts.size() ? qsizetype(starts[i + 1]) : packed.size()) - 2;
+    return QByteArrayView(packed).sliced(start, end - start);
+}
+
+// Packed text is kept below 4 GiB, where a start fits 32 bits.
+constexpr qsizetype PackedLimit = qsizetype(0xFFFFFFFFU);
+
+// Decodes the packed entry into the buffer, which keeps its room from one entry to the next.
+void decodeInto(QByteArrayView bytes, QString& out)
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString decoded = textcodec::decodeWindows1252(all);
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = decoded[b].unicode();
+        return t;
+    }();
+    out.resize(bytes.size());
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    for (const char b : bytes)
+        *dst++ = table[static_cast<unsigned char>(b)];
+}
+
+} // namespace
+
+qsizetype CollectionList::insert(const CollectionEntry& entry)
+{
+    QByteArray encoded;
+    if (!m_wide && (!textcodec::encodeWindows1252(entry, encoded) ||
+                    m_packed.size() + encoded.size() + 2 > PackedLimit))
+        unpack();
+    const auto before = [this, &entry](qsizetype i) {
+        return m_collator->compare(entry, at(i)) < 0;
+    };
+    // The first entry the new one sorts before.
+    qsizetype low = 0, high = count();
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        if (before(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (m_wide) {
+        m_entries.insert(low, entry);
+        return low;
+    }
+    const qsizetype offset = low < m_starts.size() ? qsizetype(m_starts[low]) : m_packed.size();
+    encoded += CrLf;
+    m_packed.insert(offset, encoded);
+    m_starts.insert(low, quint32(offset));
+    const auto grown = quint32(encoded.size());
+    for (qsizetype i = low + 1; i < m_starts.size(); ++i)
+        m_starts[i] += grown;
+    return low;
+}
+
+void CollectionList::removeAt(qsizetype index)
+{
+    if (m_wide) {
+        m_entries.removeAt(index);
+        return;
+    }
+    const qsizetype start = m_starts[index];
+    const qsizetype end =
+        index + 1 < m_starts.size() ? qsizetype(m_starts[index + 1]) : m_packed.size();
+    m_packed.remove(start, end - start);
+    m_starts.removeAt(index);
+    const auto shrunk = quint32(end - start);
+    for (qsizetype i = index; i < m_starts.size(); ++i)
+        m_starts[i] -= shrunk;
+}
+
+qsizetype CollectionList::indexWhere(const std::function<bool(QStringView)>& test) const
+{
+    if (m_wide) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            if (test(m_entries[i]))
+                return i;
+        return -1;
+    }
+    QString buffer;
+    for (qsizetype i = 0; i < m_starts.size(); ++i) {
+        decodeInto(packedEntry(m_packed, m_starts, i), buffer);
+        if (test(buffer))
+            return i;
+    }
+    return -1;
+}
+
+void CollectionList::clear()
+{
+    m_wide = false;
+    m_entries.clear();
+    m_packed.clear();
+    m_starts.clear();
+}
+
+CollectionEntry CollectionList::at(qsizetype index) const
+{
+    if (m_wide)
+        return m_entries.at(index);
+    return textcodec::decodeWindows1252(packedEntry(m_packed, m_starts, index));
+}
+
+QStringList CollectionList::entries() const
+{
+    if (m_wide)
+        return m_entries;
+    QStringList out;
+    out.reserve(m_starts.size());
+    for (qsizetype i = 0; i < m_starts.size(); ++i)
+        out.append(at(i));
+    return out;
+}
+
+QByteArray CollectionList::fileBytes() const
+{
+    // Windows-1252 that would read as UTF-8 is written as UTF-8 (textcodec::encode).
+    if (!m_wide && !textcodec::readsAsUtf8(m_packed))
+        return m_packed;
+    return textcodec::encodeLines(entries());
+}
+
+bool CollectionList::hasLineFeeds() const
+{
+    if (!m_wide)
+        return m_packed.count('\n') != m_starts.size(); // one LF ends each entry
+    return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                       [](const QString& e) { return e.contains(u'\n'); });
+}
+
+void CollectionList::store(QStringList&& sorted)
+{
+    qsizetype total = 0;
+    for (const QString& line : std::as_const(sorted))
+        total += line.size() + 2;
+    if (total <= PackedLimit) {
+        QByteArray packed(total, Qt::Uninitialized);
+        QList<quint32> starts;
+        starts.reserve(sorted.size());
+        qsizetype at = 0;
+        bool fits = true;
+        QByteArray encoded;
+        for (const QString& line : std::as_const(sorted)) {
+            if (!textcodec::encodeWindows1252(line, encoded)) {
+                fits = false;
+                break;
+            }
+            starts.append(quint32(at));
+            std::copy(encoded.cbegin(), encoded.cend(), packed.begin() + at);
+            at += encoded.size();
+            packed[at++] = '\r';
+            packed[at++] = '\n';
+        }
+        if (fits) {
+            m_wide = false;
+            m_entries.clear();
+            m_packed = std::move(packed);
+            m_starts = std::move(starts);
+            return;
+        }
+    }
+    m_wide = true;
+    m_entries = std::move(sorted);
+    m_packed.clear();
+    m_starts.clear();
+}
+
+void CollectionList::unpack()
+{
+    if (m_wide)
+        return;
+    QStringList all = entries();
+    m_packed.clear();
+    m_starts.clear();
+    m_entries = std::move(all);
+    m_wide = true;
+}
+
+bool CollectionList::adoptPacked(const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) {
+        clear();
+        return true;
+    }
+    // Windows-1252 (decode() reads the bytes as such), each line ending in CR LF.
+    if (bytes.size() > PackedLimit || textcodec::readsAsUtf8(bytes) || !bytes.endsWith(CrLf))
+        return false;
+    QList<quint32> starts;
+    starts.append(0);
+    const char* const data = bytes.constData();
+    const qsizetype n = bytes.size();
+    for (qsizetype at = 0;;) {
+        const void* cr = std::memchr(data + at, '\r', std::size_t(n - at));
+        if (!cr)
+            break;
+        const qsizetype i = static_cast<const char*>(cr) - data;
+        if (i + 1 >= n || data[i + 1] != '\n')
+            return false; // a lone CR ends a line too
+        at = i + 2;
+        if (at < n)
+            starts.append(quint32(at));
+    }
+    // In order: every entry sorts after the one before it or equal to it.
+    QString previous, current;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        decodeInto(packedEntry(bytes, starts, i), current);
+        if (i > 0 && m_collator->compare(previous, current) > 0)
+            return false;
+        std::swap(previous, current);
+    }
+    m_wide = false;
+    m_entries.clear();
+    m_packed = bytes;
+    m_starts = std::move(starts);
+    return true;
+}
+
+void CollectionList::assignFileBytes(const QByteArray& bytes)
+{
+    if (!adoptPacked(bytes))
+        assign(textcodec::splitLines(textcodec::decode(bytes)));
 }
 
 namespace {
@@ -191,7 +421,7 @@ void CollectionList::assign(QStringList&& lines)
     sorted.reserve(lines.size());
     for (std::size_t i = 0; i < n; ++i)
         sorted.append(std::move(lines[order[i].index]));
-    m_entries = std::move(sorted);
+    store(std::move(sorted));
 }
 
 QString listFilePath(ConsoleId id)
@@ -202,9 +432,9 @@ QString listFilePath(ConsoleId id)
 FileResult LoadCollectionList(const QString& path, CollectionList& list)
 {
     list.clear();
-    LinesResult read = ReadLines(path);
+    BytesResult read = readFileBytes(path);
     if (read.status)
-        list.assign(std::move(read.lines));
+        list.assignFileBytes(read.bytes);
     return read.status;
 }
 
@@ -215,7 +445,7 @@ FileResult LoadCollectionList(ConsoleId id, CollectionList& list)
 
 FileResult WriteCollectionFile(const QString& path, const CollectionList& list)
 {
-    return WriteLines(path, list.entries());
+    return writeFileAtomically(path, list.fileBytes());
 }
 
 FileResult WriteCollectionFile(ConsoleId id, const CollectionList& list)

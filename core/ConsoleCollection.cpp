@@ -77,26 +77,68 @@ QString ConsoleCollection::reportOnce(const FileResult& read)
     return read.message;
 }
 
+QString CollectionChange::viewText() const
+{
+    return textcodec::toViewText(textcodec::decode(fileBytes));
+}
+
 ConsoleCollection::ViewLoad ConsoleCollection::readViewText()
 {
+    m_viewBytes = {};
+    m_viewShowsFile = false;
     if (m_dataFolder.isEmpty())
         return {};
-    TextResult read = ReadWholeText(listFilePath());
-    return {textcodec::toViewText(read.text), reportOnce(read.status)};
+    BytesResult read = readFileBytes(listFilePath());
+    ViewLoad load;
+    load.problem = reportOnce(read.status);
+    if (read.status || read.status.isMissing()) {
+        load.fileBytes = std::move(read.bytes);
+        m_viewBytes = load.fileBytes;
+    }
+    return load;
 }
 
 QString ConsoleCollection::loadList()
 {
     m_list.clear();
     m_listStamp = {};
+    m_listMatchesFile = false;
+    m_viewShowsFile = false;
     if (m_dataFolder.isEmpty())
         return {};
-    BytesResult read = readFileBytes(listFilePath());
-    if (read.status) {
-        m_listStamp = FileStamp::of(listFilePath(), read.bytes);
-        m_list.assign(textcodec::splitLines(textcodec::decode(read.bytes)));
+    // The second read of the load step. When it finds the bytes the view was given, the list
+    // keeps those: one copy of the file, shared.
+    const SameBytesResult check = fileHoldsBytes(listFilePath(), m_viewBytes);
+    m_viewShowsFile = check.status ? check.same : check.status.isMissing() && m_viewBytes.isEmpty();
+    BytesResult read;
+    if (check.status && check.same)
+        read = {m_viewBytes, check.status};
+    else if (!check.status)
+        read = {{}, check.status};
+    else
+        read = readFileBytes(listFilePath());
+    if (read.status || read.status.isMissing()) {
+        if (read.status)
+            m_listStamp = FileStamp::of(listFilePath(), read.bytes);
+        m_list.assignFileBytes(read.bytes);
+        m_listMatchesFile = m_list.fileBytes() == read.bytes;
     }
     return reportOnce(read.status);
+}
+
+DiskCheck ConsoleCollection::checkList() const
+{
+    // The list holds the bytes of the file as last read or written: compared with the file a
+    // piece at a time, unchanged bytes need no copy of the file and no hash of it.
+    if (m_listMatchesFile && m_listStamp.exists) {
+        const SameBytesResult same = fileHoldsBytes(listFilePath(), m_list.fileBytes());
+        if (same.status && same.same) {
+            DiskCheck unchanged;
+            unchanged.stamp = m_listStamp;
+            return unchanged;
+        }
+    }
+    return checkOnDisk(listFilePath(), m_listStamp);
 }
 
 FileResult ConsoleCollection::changedMessage(const QString& path) const
@@ -111,7 +153,7 @@ bool ConsoleCollection::listChangedOnDisk() const
 {
     if (m_dataFolder.isEmpty() || m_listUnreadable)
         return false;
-    return checkOnDisk(listFilePath(), m_listStamp).kind == DiskCheck::Kind::Changed;
+    return checkList().kind == DiskCheck::Kind::Changed;
 }
 
 bool ConsoleCollection::accessoriesChangedOnDisk() const
@@ -141,11 +183,13 @@ CollectionChange ConsoleCollection::reloadFromDisk()
     BytesResult read = readFileBytes(listFilePath());
     if (!read.status && !read.status.isMissing())
         return {read.status, {}, {}};
-    const QString text = textcodec::decode(read.bytes);
-    m_list.assign(textcodec::splitLines(text));
+    m_list.assignFileBytes(read.bytes);
+    m_listMatchesFile = m_list.fileBytes() == read.bytes;
+    m_viewShowsFile = true;
+    m_viewBytes = read.bytes;
     m_listStamp = read.status ? FileStamp::of(listFilePath(), read.bytes) : FileStamp{};
     m_listUnreadable = false;
-    return {FileResult::success(), textcodec::toViewText(text), {}};
+    return {FileResult::success(), std::move(read.bytes), {}};
 }
 
 QStringList ConsoleCollection::conflictCopies() const
@@ -193,28 +237,34 @@ FileResult ConsoleCollection::refusalToWrite(const QString& path, bool unreadabl
 
 CollectionChange ConsoleCollection::commit(CollectionList&& updated)
 {
-    // The list changes only once the file holds the new content (WriteCollectionFile's
-    // bytes, encoded here to know whether they decode to the very lines).
-    bool decodesToLines = false;
-    const QByteArray written = textcodec::encodeLines(updated.entries(), &decodesToLines);
-    if (FileResult status = writeFileAtomically(listFilePath(), written); !status)
-        return {status, {}, {}};
+    // The list changes only once the file holds the new content.
+    const QByteArray bytes = updated.fileBytes();
+    if (FileResult written = writeFileAtomically(listFilePath(), bytes); !written)
+        return {written, {}, {}};
     m_list = std::move(updated);
+    return written(bytes);
+}
 
-    // Shown is what the file holds now, read back. When that is what was written, and
-    // those bytes decode to the list's lines, the view text is made from the lines.
-    BytesResult bytes = readFileBytes(listFilePath());
-    m_listStamp = FileStamp::of(listFilePath(), bytes.status ? bytes.bytes : written);
-    if (!bytes.status) {
-        // Just written, yet unreadable: show what was written.
-        QString shown = m_list.entries().join(u'\n');
-        if (m_list.count())
-            shown += u'\n';
-        return {FileResult::success(), shown, bytes.status.message};
-    }
-    if (decodesToLines && bytes.bytes == written)
-        return {FileResult::success(), textcodec::viewTextOfLines(m_list.entries()), {}};
-    return {FileResult::success(), textcodec::toViewText(textcodec::decode(bytes.bytes)), {}};
+CollectionChange ConsoleCollection::writeList()
+{
+    const QByteArray bytes = m_list.fileBytes();
+    if (FileResult written = writeFileAtomically(listFilePath(), bytes); !written)
+        return {written, {}, {}};
+    return written(bytes);
+}
+
+CollectionChange ConsoleCollection::written(const QByteArray& bytes)
+{
+    // The file now holds these bytes: they are what the view shows, without reading them
+    // back; only whether the file can be read is asked.
+    m_listStamp = FileStamp::of(listFilePath(), bytes);
+    m_listMatchesFile = true;
+    m_viewShowsFile = true;
+    m_viewBytes = bytes;
+    CollectionChange change{FileResult::success(), bytes, {}};
+    if (const FileResult readable = checkReadable(listFilePath()); !readable)
+        change.reloadProblem = readable.message;
+    return change;
 }
 
 bool ConsoleCollection::tooManyConditions(const ConditionSlots& ticked)
@@ -237,8 +287,7 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
         return {false, {refused, {}, {}}};
 
     // What another program wrote since is kept: the entry goes into the file as it is now.
-    CollectionList updated = m_list;
-    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    DiskCheck disk = checkList();
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return {false,
                 {FileResult::failure(disk.status.message +
@@ -246,10 +295,35 @@ ConsoleCollection::AddOutcome ConsoleCollection::add(const QString& catalogueTex
                                                                  "\n\nNothing was added.")),
                  {},
                  {}}};
-    if (disk.kind == DiskCheck::Kind::Changed)
-        updated.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
-    updated.insert(ComposeCollectionEntry(catalogueText, note, label));
-    return {false, commit(std::move(updated))};
+    const QString entry = ComposeCollectionEntry(catalogueText, note, label);
+    if (disk.kind != DiskCheck::Kind::Changed)
+        disk.bytes = {}; // not wanted: the list is what the file holds
+    if (disk.kind == DiskCheck::Kind::Changed) {
+        CollectionList updated = m_list;
+        updated.assignFileBytes(disk.bytes);
+        updated.insert(entry);
+        return {false, commit(std::move(updated))};
+    }
+    // The file is the view's text with the new line put in when the view was given the file
+    // and the list's entries are the file's lines, one a line.
+    const bool lineForLine = m_viewShowsFile && m_listMatchesFile &&
+                             disk.kind == DiskCheck::Kind::Unchanged && !m_list.hasLineFeeds();
+    // The list takes the entry in place, without a copy of its text (the view's bytes are
+    // the list's then, and are let go for the while); a write that fails takes it out again.
+    const bool viewIsList = m_viewShowsFile && m_listMatchesFile;
+    if (viewIsList)
+        m_viewBytes = {};
+    const qsizetype at = m_list.insert(entry);
+    CollectionChange change = writeList();
+    if (!change.status) {
+        m_list.removeAt(at);
+        if (viewIsList)
+            m_viewBytes = m_list.fileBytes();
+        return {false, change};
+    }
+    if (lineForLine)
+        change.inserted = InsertedLine{at, entry};
+    return {false, change};
 }
 
 CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool overwrite)
@@ -257,7 +331,7 @@ CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool ov
     if (FileResult refused = refusalToWrite(listFilePath(), m_listUnreadable); !refused)
         return {refused, {}, {}};
     if (!overwrite) {
-        const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+        const DiskCheck disk = checkList();
         if (disk.kind == DiskCheck::Kind::Changed)
             return {changedMessage(listFilePath()), {}, {}, true};
     }

@@ -13,19 +13,34 @@
 
 namespace kestrova {
 
+// A line put into the games list at its number, when the list file now holds what it held
+// before with that one line added.
+struct InsertedLine
+{
+    qsizetype number = 0;
+    QString text;
+};
+
 // What a change to the games list gives back to the page. On success the list file holds
-// the new list and viewText is that file as the games view shows it; reloadProblem says
-// why the file could not be read back (the view then shows the list as written). On
-// failure nothing changed, on disk or in memory, and status carries the message.
+// the new list, fileBytes are its bytes, and viewText() is that file as the games view
+// shows it; reloadProblem says why the file could not be read back (the view then shows the
+// list as written). On failure nothing changed, on disk or in memory, and status carries
+// the message.
 struct CollectionChange
 {
     FileResult status;
-    QString viewText;
+    QByteArray fileBytes;
     QString reloadProblem;
     // Save Changes only: the file was changed outside Kestrova since it was last read or
     // written, so nothing was written (status carries a message naming the file). The page
     // asks whether to keep the view's text or to load the file's.
     bool changedOnDisk = false;
+    // An add whose file is the file the view was last given with one line put in: the view,
+    // if it still holds that text, may take the line in rather than load the whole file.
+    std::optional<InsertedLine> inserted = std::nullopt;
+
+    // The file as the games view shows it (one LF a line end).
+    QString viewText() const;
 };
 
 // The ticked condition boxes of the page, in slot order.
@@ -62,12 +77,18 @@ public:
 
     // Load step: the list file in file order, as the view shows it. A problem is returned
     // once per file: a later read of the same file that fails again returns nothing new.
+    // The games list gives the file's bytes (fileBytes; a view decodes them a piece at a time,
+    // textcodec::forEachViewPiece) and leaves viewText empty; the accessories give viewText.
     struct ViewLoad
     {
         QString viewText;
         QString problem;
+        QByteArray fileBytes = {};
     };
     ViewLoad readViewText();
+    // The list file's bytes as the games view was last given them: by the load, a change or
+    // a reload (empty when it was given none).
+    const QByteArray& viewFileBytes() const { return m_viewBytes; }
 
     // Load step: the list file read into the sorted list; the problem to report, if it
     // was not reported already.
@@ -222,6 +243,10 @@ private:
     FileResult refusalToWrite(const QString& path, bool unreadable) const;
     QString dataFile(const QString& name) const;
     CollectionChange commit(CollectionList&& updated);
+    // Writes the list file from m_list, which already holds the change.
+    CollectionChange writeList();
+    // What a change that wrote these bytes gives back.
+    CollectionChange written(const QByteArray& bytes);
     // The list as the file holds it now, for a change that follows: the list in memory, or the
     // file read again when it changed outside Kestrova. On failure the message ends with
     // nothingDone.
@@ -231,6 +256,8 @@ private:
     FileResult writeWishlist(CollectionList&& updated);
     QString reportOnce(const FileResult& read);
     FileResult changedMessage(const QString& path) const;
+    // checkOnDisk for the list file.
+    DiskCheck checkList() const;
 
     ConsoleId m_id;
     QString m_dataFolder;
@@ -243,6 +270,14 @@ private:
     QString m_accessoriesText;
     // What the files held when last read or written here.
     FileStamp m_listStamp;
+    // Whether the list's entries, written, give the bytes the file held when last read or
+    // written here; and whether the games view was last given the file as it is now (so an
+    // add may hand the view just the new line).
+    bool m_listMatchesFile = false;
+    bool m_viewShowsFile = false;
+    // The list file as the games view was last given it (after the load, shared with the
+    // list when the second read finds the same bytes: one copy of the file).
+    QByteArray m_viewBytes;
     FileStamp m_accessoriesStamp;
 };
 

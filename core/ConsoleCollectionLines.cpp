@@ -21,10 +21,15 @@ QString ConsoleCollection::duplicateQuestionFor(const QString& entryText,
     // custom row names no game.
     if (foldForSearch(titleOf(entryText)).isEmpty() || !catalogueRows.contains(entryText))
         return {};
-    const std::optional<qsizetype> at = lineWithEntry(m_list.entries(), entryText);
-    if (!at)
+    // lineWithEntry's rule, over the list as it is kept (a list may be too long to copy).
+    const qsizetype at = m_list.indexWhere([&entryText](QStringView line) {
+        return line.startsWith(entryText) &&
+               (line.size() == entryText.size() ||
+                line.sliced(entryText.size()).startsWith(EntrySeparator));
+    });
+    if (at < 0)
         return {};
-    return duplicateQuestion(profile(), entryText, m_list.entries()[*at]);
+    return duplicateQuestion(profile(), entryText, m_list.at(at));
 }
 
 FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& nothingDone) const
@@ -33,7 +38,7 @@ FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& n
         return refused;
     out = m_list;
     // What another program wrote since is kept: the change applies to the file as it is now.
-    const DiskCheck disk = checkOnDisk(listFilePath(), m_listStamp);
+    const DiskCheck disk = checkList();
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return FileResult::failure(disk.status.message + QStringLiteral("\n\n") + nothingDone);
     if (disk.kind == DiskCheck::Kind::Changed)

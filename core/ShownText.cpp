@@ -12,9 +12,20 @@ bool isEditorSpecial(char16_t c)
 ShownText shownForm(const QString& text, qsizetype longestLine)
 {
     ShownText out;
-    bool plain = text.size() <= longestLine;
-    for (qsizetype i = 0; plain && i < text.size(); ++i)
-        plain = !isEditorSpecial(text[i].unicode());
+    // Most lists have no line too long and none of the editor's own characters (all of them
+    // lie at U+2028 or above): one quick look over the text tells.
+    bool plain = true;
+    {
+        qsizetype start = 0;
+        const QChar* const chars = text.constData();
+        for (qsizetype i = 0; plain && i < text.size(); ++i) {
+            const char16_t c = chars[i].unicode();
+            if (c == u'\n')
+                start = i + 1;
+            else if (i - start >= longestLine || (c >= 0x2028 && isEditorSpecial(c)))
+                plain = false;
+        }
+    }
     if (plain) {
         // Most lists: nothing to keep aside, and no line can be too long.
         out.text = text;

@@ -279,10 +279,30 @@ QString toViewText(QString text)
     return text;
 }
 
-QByteArray encodeLines(const QStringList& lines, bool* decodesToLines)
+void forEachViewPiece(QByteArrayView bytes, const std::function<void(QString&&)>& take,
+                      qsizetype pieceBytes)
 {
-    if (decodesToLines)
-        *decodesToLines = false;
+    // The encoding is chosen for the whole file, as decode() chooses it; the pieces end just
+    // after an LF (a CR LF stays whole), where no multi-byte sequence can be cut.
+    const bool bom = bytes.startsWith(BomView);
+    const bool utf8 = bom || isMultiByteUtf8(bytes);
+    if (bom)
+        bytes = bytes.sliced(3);
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = std::min(bytes.size(), start + pieceBytes);
+        if (end < bytes.size()) {
+            const qsizetype lineEnd = bytes.indexOf('\n', end - 1);
+            end = lineEnd < 0 ? bytes.size() : lineEnd + 1;
+        }
+        const QByteArrayView piece = bytes.sliced(start, end - start);
+        // decodeUtf8Keeping keeps a U+FEFF that starts a piece, which fromUtf8 would drop.
+        take(toViewText(utf8 ? decodeUtf8Keeping(piece) : decodeWindows1252(piece)));
+        start = end;
+    }
+}
+
+QByteArray encodeLines(const QStringList& lines)
+{
     // Most lists fit Windows-1252: their bytes are written straight from the lines, without
     // the joined text first.
     qsizetype total = 0;
@@ -299,28 +319,6 @@ QByteArray encodeLines(const QStringList& lines, bool* decodesToLines)
     }
     if (isMultiByteUtf8(out))
         return encode(joinLines(lines));
-    // Windows-1252 decodes back to the very characters, unless the bytes begin as a
-    // byte-order mark would.
-    if (decodesToLines)
-        *decodesToLines = !out.startsWith(BomView);
-    return out;
-}
-
-QString viewTextOfLines(const QStringList& lines)
-{
-    qsizetype total = 0;
-    for (const QString& line : lines)
-        total += line.size() + 1;
-    QString out(total, Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (const QString& line : lines) {
-        std::copy_n(line.constData(), line.size(), dst);
-        dst += line.size();
-        *dst++ = u'\n';
-    }
-    // A CR inside a line (never in lines read from a file) is a line end in the view.
-    if (out.contains(u'\r'))
-        return toViewText(joinLines(lines));
     return out;
 }
 

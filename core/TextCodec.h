@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrova {
 
 // How the data files are encoded on disk.
@@ -43,15 +45,17 @@ QStringList splitLines(QStringView text);
 // becomes one LF, one paragraph break.
 QString toViewText(QString text);
 
+// toViewText(decode(bytes)) handed over a piece at a time, in order: each piece but the last
+// ends in a line break, and holds about pieceBytes bytes of the file (more where a line is
+// longer). Nothing the size of the whole text is made.
+void forEachViewPiece(QByteArrayView bytes, const std::function<void(QString&& piece)>& take,
+                      qsizetype pieceBytes = qsizetype(1) << 20);
+
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 
-// The bytes of the lines joined as joinLines() does and encoded as encode() does. With
-// decodesToLines, also whether decode() of the bytes is sure to give joinLines() back.
-QByteArray encodeLines(const QStringList& lines, bool* decodesToLines = nullptr);
-
-// toViewText(joinLines(lines)), without the joined text.
-QString viewTextOfLines(const QStringList& lines);
+// The bytes of the lines joined as joinLines() does and encoded as encode() does.
+QByteArray encodeLines(const QStringList& lines);
 
 } // namespace textcodec
 } // namespace kestrova

@@ -44,6 +44,43 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return staged.commit();
 }
 
+SameBytesResult fileHoldsBytes(const QString& path, QByteArrayView bytes)
+{
+    if (FileResult readable = checkReadable(path); !readable)
+        return {false, readable};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, FileResult::failure(cannotRead(path, file.errorString()))};
+    if (file.size() != bytes.size())
+        return {false, FileResult::success()};
+    constexpr qint64 Piece = qint64(4) << 20;
+    QByteArray piece(Piece, Qt::Uninitialized);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 got = file.read(piece.data(), Piece);
+        if (got < 0)
+            return {false, FileResult::failure(cannotRead(path, file.errorString()))};
+        if (got == 0 || at + got > bytes.size() ||
+            QByteArrayView(piece.constData(), got) != bytes.sliced(at, got))
+            return {false, FileResult::success()};
+        at += got;
+    }
+    return {file.atEnd(), FileResult::success()};
+}
+
+FileResult checkReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileResult::missing(cannotRead(
+            path, QCoreApplication::translate("kestrova::TextFile", "the file does not exist.")));
+    if (!info.isFile())
+        return FileResult::failure(cannotRead(path, notRegular()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(cannotRead(path, file.errorString()));
+    return FileResult::success();
+}
+
 BytesResult readFileBytes(const QString& path)
 {
     const QFileInfo info(path);

@@ -40,6 +40,18 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 // or an unreadable file a Failed one, at once (nothing that could block is opened).
 BytesResult readFileBytes(const QString& path);
 
+// Whether the file holds exactly the bytes: read a piece at a time, without a copy of the
+// whole file. The status is the one readFileBytes gives for the file.
+struct SameBytesResult
+{
+    bool same = false;
+    FileResult status;
+};
+SameBytesResult fileHoldsBytes(const QString& path, QByteArrayView bytes);
+
+// Whether the file could be read now (as readFileBytes would find it), without reading it.
+FileResult checkReadable(const QString& path);
+
 // Creates or replaces the file with each line followed by CR LF. No lines: 0 bytes.
 FileResult WriteLines(const QString& path, const QStringList& lines);
 

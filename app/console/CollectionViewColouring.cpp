@@ -1,5 +1,6 @@
 #include "app/console/CollectionViewColouring.h"
 
+#include "app/console/ListViewLayout.h"
 #include "app/look/Look.h"
 #include "core/HighlightSpans.h"
 
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -36,172 +38,195 @@ QTextCharFormat formatOf(const HighlightSpan& run)
     return format;
 }
 
-// Formats of a block's layout sit at fixed offsets in the block and know nothing of
-// edits. This keeps the styled runs in document positions, moves them with every edit
-// the way styled characters move, leaves inserted text plain, and gives the blocks an
-// edit touched their formats again.
+// A styled stretch of the document, kept small (a list of millions of lines holds millions
+// of them): its position, its length and which of the looks it has.
+struct Run
+{
+    quint32 position = 0;
+    quint32 length : 24 = 0;
+    quint32 look : 8 = 0;
+
+    qint64 end() const { return qint64(position) + length; }
+};
+constexpr quint32 LongestRun = (1U << 24) - 1;
+
+// The styled runs of a document in document positions. They move with every edit the way
+// styled characters move, and inserted text stays plain; the view's layout asks for the runs
+// of each line just before it lays the line out.
 class Colouring : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Colouring(QTextDocument* document) : QObject(document), m_document(document)
+    Colouring(QTextDocument* document, ListViewLayout* layout)
+        : QObject(document), m_document(document), m_layout(layout)
     {
         setObjectName(QLatin1String(ColouringName));
         connect(document, &QTextDocument::contentsChange, this, &Colouring::moveWithEdit);
+        layout->setRangesSource([this](const QTextBlock& block) { return rangesOf(block); });
     }
 
-    // Lays the runs over the blocks. Meant to run while the layout is held (see
-    // LayoutHold): QTextLayout::setFormats() files every block it is given as a changed
-    // part of the document, which the hold keeps from being laid out block by block.
-    void replaceRuns(std::vector<HighlightSpan> runs)
+    // Collects the runs of a pass, in order of position, from pieces of the text.
+    class Collector
     {
-        std::vector<HighlightSpan> old = std::exchange(m_runs, std::move(runs));
-        m_formats.clear();
-        // After a fresh load the old runs are gone already (the load replaced every
-        // character); otherwise their blocks lose their formats first.
-        for (const HighlightSpan& run : old) {
-            const QTextBlock block = m_document->findBlock(int(run.position));
-            if (block.isValid() && !block.layout()->formats().isEmpty())
-                block.layout()->setFormats({});
-        }
-        // Block by block from the first run on, positions counted along: looking blocks
-        // up one by one would cost more than the formats themselves.
-        QList<QTextLayout::FormatRange> ranges;
-        auto run = m_runs.cbegin();
-        QTextBlock block =
-            run == m_runs.cend() ? QTextBlock() : m_document->findBlock(int(run->position));
-        qsizetype start = block.isValid() ? block.position() : 0;
-        for (; block.isValid() && run != m_runs.cend(); block = block.next()) {
-            const qsizetype end = start + block.length();
-            for (auto it = run; it != m_runs.cend() && it->position < end; ++it) {
-                const qsizetype from = std::max(it->position, start);
-                const qsizetype to = std::min(it->position + it->length, end);
-                ranges.append({int(from - start), int(to - from), cachedFormat(*it)});
+    public:
+        explicit Collector(Colouring& colouring) : m_colouring(colouring) {}
+        // The runs found in a piece of text that starts at the document position offset.
+        void add(const std::vector<HighlightSpan>& spans, qsizetype offset)
+        {
+            for (const HighlightSpan& span : spans) {
+                const quint32 look = m_colouring.lookOf(span);
+                qint64 at = offset + span.position;
+                qint64 left = span.length;
+                while (left > 0) {
+                    const auto length = quint32(std::min<qint64>(left, LongestRun));
+                    Run run;
+                    run.position = quint32(at);
+                    run.length = length;
+                    run.look = look;
+                    m_runs.push_back(run);
+                    at += length;
+                    left -= length;
+                }
             }
-            while (run != m_runs.cend() && run->position + run->length <= end)
-                ++run;
-            if (!ranges.isEmpty()) {
-                block.layout()->setFormats(ranges);
-                ranges.clear(); // the layout keeps the list it was given
-            }
-            start = end;
         }
+        std::vector<Run> take() { return std::move(m_runs); }
+
+    private:
+        Colouring& m_colouring;
+        std::vector<Run> m_runs;
+    };
+
+    // The runs of a new pass replace the old ones; the lines are laid out with them as they
+    // are shown.
+    void replaceRuns(std::vector<Run> runs)
+    {
+        // Room for the runs of some lines more (adds), without a second copy of them all.
+        m_runs.clear();
+        m_runs.shrink_to_fit();
+        m_runs.reserve(runs.size() + runs.size() / 256 + 256);
+        m_runs.insert(m_runs.end(), runs.begin(), runs.end());
+        runs = {};
+        m_layout->rangesChanged();
+    }
+
+    // Adds the runs of a stretch of text that has none (a line just put in).
+    void addRuns(std::vector<Run> runs)
+    {
+        if (runs.empty())
+            return;
+        const auto at = firstEndingAfter(runs.front().position);
+        m_runs.insert(at, runs.begin(), runs.end());
+    }
+
+    ListViewLayout* layout() const { return m_layout; }
+
+    // The look the runs give the character at the position (none: the default format).
+    QTextCharFormat formatAt(qsizetype position) const
+    {
+        const auto it = firstEndingAfter(position);
+        if (it == m_runs.end() || it->position > position)
+            return {};
+        return m_looks[it->look].second;
     }
 
 private:
-    // The first run that ends after the position.
-    std::vector<HighlightSpan>::const_iterator runsFrom(qsizetype position) const
+    quint32 lookOf(const HighlightSpan& span)
+    {
+        for (std::size_t i = 0; i < m_looks.size(); ++i)
+            if (m_looks[i].first.colour == span.colour && m_looks[i].first.bold == span.bold)
+                return quint32(i);
+        m_looks.emplace_back(span, formatOf(span));
+        return quint32(m_looks.size() - 1);
+    }
+
+    std::vector<Run>::const_iterator firstEndingAfter(qint64 position) const
     {
         return std::upper_bound(m_runs.begin(), m_runs.end(), position,
-                                [](qsizetype pos, const HighlightSpan& run) {
-                                    return pos < run.position + run.length;
-                                });
+                                [](qint64 pos, const Run& run) { return pos < run.end(); });
     }
 
-    void restyleBlock(const QTextBlock& block)
+    ListViewLayout::Ranges rangesOf(const QTextBlock& block) const
     {
-        const qsizetype start = block.position();
-        const qsizetype end = start + block.length();
-        QList<QTextLayout::FormatRange> ranges;
-        for (auto it = runsFrom(start); it != m_runs.end() && it->position < end; ++it) {
-            const qsizetype from = std::max(it->position, start);
-            const qsizetype to = std::min(it->position + it->length, end);
-            ranges.append({int(from - start), int(to - from), cachedFormat(*it)});
+        const qint64 start = block.position();
+        const qint64 end = start + block.length();
+        ListViewLayout::Ranges ranges;
+        for (auto it = firstEndingAfter(start); it != m_runs.end() && it->position < end; ++it) {
+            const qint64 from = std::max<qint64>(it->position, start);
+            const qint64 to = std::min(it->end(), end);
+            ranges.append({int(from - start), int(to - from), m_looks[it->look].second});
         }
-        if (!ranges.isEmpty() || !block.layout()->formats().isEmpty())
-            block.layout()->setFormats(ranges);
+        return ranges;
     }
 
-    const QTextCharFormat& cachedFormat(const HighlightSpan& run)
-    {
-        for (const auto& [look, format] : m_formats)
-            if (look.colour == run.colour && look.bold == run.bold)
-                return format;
-        m_formats.emplace_back(run, formatOf(run));
-        return m_formats.back().second;
-    }
-
+    // Characters before the edit keep their runs; those after it keep theirs, moved; the
+    // text put in (and whatever replaced a run's middle) is plain.
     void moveWithEdit(int position, int removed, int added)
     {
         if (m_runs.empty())
             return;
-        const qsizetype cut = qsizetype(position) + removed;
-        const qsizetype shift = qsizetype(added) - removed;
-        const qsizetype textEnd = m_document->characterCount() - 1;
+        const qint64 cut = qint64(position) + removed;
+        const qint64 shift = qint64(added) - removed;
+        const qint64 textEnd = m_document->characterCount() - 1;
 
-        std::vector<HighlightSpan> moved;
-        moved.reserve(m_runs.size() + 1);
-        for (const HighlightSpan& run : m_runs) {
-            const qsizetype end = run.position + run.length;
-            HighlightSpan before = run;
-            HighlightSpan after = run;
-            before.length = std::min(end, qsizetype(position)) - run.position;
-            after.position = std::max(run.position, cut) + shift;
-            after.length = end + shift - after.position;
-            if (before.length > 0)
-                moved.push_back(before);
-            after.length = std::min(after.length, textEnd - after.position);
-            if (after.length > 0)
-                moved.push_back(after);
+        // The runs that reach into the edit are cut; the ones after it move.
+        const auto first = firstEndingAfter(position);
+        const auto last = std::lower_bound(
+            first, m_runs.cend(), cut, [](const Run& run, qint64 at) { return run.position < at; });
+        std::vector<Run> parts;
+        for (auto it = first; it != last; ++it) {
+            if (qint64(it->position) < position) {
+                Run before = *it;
+                before.length = quint32(position - it->position);
+                parts.push_back(before);
+            }
+            if (it->end() > cut) {
+                Run after = *it;
+                after.position = quint32(cut + shift);
+                after.length = quint32(it->end() - cut);
+                parts.push_back(after);
+            }
         }
-        m_runs = std::move(moved);
-
-        // The blocks that hold changed text: their offsets no longer fit the formats. The
-        // blocks given new formats join the change the layout handles after this signal.
-        const QTextBlock last = m_document->findBlock(position + added);
-        for (QTextBlock block = m_document->findBlock(position); block.isValid();
-             block = block.next()) {
-            restyleBlock(block);
-            if (block == last)
-                break;
+        const auto from = std::size_t(first - m_runs.cbegin());
+        const auto to = std::size_t(last - m_runs.cbegin());
+        for (std::size_t i = to; i < m_runs.size(); ++i)
+            m_runs[i].position = quint32(qint64(m_runs[i].position) + shift);
+        m_runs.erase(m_runs.begin() + std::ptrdiff_t(from), m_runs.begin() + std::ptrdiff_t(to));
+        m_runs.insert(m_runs.begin() + std::ptrdiff_t(from), parts.begin(), parts.end());
+        // Nothing styles the document's last line break.
+        while (!m_runs.empty() && m_runs.back().end() > textEnd) {
+            Run& tail = m_runs.back();
+            if (tail.position >= textEnd)
+                m_runs.pop_back();
+            else
+                tail.length = quint32(textEnd - tail.position);
         }
     }
 
     QTextDocument* m_document;
-    std::vector<HighlightSpan> m_runs; // sorted, never overlapping
-    std::vector<std::pair<HighlightSpan, QTextCharFormat>> m_formats;
+    ListViewLayout* m_layout;
+    std::vector<Run> m_runs; // sorted, never overlapping
+    std::vector<std::pair<HighlightSpan, QTextCharFormat>> m_looks;
 };
 
-Colouring* colouringOf(QTextDocument* document)
+Colouring* findColouring(const QTextDocument* document)
 {
-    Colouring* colouring =
-        document->findChild<Colouring*>(QLatin1String(ColouringName), Qt::FindDirectChildrenOnly);
-    return colouring ? colouring : new Colouring(document);
+    return document->findChild<Colouring*>(QLatin1String(ColouringName),
+                                           Qt::FindDirectChildrenOnly);
 }
 
-// Keeps the document's layout from working while the text or its formats change, then
-// lays it out once, from the top, lazily, as after a load: the first screen at once, the
-// rest while the program is idle. With a null page size (0 x 0; QSizeF() is not null) the
-// layout skips the work; should a Qt version not skip it, the result is the same, only
-// slower.
-class LayoutHold
+Colouring* colouringOf(QTextEdit* view)
 {
-public:
-    explicit LayoutHold(QTextDocument* document)
-        : m_document(document), m_pageSize(document->pageSize())
-    {
-        m_document->setPageSize(QSizeF(0, 0));
-    }
-    ~LayoutHold()
-    {
-        // Flushes the changes filed meanwhile; left pending, they would be reported with
-        // the user's next edit as if that had replaced every line.
-        m_document->markContentsDirty(0, m_document->characterCount());
-        m_document->setPageSize(m_pageSize);
-    }
-    LayoutHold(const LayoutHold&) = delete;
-    LayoutHold& operator=(const LayoutHold&) = delete;
-
-private:
-    QTextDocument* m_document;
-    QSizeF m_pageSize;
-};
+    // The layout first: giving a document a layout reports all its text as new.
+    ListViewLayout* layout = ListViewLayout::install(view);
+    Colouring* colouring = findColouring(view->document());
+    return colouring ? colouring : new Colouring(view->document(), layout);
+}
 
 // Whether the document's plain text equals the text it was given: the document keeps line
 // breaks as its own separators and reads a CR LF as one, and its plain text shows a
 // no-break space as a blank.
-bool plainTextIsUnchanged(const QString& text)
+bool plainTextIsUnchanged(QStringView text)
 {
     bool special = false;
     for (const QChar c : text) {
@@ -212,20 +237,87 @@ bool plainTextIsUnchanged(const QString& text)
     return !special;
 }
 
+// A piece of the document's text as QTextDocument::toPlainText() gives it: its own line
+// breaks and frame marks as LF, a no-break space as a blank.
+QString plainForm(QStringView piece)
+{
+    QString plain = piece.toString();
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = u'\n';
+        else if (u == QChar::Nbsp)
+            c = u' ';
+    }
+    return plain;
+}
+
+// The runs of a piece of the document's text that starts at the position; a piece ends at a
+// line break (no word of the table spans one, so each piece gives the runs the whole text
+// would).
+void collectFromPiece(Colouring::Collector& runs, QStringView piece, qsizetype at)
+{
+    if (plainTextIsUnchanged(piece))
+        runs.add(highlightRuns(piece), at);
+    else
+        runs.add(highlightRuns(plainForm(piece)), at);
+}
+
+// The pieces the runs are found in: about this many characters.
+constexpr qsizetype PieceSize = qsizetype(1) << 20;
+
+void collectFromText(Colouring::Collector& runs, QStringView text)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(text.size(), start + PieceSize);
+        if (end < text.size()) {
+            const qsizetype lineEnd = text.indexOf(u'\n', end);
+            end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        }
+        runs.add(highlightRuns(text.sliced(start, end - start)), start);
+        start = end;
+    }
+}
+
+// The document's plain text, a piece at a time.
+void collectFromDocument(Colouring::Collector& runs, QTextDocument* document)
+{
+    const int length = document->characterCount() - 1;
+    QTextCursor cursor(document);
+    for (int start = 0; start < length;) {
+        int end = std::min(length, start + int(PieceSize));
+        if (end < length) {
+            const QTextBlock next = document->findBlock(end).next();
+            end = next.isValid() ? next.position() : length;
+        }
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        collectFromPiece(runs, cursor.selectedText(), start);
+        start = end;
+    }
+}
+
+void finishPass(QTextEdit* view, Colouring* colouring, Colouring::Collector& runs)
+{
+    colouring->replaceRuns(runs.take());
+    view->setTextCursor(QTextCursor(view->document()));
+    // Showing the caret stops at the document margin; the first line shows from the top.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+}
+
 void colourView(QTextEdit* view, const QString* newText)
 {
     QTextDocument* document = view->document();
-    Colouring* colouring = colouringOf(document);
-    {
-        LayoutHold hold(document);
-        if (newText)
-            view->setPlainText(*newText);
-        colouring->replaceRuns(highlightRuns(
-            newText && plainTextIsUnchanged(*newText) ? *newText : document->toPlainText()));
-    }
-    view->setTextCursor(QTextCursor(document));
-    // Showing the caret stops at the document margin; the first line shows from the top.
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    Colouring* colouring = colouringOf(view);
+    if (newText)
+        view->setPlainText(*newText);
+    Colouring::Collector runs(*colouring);
+    if (newText && plainTextIsUnchanged(*newText))
+        collectFromText(runs, *newText);
+    else
+        collectFromDocument(runs, document);
+    finishPass(view, colouring, runs);
 }
 
 } // namespace
@@ -233,6 +325,55 @@ void colourView(QTextEdit* view, const QString* newText)
 void ColourCollectionView(QTextEdit* view)
 {
     colourView(view, nullptr);
+}
+
+void colourLine(QTextEdit* view, int blockNumber)
+{
+    Colouring* colouring = colouringOf(view);
+    const QTextBlock block = view->document()->findBlockByNumber(blockNumber);
+    if (!block.isValid())
+        return;
+    QString text = block.text();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = u'\n';
+        else if (u == QChar::Nbsp)
+            c = u' ';
+    }
+    Colouring::Collector runs(*colouring);
+    runs.add(highlightRuns(text), block.position());
+    colouring->addRuns(runs.take());
+    colouring->layout()->rangesChanged(block);
+}
+
+struct ColourCollector::Found
+{
+    Colouring* colouring;
+    Colouring::Collector runs;
+};
+
+ColourCollector::ColourCollector(QTextEdit* view)
+{
+    Colouring* colouring = colouringOf(view);
+    m_found = std::make_unique<Found>(Found{colouring, Colouring::Collector(*colouring)});
+}
+
+ColourCollector::~ColourCollector() = default;
+
+void ColourCollector::add(QStringView piece, qsizetype at)
+{
+    collectFromPiece(m_found->runs, piece, at);
+}
+
+void ColourCollector::colour(QTextEdit* view)
+{
+    finishPass(view, m_found->colouring, m_found->runs);
+}
+
+void prepareCollectionView(QTextEdit* view)
+{
+    colouringOf(view);
 }
 
 void setColouredText(QTextEdit* view, const QString& text)
@@ -252,10 +393,8 @@ QTextCharFormat shownCharFormat(const QTextEdit* view, int position)
             break;
         }
     }
-    const int offset = position - block.position();
-    for (const QTextLayout::FormatRange& range : block.layout()->formats())
-        if (range.start <= offset && offset < range.start + range.length)
-            format.merge(range.format);
+    if (const Colouring* colouring = findColouring(view->document()))
+        format.merge(colouring->formatAt(position));
     return format;
 }
 

@@ -2,7 +2,7 @@
 
 // Condition colours of a games view.
 //
-// The colours are laid over the text as formats of each block's layout
+// The colours are laid over the text as formats of each line's layout
 // (QTextLayout::setFormats), not written into the document:
 // - it costs less than loading the text, where styling the document costs more than the
 //   load itself, even in one edit block with the undo history off;
@@ -10,13 +10,17 @@
 //   Ctrl+Z has nothing to take back;
 // - the document's own character formats stay plain, so text the user types, and the
 //   next text the view loads, never pick up a colour or bold from a neighbour;
-// - replacing the text (setPlainText) drops the colours with the old blocks.
-// The view's layout starts again from the top, as after a load: the first screen at once,
-// the rest while the program is idle.
+// - replacing the text (setPlainText) drops the colours with the old lines.
+// The styled runs are kept for the whole text, a few bytes each; the view's layout
+// (ListViewLayout, which the view is given) gives a line its formats just before it lays
+// the line out, so a list of millions of lines pays for the formats of the lines shown only.
 // The price is that QTextCursor::charFormat() and copies of the document do not see the
 // colours; shownCharFormat() gives the look of a character as the view draws it.
 
+#include <QStringView>
 #include <QTextCharFormat>
+
+#include <memory>
 
 class QTextEdit;
 
@@ -29,6 +33,37 @@ namespace kestrova {
 // While the user edits, the colours stay with their characters and new text is plain,
 // until the next call.
 void ColourCollectionView(QTextEdit* view);
+
+// The colouring of a text put into a view a piece at a time, found as it goes in: the pass
+// that follows (the load colours the view it has just filled) then need not read the text
+// back.
+class ColourCollector
+{
+public:
+    explicit ColourCollector(QTextEdit* view);
+    ~ColourCollector();
+    ColourCollector(const ColourCollector&) = delete;
+    ColourCollector& operator=(const ColourCollector&) = delete;
+
+    // A piece of the view's text as its document holds it, from the position at on; a piece
+    // ends at a line break or at the end of the text.
+    void add(QStringView piece, qsizetype at);
+    // What ColourCollectionView(view) does, with the colours found: for the view the pieces
+    // were put into, its text unchanged since.
+    void colour(QTextEdit* view);
+
+private:
+    struct Found;
+    std::unique_ptr<Found> m_found;
+};
+
+// Colours the view's line at the block number as the pass would (a line just put in, which
+// the edit left plain); the rest keeps its colouring.
+void colourLine(QTextEdit* view, int blockNumber);
+
+// Gives the view the layout and the colouring a games view has (the two calls here give them
+// too), so that text it shows before its first colouring is laid out the same way.
+void prepareCollectionView(QTextEdit* view);
 
 // The same as view->setPlainText(text) followed by ColourCollectionView(view), in one
 // pass: the view lays the text out once, already coloured, instead of once plain and

@@ -61,6 +61,7 @@ void ConsolePage::buildPanels()
 
 void ConsolePage::connectActions()
 {
+    m_games->setShownFile([this] { return m_collection->viewFileBytes(); });
     connect(m_selection.get(), &SelectionPanel::addRequested, this, &ConsolePage::AddToCollection);
     connect(m_selection.get(), &SelectionPanel::boxArtRequested, this, &ConsolePage::ShowBoxArt);
     connect(m_games.get(), &GamesPanel::saveRequested, this, &ConsolePage::saveChanges);
@@ -104,7 +105,7 @@ QString ConsolePage::load(LoadStep step, const QString& dataFolder)
         m_collection = std::make_unique<ConsoleCollection>(m_id, dataFolder);
         watchFiles();
         ConsoleCollection::ViewLoad read = m_collection->readViewText();
-        m_games->showPlainText(read.viewText);
+        m_games->showPlainFile(read.fileBytes);
         return read.problem;
     }
     case LoadStep::Accessories: {
@@ -172,8 +173,9 @@ void ConsolePage::UpdateGameTotal()
 {
     m_games->showTotal(m_collection->list().count());
     // Every load, add and save ends here: the stats follow the list.
-    m_stats->showFigures(m_catalogue, m_collection->list());
-    m_table->showLines(m_collection->list().entries());
+    const auto lines = [this] { return m_collection->list().entries(); };
+    m_stats->showFigures(m_catalogue, lines);
+    m_table->showLines(lines);
 }
 
 void ConsolePage::reportFailure(const QString& message)
@@ -215,7 +217,11 @@ void ConsolePage::AddToCollection(const QString& entryText, const QString& note,
         return;
     }
 
-    m_games->showList(change.viewText);
+    // The view takes just the new line when it shows the file as it was before the add.
+    if (!change.inserted ||
+        !m_games->takeInsertedLine(change.inserted->number, change.inserted->text,
+                                   m_collection->list().count()))
+        m_games->showListFile(change.fileBytes);
     // Only now is there something to celebrate.
     m_selection->showAdding(true);
     Q_EMIT feedbackRequested();
@@ -242,7 +248,7 @@ void ConsolePage::saveGames(const QString& viewText, bool overwrite)
         reportFailure(change.status.message);
         return;
     }
-    m_games->showList(change.viewText);
+    m_games->showListFile(change.fileBytes);
     UpdateGameTotal();
     m_games->showSaved(true);
     Q_EMIT feedbackRequested();

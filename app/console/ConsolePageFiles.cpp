@@ -179,7 +179,7 @@ void ConsolePage::reloadFromDisk(PageList list)
         reportFailure(change.status.message);
         return;
     }
-    m_games->showListKeepingPlace(change.viewText);
+    m_games->showListFileKeepingPlace(change.fileBytes);
     UpdateGameTotal();
 }
 

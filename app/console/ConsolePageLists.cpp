@@ -27,7 +27,7 @@ QString& lastImportFolder()
 
 void ConsolePage::showListChange(const CollectionChange& change)
 {
-    m_games->showList(change.viewText);
+    m_games->showListFile(change.fileBytes);
     Q_EMIT feedbackRequested();
     UpdateGameTotal();
     if (!change.reloadProblem.isEmpty())

@@ -2,12 +2,14 @@
 
 #include "app/console/CollectionViewColouring.h"
 #include "app/console/FindBar.h"
+#include "app/console/ListViewLayout.h"
 #include "app/desktop/Accessibility.h"
 #include "app/look/ButtonLook.h"
 #include "app/look/Look.h"
 #include "app/look/PanelParts.h"
 #include "core/CollectionList.h"
-#include "core/FileStamp.h"
+#include "core/ShownText.h"
+#include "core/TextCodec.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -28,20 +30,90 @@ QString saveCaption()
     return GamesPanel::tr("Save Changes");
 }
 
-// What the view showed is kept as a fingerprint, not as a second copy of a list that may run
-// to megabytes: the view's own text is the one copy.
-QByteArray fingerprintOf(const QString& text)
+// Fills the view with the file's text a piece at a time, as showText() shows it whole: no
+// copy of the whole text is made, and nothing is laid out until it is all in. The colours of
+// the text are found on the way.
+void fillWithFile(QTextEdit* view, const QByteArray& fileBytes, ColourCollector& colours)
 {
-    return contentHash(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
-                                      text.size() * qsizetype(sizeof(QChar))));
+    view->clear();
+    QTextDocument* document = view->document();
+    ListViewLayout* layout = ListViewLayout::install(view);
+    layout->hold();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QList<KeptAside> kept;
+    qsizetype shownSoFar = 0;
+    QTextCursor cursor(document);
+    textcodec::forEachViewPiece(fileBytes, [&](QString&& piece) {
+        ShownText shownText = shown::shownForm(piece);
+        for (KeptAside& k : shownText.kept) {
+            k.position += shownSoFar;
+            kept.append(std::move(k));
+        }
+        cursor.insertText(shownText.text, QTextCharFormat());
+        colours.add(shownText.text, shownSoFar);
+        shownSoFar += shownText.text.size();
+    });
+    document->setUndoRedoEnabled(undo);
+    layout->letGo();
+    keepAside(document, kept);
+    view->setTextCursor(QTextCursor(document));
+}
+
+// The document's text, read a line at a time.
+class DocumentReader
+{
+public:
+    explicit DocumentReader(const QTextDocument* document) : m_block(document->begin()) {}
+
+    // The text not read yet, up to the end of the next line; empty at the end.
+    QStringView next()
+    {
+        while (m_at == m_text.size()) {
+            if (!m_block.isValid())
+                return {};
+            m_text = m_block.text();
+            m_text.replace(QChar::LineSeparator, u'\n');
+            m_block = m_block.next();
+            if (m_block.isValid())
+                m_text += u'\n';
+            m_at = 0;
+        }
+        return QStringView(m_text).sliced(m_at);
+    }
+    void skip(qsizetype n) { m_at += n; }
+
+private:
+    QTextBlock m_block;
+    QString m_text;
+    qsizetype m_at = 0;
+};
+
+// Whether editorText(document) is the text of the file as a view shows it, compared a piece
+// at a time.
+bool documentShows(const QTextDocument* document, const QByteArray& fileBytes)
+{
+    if (holdsKeptAside(document))
+        return editorText(document) == textcodec::toViewText(textcodec::decode(fileBytes));
+    DocumentReader reader(document);
+    bool same = true;
+    textcodec::forEachViewPiece(fileBytes, [&](QString&& piece) {
+        for (QStringView rest(piece); same && !rest.isEmpty();) {
+            const QStringView line = reader.next();
+            const qsizetype n = std::min(line.size(), rest.size());
+            same = n > 0 && line.first(n) == rest.first(n);
+            reader.skip(n);
+            rest = rest.sliced(n);
+        }
+    });
+    return same && reader.next().isEmpty();
 }
 
 } // namespace
 
 GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     : m_tabs(tabView),
-      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), tr("Your Games"))),
-      m_shownFingerprint(fingerprintOf(QString()))
+      m_tab(addPanelPage(tabView, QStringLiteral("tabViewGames"), tr("Your Games")))
 {
     QWidget* games = m_tab;
 
@@ -49,6 +121,7 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     rtbGames->setAcceptRichText(false);
     rtbGames->setUndoRedoEnabled(true);
     rtbGames->setLineWrapMode(QTextEdit::WidgetWidth);
+    prepareCollectionView(rtbGames);
 
     txtTotal = makeControl<QLineEdit>(games, "txtTotal", id);
     txtTotal->setReadOnly(true);
@@ -71,7 +144,26 @@ GamesPanel::GamesPanel(QTabWidget* tabView, ConsoleId id)
     typeBulletWithAlt7(rtbGames);
     leaveWithEscape(rtbGames, cmdSaveChanges);
     saveWithCtrlS(games, cmdSaveChanges);
+    QObject::connect(rtbGames->document(), &QTextDocument::contentsChange, this,
+                     [this] { m_changedSinceShown = true; });
+    shown();
 }
+
+GamesPanel::~GamesPanel() = default;
+
+namespace {
+
+// The line of the view as a save would write it.
+QString lineAsSaved(const QTextDocument* document, int number)
+{
+    if (holdsKeptAside(document))
+        return editorText(document).split(u'\n').value(number);
+    QString text = document->findBlockByNumber(number).text();
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+} // namespace
 
 void GamesPanel::showContextMenu(const QPoint& at)
 {
@@ -80,7 +172,7 @@ void GamesPanel::showContextMenu(const QPoint& at)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The line as the view holds it (what a save would write), not as it is drawn.
     const int lineNumber = rtbGames->cursorForPosition(at).blockNumber();
-    const QString line = viewText().split(u'\n').value(lineNumber);
+    const QString line = lineAsSaved(rtbGames->document(), lineNumber);
     menu->addSeparator();
     QAction* remove = menu->addAction(tr("Remove From Collection"));
     remove->setObjectName(QStringLiteral("mnuRemoveFromCollection"));
@@ -92,7 +184,21 @@ void GamesPanel::showContextMenu(const QPoint& at)
 
 bool GamesPanel::selectLine(const QString& line)
 {
-    const qsizetype at = viewText().split(u'\n').indexOf(line);
+    // The first line of the view that is the line, as a save would write it.
+    const QTextDocument* document = rtbGames->document();
+    qsizetype at = -1;
+    if (holdsKeptAside(document)) {
+        at = viewText().split(u'\n').indexOf(line);
+    } else {
+        int number = 0;
+        for (QTextBlock block = document->begin(); block.isValid();
+             block = block.next(), ++number) {
+            if (block.length() - 1 == line.size() && lineAsSaved(document, number) == line) {
+                at = number;
+                break;
+            }
+        }
+    }
     if (at < 0)
         return false;
     m_tabs->setCurrentIndex(m_tabs->indexOf(m_tab->parentWidget()));
@@ -109,36 +215,73 @@ QString GamesPanel::viewText() const
     return editorText(rtbGames->document());
 }
 
-void GamesPanel::showPlainText(const QString& text)
+void GamesPanel::showPlainFile(const QByteArray& fileBytes)
 {
-    showText(rtbGames, text);
-    m_shownFingerprint = fingerprintOf(viewText());
+    m_prepared = std::make_unique<ColourCollector>(rtbGames);
+    fillWithFile(rtbGames, fileBytes, *m_prepared);
+    shown();
 }
 
-void GamesPanel::showList(const QString& text)
+void GamesPanel::showListFile(const QByteArray& fileBytes)
 {
-    const ShownText shownText = shown::shownForm(text);
-    setColouredText(rtbGames, shownText.text);
-    keepAside(rtbGames->document(), shownText.kept);
-    m_shownFingerprint = fingerprintOf(viewText());
+    m_prepared.reset();
+    ColourCollector colours(rtbGames);
+    fillWithFile(rtbGames, fileBytes, colours);
+    colours.colour(rtbGames);
+    shown();
 }
 
-void GamesPanel::showListKeepingPlace(const QString& text)
+void GamesPanel::showListFileKeepingPlace(const QByteArray& fileBytes)
 {
     QScrollBar* scroll = rtbGames->verticalScrollBar();
     const int at = scroll->value();
-    showList(text);
+    showListFile(fileBytes);
     scroll->setValue(at);
+}
+
+bool GamesPanel::takeInsertedLine(qsizetype number, const QString& line, qsizetype lineCount)
+{
+    QTextDocument* document = rtbGames->document();
+    // The view holds the file's lines and the empty line after the last line break.
+    if (m_changedSinceShown || document->blockCount() != lineCount || number < 0 ||
+        number >= lineCount || !shown::shownForm(line).kept.isEmpty() || line.contains(u'\n'))
+        return false;
+    m_prepared.reset();
+    // Not an edit to take back: the history goes, as it does when the text is loaded.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document->findBlockByNumber(int(number)));
+    cursor.insertText(line + u'\n', QTextCharFormat());
+    document->setUndoRedoEnabled(undo);
+    colourLine(rtbGames, int(number));
+    rtbGames->setTextCursor(QTextCursor(document));
+    rtbGames->verticalScrollBar()->setValue(rtbGames->verticalScrollBar()->minimum());
+    shown();
+    return true;
+}
+
+void GamesPanel::shown()
+{
+    rtbGames->document()->setModified(false);
+    m_changedSinceShown = false;
 }
 
 bool GamesPanel::hasUnsavedText() const
 {
-    return fingerprintOf(viewText()) != m_shownFingerprint;
+    // Only a text that changed since it was shown is compared; an edit undone, or typed and
+    // deleted again, leaves it as shown.
+    return m_changedSinceShown &&
+           !documentShows(rtbGames->document(), m_shownFile ? m_shownFile() : QByteArray());
 }
 
 void GamesPanel::colour()
 {
-    ColourCollectionView(rtbGames);
+    // The colours found while the file went in, when the text is still the file's.
+    const std::unique_ptr<ColourCollector> prepared = std::move(m_prepared);
+    if (prepared && !m_changedSinceShown)
+        prepared->colour(rtbGames);
+    else
+        ColourCollectionView(rtbGames);
 }
 
 void GamesPanel::showTotal(qsizetype count)
@@ -162,9 +305,10 @@ QString GamesPanel::caption() const
 void GamesPanel::resetToStart()
 {
     m_find->reset();
+    m_prepared.reset();
     rtbGames->clear();
     txtTotal->clear();
-    m_shownFingerprint = fingerprintOf(QString());
+    shown();
 }
 
 } // namespace kestrova

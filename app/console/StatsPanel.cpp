@@ -160,10 +160,10 @@ void StatsPanel::placeBelow(QWidget* panel)
     m_grid->setRowStretch(2, 1);
 }
 
-void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& list)
+void StatsPanel::showFigures(const Catalogue& catalogue, std::function<QStringList()> lines)
 {
     m_rowTexts = rowTexts(catalogue);
-    m_lines = list.entries();
+    m_lines = std::move(lines);
     m_stale = true;
     if (tabViewStats->isVisible())
         refresh();
@@ -172,7 +172,7 @@ void StatsPanel::showFigures(const Catalogue& catalogue, const CollectionList& l
 void StatsPanel::refresh()
 {
     m_stale = false;
-    m_figures.compute(m_rowTexts, m_lines);
+    m_figures.compute(m_rowTexts, m_lines ? m_lines() : QStringList());
     const QString owned = m_figures.ownedText();
     lblStatsOwned->setText(owned);
     lblStatsOwned->setAccessibleName(owned);
@@ -232,7 +232,7 @@ bool StatsPanel::eventFilter(QObject* watched, QEvent* event)
 void StatsPanel::resetToStart()
 {
     m_rowTexts.clear();
-    m_lines.clear();
+    m_lines = {};
     m_figures = MyStats(m_figures.consoleId());
     m_stale = false;
     txtStatsFilter->clear();

@@ -6,6 +6,8 @@
 #include "core/ConsoleProfile.h"
 
 #include <QObject>
+
+#include <functional>
 #include <QStringList>
 
 #include <vector>
@@ -37,8 +39,9 @@ public:
     ~StatsPanel() override;
 
     // The page's catalogue and list as they now are (after a load, an add or a save):
-    // shown at once when the tab is in front, else when it comes to the front.
-    void showFigures(const Catalogue& catalogue, const CollectionList& list);
+    // shown at once when the tab is in front, else when it comes to the front. The list's
+    // lines are asked for then (a long list is not copied for a tab nobody looks at).
+    void showFigures(const Catalogue& catalogue, std::function<QStringList()> lines);
 
     // Works out the figures and shows them now, in front or not.
     void refresh();
@@ -77,7 +80,7 @@ private:
 
     QGridLayout* m_grid = nullptr;
     QStringList m_rowTexts;
-    QStringList m_lines;
+    std::function<QStringList()> m_lines;
     bool m_stale = false;
     MyStats m_figures;
     std::vector<int> m_shownRows; // the catalogue row of each row of the list

@@ -95,9 +95,9 @@ TablePanel::TablePanel(QWidget* shownWith, ConsoleId id) : tabViewTable(shownWit
     showCount();
 }
 
-void TablePanel::showLines(const QStringList& lines)
+void TablePanel::showLines(std::function<QStringList()> lines)
 {
-    m_lines = lines;
+    m_lines = std::move(lines);
     m_stale = true;
     if (tabViewTable->isVisible())
         refresh();
@@ -106,7 +106,7 @@ void TablePanel::showLines(const QStringList& lines)
 void TablePanel::refresh()
 {
     m_stale = false;
-    m_model->showLines(m_lines);
+    m_model->showLines(m_lines ? m_lines() : QStringList());
     showCount();
 }
 
@@ -134,7 +134,7 @@ bool TablePanel::eventFilter(QObject* watched, QEvent* event)
 
 void TablePanel::resetToStart()
 {
-    m_lines.clear();
+    m_lines = {};
     m_stale = false;
     txtTableFilter->clear();
     cboTableCondition->setCurrentIndex(0);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,8 +28,9 @@ public:
     // placed there by its owner.
     TablePanel(QWidget* shownWith, ConsoleId id);
 
-    // The list's lines as they now are (after a load, an add, a save, an import).
-    void showLines(const QStringList& lines);
+    // The list's lines as they now are (after a load, an add, a save, an import): asked for
+    // when the table is brought up to date.
+    void showLines(std::function<QStringList()> lines);
     void refresh();
 
     void resetToStart();
@@ -51,7 +54,7 @@ private:
     void showCount();
 
     CollectionTableModel* m_model = nullptr;
-    QStringList m_lines;
+    std::function<QStringList()> m_lines;
     bool m_stale = false;
 };
 

@@ -131,6 +131,11 @@ void keepAside(QTextDocument* document, const QList<KeptAside>& kept)
     document->setUndoRedoEnabled(undo);
 }
 
+bool holdsKeptAside(const QTextDocument* document)
+{
+    return document->property(HoldsKeptAside).toBool();
+}
+
 QString editorText(const QTextDocument* document)
 {
     QString text = document->toRawText();

@@ -61,6 +61,10 @@ QTabWidget* makePanelTabs(QWidget* page, const char* name, const LayoutFont& cap
 // what it stands for.
 QString editorText(const QTextDocument* document);
 
+// Whether showText left stand-ins or cut marks in the document (then editorText differs
+// from its raw text).
+bool holdsKeptAside(const QTextDocument* document);
+
 // Shows the text (LF line breaks) in the editor as shown::shownForm has it: characters the
 // editor would take as its own are shown as a stand-in and very long lines cut with a mark,
 // each keeping what it stands for (a property of its character's format, which moves with

@@ -103,7 +103,7 @@ private Q_SLOTS:
         const CollectionChange change = c.remove(line);
         QVERIFY2(change.status, qPrintable(change.status.message));
         QCOMPARE(readBytes(c.listFilePath()), after);
-        QCOMPARE(change.viewText, textcodec::toViewText(textcodec::decode(after)));
+        QCOMPARE(change.viewText(), textcodec::toViewText(textcodec::decode(after)));
         QCOMPARE(c.list().entries(), textcodec::splitLines(textcodec::decode(after)));
     }
 

@@ -1,6 +1,7 @@
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/EntryCollator.h"
+#include "core/TextCodec.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCollator>
@@ -181,6 +182,87 @@ private Q_SLOTS:
         for (const QString& line : added)
             oneByOne.insert(line);
         QCOMPARE(merged.entries(), oneByOne.entries());
+    }
+
+    // A list file read into the list gives the entries the lines are, whatever form it has:
+    // a file Kestrova wrote is taken as it is, any other is read line by line and sorted.
+    void fileBytesReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("written by Kestrova") << QByteArray("\x95 A\r\n\x95 b\r\nc\r\n");
+        QTest::newRow("equal in case, in order") << QByteArray("halo\r\nHALO\r\nHalo\r\n");
+        QTest::newRow("out of order") << QByteArray("b\r\na\r\n\x95 c\r\n");
+        QTest::newRow("lone CR ends a line") << QByteArray("a\rb\r\n");
+        QTest::newRow("last line without CR LF") << QByteArray("a\r\nb");
+        QTest::newRow("lone LF stays in its line") << QByteArray("a\nx\r\nb\r\n");
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\na\r\n");
+        QTest::newRow("only CR LF") << QByteArray("\r\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("undefined code page bytes") << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
+        QTest::newRow("UTF-8 with a BOM") << QByteArray("\xEF\xBB\xBF"
+                                                        "a\r\n\xD0\x98\r\n");
+        QTest::newRow("UTF-8 without a BOM") << QByteArray("caf\xC3\xA9\r\nz\r\n");
+    }
+
+    void fileBytesReadBack()
+    {
+        QFETCH(QByteArray, bytes);
+        EntryCollator collator(English);
+        CollectionList expected(collator);
+        expected.assign(textcodec::splitLines(textcodec::decode(bytes)));
+        const QStringList entries = expected.entries();
+
+        CollectionList list(collator);
+        list.insert(QStringLiteral("stale"));
+        list.assignFileBytes(bytes);
+        QCOMPARE(list.entries(), entries);
+        QCOMPARE(list.count(), entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            QCOMPARE(list.at(i), entries[i]);
+        QCOMPARE(list.fileBytes(), textcodec::encodeLines(entries));
+        QCOMPARE(list.hasLineFeeds(), entries.join(QString()).contains(u'\n'));
+        const QString wanted = entries.value(entries.size() / 2);
+        QCOMPARE(list.indexWhere([&wanted](QStringView e) { return e == wanted; }),
+                 entries.indexOf(wanted));
+    }
+
+    // Entries put in and taken out of a list kept packed, and one that does not fit
+    // Windows-1252 (the list goes on as strings): the list and its file bytes stay those of
+    // the same entries sorted from scratch; taking an entry out again gives the bytes back.
+    void packedListTakesEntriesInAndOut_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("first, middle, last, equal, empty")
+            << QStringList{"\u2022 Aa", "\u2022 Halo 2 | Disc Only", "zz", "\u2022 halo 2", ""};
+        QTest::newRow("one outside Windows-1252")
+            << QStringList{"\u2022 Halo", "\u0418\u0433\u0440\u0430", "\u2022 Fable"};
+        QTest::newRow("bytes that would read as UTF-8") << QStringList{"\u00C3\u00A9 game"};
+    }
+
+    void packedListTakesEntriesInAndOut()
+    {
+        QFETCH(QStringList, added);
+        EntryCollator collator(English);
+        const QByteArray file("\x95 Fable\r\n\x95 Halo 2\r\n\x95 Halo 2 | * Sealed *\r\nzeta\r\n");
+        CollectionList list(collator);
+        list.assignFileBytes(file);
+        QStringList all = list.entries();
+        for (const QString& entry : added) {
+            const QByteArray before = list.fileBytes();
+            const QStringList entriesBefore = list.entries();
+            const qsizetype at = list.insert(entry);
+            all << entry;
+            CollectionList fresh(collator);
+            fresh.assign(all);
+            QCOMPARE(list.entries(), fresh.entries());
+            QCOMPARE(list.at(at), entry);
+            QCOMPARE(list.fileBytes(), textcodec::encodeLines(fresh.entries()));
+
+            CollectionList taken = list;
+            taken.removeAt(at);
+            QCOMPARE(taken.entries(), entriesBefore);
+            QCOMPARE(taken.fileBytes(), before);
+        }
     }
 
     void loadKeepsFileOrderOutOfTheList()

@@ -33,6 +33,18 @@ const QByteArray ThreeEntries = "\x95 Halo 2 | November 9, 2004\r\nzeta | Disc O
 
 using Folder = testsupport::TempDataFolder;
 
+// What went before an add, for addHandsTheViewItsLine.
+enum class Before
+{
+    Loaded,           // the load step, the file in order
+    LoadedOutOfOrder, // the file's lines not in the list's order
+    ListOnly,         // the list read without the view's read
+    ChangedBetween,   // the file changed between the view's read and the list's
+    ChangedAfter,     // an editor added a line after the load
+    LineFeedInALine,  // a lone LF inside a line of the file
+    AddedBefore,      // a first add, then this one
+};
+
 } // namespace
 
 class TestConsoleCollection : public QObject
@@ -657,8 +669,91 @@ private Q_SLOTS:
         QCOMPARE(c.list().count(), tooMany ? 3 : 4);
         if (!tooMany) {
             QVERIFY(added.change.status);
-            QCOMPARE(added.change.viewText, textcodec::toViewText(textcodec::decode(bytes)));
+            QCOMPARE(added.change.viewText(), textcodec::toViewText(textcodec::decode(bytes)));
         }
+    }
+
+    // An add tells the view that it may take in just the new line when the file it writes is
+    // the file the view was given with that line put in, and only then.
+    void addHandsTheViewItsLine_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("lineForLine");
+        QTest::newRow("after the load") << int(Before::Loaded) << true;
+        QTest::newRow("after another add") << int(Before::AddedBefore) << true;
+        QTest::newRow("file out of order") << int(Before::LoadedOutOfOrder) << false;
+        QTest::newRow("view not given the file") << int(Before::ListOnly) << false;
+        QTest::newRow("file changed between the reads") << int(Before::ChangedBetween) << false;
+        QTest::newRow("file changed after the load") << int(Before::ChangedAfter) << false;
+        QTest::newRow("a lone LF in a line") << int(Before::LineFeedInALine) << false;
+    }
+
+    void addHandsTheViewItsLine()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, lineForLine);
+        const QByteArray sorted = "\x95 Fable | September 14, 2004\r\n\x95 Halo 2 | November 9, "
+                                  "2004\r\nzeta | Disc Only\r\n";
+        const auto step = Before(before);
+        Folder folder;
+        ConsoleCollection c(ConsoleId::Xbox, folder.path);
+        QByteArray file = step == Before::LoadedOutOfOrder ? ThreeEntries : sorted;
+        if (step == Before::LineFeedInALine)
+            file.replace("zeta", "ze\nta");
+        QVERIFY(writeBytes(c.listFilePath(), file));
+        QByteArray shown;
+        if (step != Before::ListOnly)
+            shown = c.readViewText().fileBytes;
+        if (step == Before::ChangedBetween)
+            QVERIFY(writeBytes(c.listFilePath(), file.replace("Fable", "Fab1e")));
+        QCOMPARE(c.loadList(), QString());
+        if (step == Before::ChangedAfter)
+            QVERIFY(writeBytes(c.listFilePath(), file + "\x95 Outrun 2 | 2004\r\n"));
+        if (step == Before::AddedBefore) {
+            const CollectionChange first = c.add(QStringLiteral("\u2022 Aero"), {}, {}).change;
+            QVERIFY(first.status);
+            shown = first.fileBytes;
+        }
+
+        const QString entry = QStringLiteral("\u2022 Jade Empire | April 12, 2005");
+        const CollectionChange change = c.add(entry, {}, {}).change;
+        QVERIFY2(change.status, qPrintable(change.status.message));
+        QCOMPARE(change.fileBytes, readBytes(c.listFilePath()));
+        QCOMPARE(c.viewFileBytes(), change.fileBytes);
+        QCOMPARE(change.inserted.has_value(), lineForLine);
+        if (lineForLine) {
+            // The view's lines with the new one put in at its number: the file's lines.
+            QStringList viewLines = textcodec::toViewText(textcodec::decode(shown)).split(u'\n');
+            viewLines.insert(change.inserted->number, change.inserted->text);
+            QCOMPARE(change.inserted->text, entry);
+            QCOMPARE(viewLines.join(u'\n'), change.viewText());
+        }
+    }
+
+    // An add whose write fails leaves the list as it was, entry for entry, and the next add
+    // goes on from there.
+    void failedAddLeavesTheList()
+    {
+        Folder folder;
+        ConsoleCollection c(ConsoleId::XboxOne, folder.path);
+        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
+        c.readViewText();
+        QCOMPARE(c.loadList(), QString());
+        const QStringList entries = c.list().entries();
+        const QByteArray bytes = c.list().fileBytes();
+        {
+            FileSizeLimit limit(8);
+            const CollectionChange failed = c.add(QStringLiteral("\u2022 Aero"), {}, {}).change;
+            QVERIFY(!failed.status);
+            QVERIFY(!failed.inserted);
+        }
+        QCOMPARE(c.list().entries(), entries);
+        QCOMPARE(c.list().fileBytes(), bytes);
+        QCOMPARE(readBytes(c.listFilePath()), ThreeEntries);
+        const CollectionChange next = c.add(QStringLiteral("\u2022 Aero"), {}, {}).change;
+        QVERIFY(next.status);
+        QCOMPARE(c.list().count(), 4);
+        QCOMPARE(c.list().at(0), QStringLiteral("\u2022 Aero"));
     }
 
     // Save Changes: the view's text becomes the sorted list and the file.
@@ -692,7 +787,7 @@ private Q_SLOTS:
             QVERIFY(saved.status);
             QCOMPARE(readBytes(file), bytes);
             QCOMPARE(c.list().entries().join(u'\n') + (c.list().count() ? "\n" : ""),
-                     saved.viewText);
+                     saved.viewText());
         }
     }
 
@@ -927,7 +1022,7 @@ private Q_SLOTS:
         // Load the file's text: the list and the view follow the file, which stays as it is.
         const CollectionChange loaded = c.reloadFromDisk();
         QVERIFY(loaded.status);
-        QCOMPARE(loaded.viewText, textcodec::toViewText(textcodec::decode(onDisk)));
+        QCOMPARE(loaded.viewText(), textcodec::toViewText(textcodec::decode(onDisk)));
         QCOMPARE(c.list().count(), textcodec::splitLines(textcodec::decode(onDisk)).size());
         QCOMPARE(readBytes(c.listFilePath()), onDisk);
         QVERIFY(!c.listChangedOnDisk());

@@ -161,38 +161,55 @@ private Q_SLOTS:
         QCOMPARE(textcodec::toViewText(text), shown);
     }
 
-    // After writing a list, the view is filled from its lines instead of decoding the file
-    // again when the bytes are sure to decode to those lines: both must give what the
-    // decoding gives.
-    void viewTextOfWrittenLines_data()
+    // A file's view text handed over in pieces is the same text: whatever the encoding, the
+    // pieces cut at line ends only (never between CR and LF, nor inside a character).
+    void viewTextInPieces_data()
     {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<bool>("decodesToLines");
-        QTest::newRow("no lines") << QStringList() << true;
-        QTest::newRow("one empty line") << QStringList{QString()} << true;
-        QTest::newRow("entries") << QStringList{QStringLiteral("\u2022 Halo 2 | 11/9/2004"),
-                                                QStringLiteral("\u2022 Pok\u00e9 | x")}
-                                 << true;
-        QTest::newRow("lone LF in a line") << QStringList{"a\nb", "c"} << true;
-        QTest::newRow("CR in a line") << QStringList{"a\rb", "c"} << true;
-        QTest::newRow("beyond Windows-1252")
-            << QStringList{QStringLiteral("\u0418\u0433")} << false;
-        QTest::newRow("begins as a byte-order mark")
-            << QStringList{QStringLiteral("\u00EF\u00BB\u00BFcaf\u00E9 \u00C3")} << false;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Windows-1252") << QByteArray("\x95 Caf\xE9 | May\r\n\x95 B\r\nc");
+        QTest::newRow("lone CR and lone LF") << QByteArray("a\rb\nc\r\n\r\rd\n");
+        QTest::newRow("UTF-8") << QByteArray("\xD0\x98\xE2\x80\xA2 x\r\n\xC3\xA9\r\nyz\r\n");
+        QTest::newRow("UTF-8 with a BOM, a mark inside") << QByteArray("\xEF\xBB\xBF"
+                                                                       "a\r\n\xEF\xBB\xBF"
+                                                                       "b\r\n\xE2\x80\xA2\r\n");
+        QTest::newRow("BOM, bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBF\x43\x61\x66\xE9\r\n\xE2\x80\r\nok\r\n");
+        QTest::newRow("one long line") << QByteArray(100, 'x') + "\r\n";
+        QTest::newRow("empty") << QByteArray();
     }
 
-    void viewTextOfWrittenLines()
+    void viewTextInPieces()
     {
-        QFETCH(QStringList, lines);
-        QFETCH(bool, decodesToLines);
-        const QString joined = textcodec::joinLines(lines);
-        QCOMPARE(textcodec::viewTextOfLines(lines), textcodec::toViewText(joined));
-        bool exact = !decodesToLines;
-        const QByteArray bytes = textcodec::encodeLines(lines, &exact);
-        QCOMPARE(bytes, textcodec::encode(joined));
-        QCOMPARE(exact, decodesToLines);
-        if (exact)
-            QCOMPARE(textcodec::decode(bytes), joined);
+        QFETCH(QByteArray, bytes);
+        const QString whole = textcodec::toViewText(textcodec::decode(bytes));
+        for (qsizetype size : {1, 2, 3, 5, 64}) {
+            QStringList pieces;
+            textcodec::forEachViewPiece(
+                bytes, [&pieces](QString&& piece) { pieces << piece; }, size);
+            QCOMPARE(pieces.join(QString()), whole);
+            for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+                QVERIFY2(pieces[i].endsWith(u'\n'), qPrintable(pieces[i]));
+        }
+    }
+
+    // Whether a file holds given bytes, found without reading it whole: any difference, in
+    // size or in a byte far in, says no; a missing or unreadable file says why.
+    void fileHoldsBytesComparesEveryByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QByteArray bytes(9 << 20, 'a');
+        bytes[(9 << 20) - 3] = 'b';
+        writeBytes(path, bytes);
+        QVERIFY(fileHoldsBytes(path, bytes).same);
+        QVERIFY(fileHoldsBytes(path, bytes).status.ok());
+        QByteArray other = bytes;
+        other[(9 << 20) - 3] = 'c';
+        QVERIFY(!fileHoldsBytes(path, other).same);
+        QVERIFY(!fileHoldsBytes(path, bytes.left(bytes.size() - 1)).same);
+        QVERIFY(!fileHoldsBytes(path, QByteArray(bytes + 'x')).same);
+        QVERIFY(fileHoldsBytes(dir.filePath(QStringLiteral("none.txt")), {}).status.isMissing());
+        QCOMPARE(fileHoldsBytes(dir.path(), {}).status.kind, FileResult::Kind::Failed);
     }
 
     void untouchedBytesSurviveLoadAndSave_data()

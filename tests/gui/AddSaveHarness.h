@@ -105,10 +105,16 @@ inline QStringList inserted(QStringList lines, qsizetype at, const QString& entr
 // The looks of a stretch of the view, one letter per character (see letterFor).
 inline QString looks(const QTextEdit* view, int from, int length)
 {
-    const QString text = view->toPlainText();
+    // The characters as the view's plain text has them (a line break as LF), read one by one
+    // rather than by copying a long text for every stretch.
+    const QTextDocument* document = view->document();
     QString out;
-    for (int i = from; i < from + length; ++i)
-        out += letterFor(shownCharFormat(view, i), i < text.size() ? text[i] : QChar());
+    for (int i = from; i < from + length; ++i) {
+        QChar c = i < document->characterCount() - 1 ? document->characterAt(i) : QChar();
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+        out += letterFor(shownCharFormat(view, i), c);
+    }
     return out;
 }
 
