@@ -49,9 +49,9 @@ QStringList catalogueRows()
 }
 
 // Base: one load of the merged list (65,534 lines) as the console page's load step reads
-// it: the file's text for the games view, then the sorted list and the wishlist beside it.
-// Step: the whole import, from reading the CSV file to the list written and read back,
-// with the text the games view then shows.
+// it: the file's bytes for the games view, then the sorted list and the wishlist beside it.
+// Step: the whole import, from reading the CSV file to the list written, with the bytes the
+// games view is then filled from.
 void BM_ImportOverMergedLoad(benchmark::State& state)
 {
     writeFixtures();
@@ -63,7 +63,7 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
         c.loadList();
         const CsvReadResult read = readCsvFile(csvPath());
         const ImportPlan plan =
-            planImport(*read.table, ConsoleId::Xbox, catalogueRows(), c.list().entries(), true);
+            planImport(*read.table, ConsoleId::Xbox, catalogueRows(), c.list(), true);
         c.addLines(plan.owned);
         writeFileAtomically(merged + ProfileOf(ConsoleId::Xbox).listFile,
                             readFileBytes(c.listFilePath()).bytes);
@@ -90,9 +90,11 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
             const CsvReadResult read = readCsvFile(csvPath());
             // Every row imported, duplicates too: the most an import writes.
             const ImportPlan plan =
-                planImport(*read.table, ConsoleId::Xbox, rows, page->list().entries(), true);
+                planImport(*read.table, ConsoleId::Xbox, rows, page->list(), true);
             const CollectionChange change = page->addLines(plan.owned);
-            benchmark::DoNotOptimize(change.viewText().size());
+            // The page fills the games view from the written bytes, a piece at a time, as
+            // a load fills it from the bytes it read.
+            benchmark::DoNotOptimize(change.fileBytes.size());
         });
 }
 

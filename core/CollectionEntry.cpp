@@ -2,6 +2,15 @@
 
 namespace kestrova {
 
+QStringList eachJoinedToOneLine(const QStringList& lines)
+{
+    QStringList joined;
+    joined.reserve(lines.size());
+    for (const QString& line : lines)
+        joined.append(joinedToOneLine(line));
+    return joined;
+}
+
 QString joinedToOneLine(QString text)
 {
     // CR LF, a lone CR or LF, and the Unicode line and paragraph separators (the view breaks
@@ -9,8 +18,10 @@ QString joinedToOneLine(QString text)
     // two at the next Save Changes) each become one blank. Most texts hold none, and are
     // handed back as they came.
     const auto breaksLine = [](QChar c) {
-        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
+        // One comparison clears nearly every character: those from U+000E to U+2027.
+        return quint16(c.unicode() - 0x0E) >= quint16(0x2028 - 0x0E) &&
+               (c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator);
     };
     const QChar* const begin = text.constData();
     const qsizetype n = text.size();

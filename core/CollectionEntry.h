@@ -3,6 +3,7 @@
 #include "core/ConsoleProfile.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -27,5 +28,7 @@ std::optional<int> conditionSlotOf(QStringView line, const std::array<ConditionL
 
 // The text with every line end (CR LF, CR, LF, U+2028, U+2029) replaced by one blank.
 QString joinedToOneLine(QString text);
+// Each of the lines so.
+QStringList eachJoinedToOneLine(const QStringList& lines);
 
 } // namespace kestrova

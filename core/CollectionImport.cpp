@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -73,41 +73,49 @@ struct PlannedRow
     QString entry;
 };
 
-// Which of the planned entries the list already holds, and those planned so far, for a
-// look-up per row without a pass over the list for every row. The list is read once,
-// each of its lines' starts looked up among the planned entries (fewer than the starts of
-// a long list). It holds views into the lines and the entries, which outlive it.
+// Which planned entries are already held when their row comes: by the list, or by a row
+// planned before them. An entry is held when it is one of the starts (forEachEntryStart) of
+// a list line or of an earlier row's entry, so each planned entry is given the row from
+// which on it is held, found with one pass over the list and one over the planned entries,
+// looking each start up among the planned entries alone. (A row left out as held adds no
+// starts that the line or entry holding it does not have already.)
 class HeldEntries
 {
 public:
-    HeldEntries(const QStringList& lines, const std::vector<PlannedRow>& rows)
+    HeldEntries(const CollectionList& list, const std::vector<PlannedRow>& rows)
     {
-        QSet<QStringView> sought;
-        sought.reserve(qsizetype(rows.size()));
-        for (const PlannedRow& row : rows)
-            sought.insert(row.entry);
-        for (const QString& line : lines) {
-            forEachEntryStart(line, [&](QStringView start) {
-                if (sought.contains(start))
-                    m_inList.insert(start);
+        constexpr qsizetype Never = std::numeric_limits<qsizetype>::max();
+        m_heldFrom.reserve(qsizetype(rows.size()));
+        for (const PlannedRow& row : rows) {
+            if (!row.entry.isEmpty())
+                m_heldFrom.insert(row.entry, Never);
+        }
+        // The list's line lasts for the call only; only the planned entries are kept.
+        list.forEachEntry([this](QStringView line) {
+            forEachEntryStart(line, [this](QStringView start) {
+                if (const auto found = m_heldFrom.find(start); found != m_heldFrom.end())
+                    *found = -1;
+            });
+        });
+        for (qsizetype r = 0; r < qsizetype(rows.size()); ++r) {
+            forEachEntryStart(rows[std::size_t(r)].entry, [this, r](QStringView start) {
+                // Held from the next row on, unless held from earlier already.
+                if (const auto found = m_heldFrom.find(start);
+                    found != m_heldFrom.end() && *found > r)
+                    *found = r + 1;
             });
         }
-        m_planned.reserve(qsizetype(rows.size()) * 2);
     }
 
-    bool holds(const QString& entry) const
+    // Whether the entry of the row at the index is held when that row comes.
+    bool holds(const QString& entry, qsizetype row) const
     {
-        return !entry.isEmpty() && (m_inList.contains(entry) || m_planned.contains(entry));
-    }
-
-    void add(const QString& entry)
-    {
-        forEachEntryStart(entry, [this](QStringView start) { m_planned.insert(start); });
+        const auto found = m_heldFrom.constFind(entry);
+        return found != m_heldFrom.cend() && *found <= row;
     }
 
 private:
-    QSet<QStringView> m_inList;
-    QSet<QStringView> m_planned;
+    QHash<QStringView, qsizetype> m_heldFrom;
 };
 
 } // namespace
@@ -141,7 +149,7 @@ QString duplicateQuestion(const ConsoleProfile& profile, const QString& entry,
 }
 
 ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringList& catalogueRows,
-                      const QStringList& currentLines, bool includeDuplicates)
+                      const CollectionList& currentList, bool includeDuplicates)
 {
     const ConsoleProfile& profile = ProfileOf(console);
     QHash<QString, QList<qsizetype>> byTitle;
@@ -205,17 +213,17 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     }
 
     // The list's games, and those planned so far, so that a file's own repeats count too.
-    HeldEntries held(currentLines, planned);
+    const HeldEntries held(currentList, planned);
     plan.owned.reserve(qsizetype(planned.size()));
-    for (const PlannedRow& p : planned) {
+    for (qsizetype r = 0; r < qsizetype(planned.size()); ++r) {
+        const PlannedRow& p = planned[std::size_t(r)];
         const CsvRow& row = *p.row;
         const QString& entry = p.entry;
-        if (held.holds(entry)) {
+        if (held.holds(entry, r)) {
             ++plan.duplicates;
             if (!includeDuplicates)
                 continue;
         }
-        held.add(entry);
 
         QStringView note = columns.view(row, CsvColumn::Note);
         QString noteAndCondition;

@@ -3,6 +3,7 @@
 // The collector's list tools that work on whole lines: finding a game already in the list,
 // and turning a spreadsheet's rows into list lines for one import.
 
+#include "core/CollectionList.h"
 #include "core/ConsoleProfile.h"
 #include "core/CsvReader.h"
 
@@ -48,11 +49,11 @@ struct ImportPlan
 // aside); among catalogue games of the same title the one with the row's release date is
 // taken. A row without a catalogue game becomes "• title | date". The row's note and its
 // condition (one of the console's labels, in any case) are added as an add composes them; a
-// condition that is no label goes into the note. Rows whose game is already in currentLines
+// condition that is no label goes into the note. Rows whose game is already in currentList
 // are left out unless includeDuplicates. catalogueRows are the catalogue's game rows as the
 // list shows them ("• Halo 2 | November 9, 2004").
 ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringList& catalogueRows,
-                      const QStringList& currentLines, bool includeDuplicates);
+                      const CollectionList& currentList, bool includeDuplicates);
 
 // What the preview of an import says, line by line: the rows that match a catalogue game,
 // the new text entries, those already in the list (skipped, or imported when

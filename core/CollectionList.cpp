@@ -30,8 +30,8 @@ QByteArrayView packedEntry(const QByteArray& packed, const QList<quint32>& start
 // Packed text is kept below 4 GiB, where a start fits 32 bits.
 constexpr qsizetype PackedLimit = qsizetype(0xFFFFFFFFU);
 
-// Decodes the packed entry into the buffer, which keeps its room from one entry to the next.
-void decodeInto(QByteArrayView bytes, QString& out)
+// What each Windows-1252 byte decodes to.
+const std::array<char16_t, 256>& windows1252Table()
 {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
@@ -43,11 +43,103 @@ void decodeInto(QByteArrayView bytes, QString& out)
             t[std::size_t(b)] = decoded[b].unicode();
         return t;
     }();
+    return table;
+}
+
+// Decodes the packed entry into the buffer, which keeps its room from one entry to the next.
+void decodeInto(QByteArrayView bytes, QString& out)
+{
+    const std::array<char16_t, 256>& table = windows1252Table();
     out.resize(bytes.size());
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     for (const char b : bytes)
         *dst++ = table[static_cast<unsigned char>(b)];
 }
+
+// Orders packed entries as the collator orders their text. Entries whose every byte has a
+// weight of its own (EntryCollator::weightOf) are compared weight by weight on the bytes, up
+// to the first difference, as EntryCollator::compare compares their fast keys; any other
+// pair is decoded and given to the collator.
+class PackedOrder
+{
+public:
+    explicit PackedOrder(const EntryCollator& collator) : m_collator(collator)
+    {
+        const std::array<char16_t, 256>& table = windows1252Table();
+        for (std::size_t b = 0; b < 256; ++b)
+            m_weight[b] =
+                collator.hasFastPath() ? collator.weightOf(table[b]) : EntryCollator::NoWeight;
+    }
+
+    // An entry and whether the fast comparison applies to it, for a side of a comparison.
+    struct Side
+    {
+        QByteArrayView bytes;
+        bool fast = false;
+    };
+    Side side(QByteArrayView bytes) const
+    {
+        // Only NUL and bytes past ASCII but the bullet (0x95) can lack a weight: a test a
+        // byte, and the table only for an entry that has such a byte.
+        bool suspect = false;
+        for (const char c : bytes) {
+            const auto u = static_cast<unsigned char>(c);
+            suspect |= static_cast<unsigned char>(u - 1) >= 0x7F && u != 0x95;
+        }
+        bool fast = true;
+        if (suspect) {
+            for (const char c : bytes)
+                fast &= m_weight[static_cast<unsigned char>(c)] != EntryCollator::NoWeight;
+        }
+        return {bytes, fast};
+    }
+
+    int compare(const Side& a, const Side& b)
+    {
+        if (!a.fast || !b.fast) {
+            decodeInto(a.bytes, m_a);
+            decodeInto(b.bytes, m_b);
+            return m_collator.compare(m_a, m_b);
+        }
+        // The empty text first, even before a text of only ignorable characters.
+        if (a.bytes.isEmpty() || b.bytes.isEmpty())
+            return int(!a.bytes.isEmpty()) - int(!b.bytes.isEmpty());
+        const auto* pa = reinterpret_cast<const unsigned char*>(a.bytes.data());
+        const auto* pb = reinterpret_cast<const unsigned char*>(b.bytes.data());
+        const qsizetype na = a.bytes.size(), nb = b.bytes.size();
+        // Bytes both share from the start weigh the same: the weights are compared from the
+        // first byte that differs on (neighbours in a list share long beginnings).
+        qsizetype same = 0;
+        for (const qsizetype common = std::min(na, nb); same + 8 <= common; same += 8) {
+            quint64 wa, wb;
+            std::memcpy(&wa, pa + same, 8);
+            std::memcpy(&wb, pb + same, 8);
+            if (wa != wb)
+                break;
+        }
+        while (same < na && same < nb && pa[same] == pb[same])
+            ++same;
+        for (qsizetype i = same, j = same;;) {
+            unsigned char wa = EntryCollator::Ignorable, wb = EntryCollator::Ignorable;
+            while (i < na && (wa = m_weight[pa[i]]) == EntryCollator::Ignorable)
+                ++i;
+            while (j < nb && (wb = m_weight[pb[j]]) == EntryCollator::Ignorable)
+                ++j;
+            const bool endA = i >= na, endB = j >= nb;
+            if (endA || endB)
+                return int(!endA) - int(!endB);
+            if (wa != wb)
+                return wa < wb ? -1 : 1;
+            ++i;
+            ++j;
+        }
+    }
+
+private:
+    const EntryCollator& m_collator;
+    std::array<unsigned char, 256> m_weight{};
+    QString m_a, m_b; // the decoded text of a pair the collator compares
+};
 
 } // namespace
 
@@ -116,6 +208,84 @@ qsizetype CollectionList::indexWhere(const std::function<bool(QStringView)>& tes
     return -1;
 }
 
+void CollectionList::forEachEntry(const std::function<void(QStringView)>& take) const
+{
+    indexWhere([&take](QStringView entry) {
+        take(entry);
+        return false;
+    });
+}
+
+void CollectionList::insertAll(QStringList&& lines)
+{
+    if (lines.isEmpty())
+        return;
+    // The new lines sorted among themselves (in arrival order where equal), then merged in
+    // after their equals: what inserting them one by one gives, with the list's own part
+    // neither read into strings nor sorted again.
+    CollectionList added(*m_collator);
+    added.assign(std::move(lines));
+    if (m_wide || added.m_wide || m_packed.size() + added.m_packed.size() > PackedLimit) {
+        QStringList all = entries();
+        all += added.entries();
+        assign(std::move(all));
+        return;
+    }
+    mergePacked(added);
+}
+
+void CollectionList::mergePacked(const CollectionList& other)
+{
+    const qsizetype n = m_starts.size(), m = other.m_starts.size();
+    QByteArray packed(m_packed.size() + other.m_packed.size(), Qt::Uninitialized);
+    QList<quint32> starts;
+    starts.reserve(n + m);
+    char* const out = packed.data();
+    qsizetype written = 0;
+    // Copies the entries [from, to) of a list, their CR LF included, to the end of the merge.
+    const auto take = [&](const CollectionList& list, qsizetype from, qsizetype to) {
+        if (from == to)
+            return;
+        const qsizetype begin = list.m_starts[from];
+        const qsizetype end =
+            to < list.m_starts.size() ? qsizetype(list.m_starts[to]) : list.m_packed.size();
+        const auto shift = quint32(written - begin);
+        for (qsizetype k = from; k < to; ++k)
+            starts.append(list.m_starts[k] + shift);
+        std::memcpy(out + written, list.m_packed.constData() + begin, std::size_t(end - begin));
+        written += end - begin;
+    };
+    PackedOrder order(*m_collator);
+    PackedOrder::Side mine, theirs;
+    qsizetype i = 0, j = 0;
+    if (n > 0 && m > 0) {
+        mine = order.side(packedEntry(m_packed, m_starts, 0));
+        theirs = order.side(packedEntry(other.m_packed, other.m_starts, 0));
+    }
+    while (i < n && j < m) {
+        // A new entry goes before the first of this list's entries it sorts before; until
+        // then this list's entries are taken a run at a time.
+        const qsizetype runStart = i;
+        while (i < n && order.compare(theirs, mine) >= 0) {
+            if (++i < n)
+                mine = order.side(packedEntry(m_packed, m_starts, i));
+        }
+        take(*this, runStart, i);
+        if (i == n)
+            break;
+        const qsizetype theirStart = j;
+        while (j < m && order.compare(theirs, mine) < 0) {
+            if (++j < m)
+                theirs = order.side(packedEntry(other.m_packed, other.m_starts, j));
+        }
+        take(other, theirStart, j);
+    }
+    take(*this, i, n);
+    take(other, j, m);
+    m_packed = std::move(packed);
+    m_starts = std::move(starts);
+}
+
 void CollectionList::clear()
 {
     m_wide = false;
@@ -169,17 +339,16 @@ void CollectionList::store(QStringList&& sorted)
         starts.reserve(sorted.size());
         qsizetype at = 0;
         bool fits = true;
-        QByteArray encoded;
+        char* const out = packed.data();
         for (const QString& line : std::as_const(sorted)) {
-            if (!textcodec::encodeWindows1252(line, encoded)) {
+            if (!textcodec::encodeWindows1252Into(line, out + at)) {
                 fits = false;
                 break;
             }
             starts.append(quint32(at));
-            std::copy(encoded.cbegin(), encoded.cend(), packed.begin() + at);
-            at += encoded.size();
-            packed[at++] = '\r';
-            packed[at++] = '\n';
+            at += line.size();
+            out[at++] = '\r';
+            out[at++] = '\n';
         }
         if (fits) {
             m_wide = false;
@@ -231,12 +400,13 @@ bool CollectionList::adoptPacked(const QByteArray& bytes)
             starts.append(quint32(at));
     }
     // In order: every entry sorts after the one before it or equal to it.
-    QString previous, current;
+    PackedOrder order(*m_collator);
+    PackedOrder::Side previous;
     for (qsizetype i = 0; i < starts.size(); ++i) {
-        decodeInto(packedEntry(bytes, starts, i), current);
-        if (i > 0 && m_collator->compare(previous, current) > 0)
+        const PackedOrder::Side current = order.side(packedEntry(bytes, starts, i));
+        if (i > 0 && order.compare(previous, current) > 0)
             return false;
-        std::swap(previous, current);
+        previous = current;
     }
     m_wide = false;
     m_entries.clear();

@@ -32,6 +32,9 @@ public:
     // Takes the entry at the index out; the others keep their order.
     void removeAt(qsizetype index);
 
+    // Puts the lines in as inserting each in turn would: after the entries they equal, in
+    // the order they come.
+    void insertAll(QStringList&& lines);
     // Replaces the content with the lines, as if each were inserted in turn.
     void assign(const QStringList& lines);
     void assign(QStringList&& lines);
@@ -48,6 +51,8 @@ public:
     // The index of the first entry the test holds for, or -1; the view it is given lasts
     // for the call only.
     qsizetype indexWhere(const std::function<bool(QStringView entry)>& test) const;
+    // Calls `take` with every entry, in order; each view lasts for its call only.
+    void forEachEntry(const std::function<void(QStringView entry)>& take) const;
 
     // What the list file holds for the entries: textcodec::encodeLines(entries()).
     QByteArray fileBytes() const;
@@ -61,6 +66,8 @@ private:
     void unpack();
     // Takes the bytes as they are when they are a packed list in order; false otherwise.
     bool adoptPacked(const QByteArray& bytes);
+    // Both lists packed: merges the other's entries in after the equal ones of this list.
+    void mergePacked(const CollectionList& other);
 
     const EntryCollator* m_collator;
     bool m_wide = false;

@@ -42,7 +42,7 @@ FileResult ConsoleCollection::listAsOnDisk(CollectionList& out, const QString& n
     if (disk.kind == DiskCheck::Kind::Unreadable)
         return FileResult::failure(disk.status.message + QStringLiteral("\n\n") + nothingDone);
     if (disk.kind == DiskCheck::Kind::Changed)
-        out.assign(textcodec::splitLines(textcodec::decode(disk.bytes)));
+        out.assignFileBytes(disk.bytes);
     return FileResult::success();
 }
 
@@ -54,8 +54,7 @@ CollectionChange ConsoleCollection::remove(const QString& line)
                                                               "Nothing was removed."));
         !ready)
         return {ready, {}, {}};
-    QStringList entries = updated.entries();
-    const qsizetype at = entries.indexOf(line);
+    const qsizetype at = updated.indexWhere([&line](QStringView entry) { return entry == line; });
     if (at < 0)
         return {
             FileResult::failure(
@@ -66,9 +65,8 @@ CollectionChange ConsoleCollection::remove(const QString& line)
                     .arg(line, profile().pageCaption, QDir::toNativeSeparators(listFilePath()))),
             {},
             {}};
-    entries.removeAt(at);
     // The rest keeps its order: taking a line out never reorders the others.
-    updated.assign(std::move(entries));
+    updated.removeAt(at);
     return commit(std::move(updated));
 }
 
@@ -80,12 +78,7 @@ CollectionChange ConsoleCollection::addLines(const QStringList& lines)
                                                               "Nothing was imported."));
         !ready)
         return {ready, {}, {}};
-    // One sort of the whole list places each line as inserting them in turn would.
-    QStringList all = updated.entries();
-    all.reserve(all.size() + lines.size());
-    for (const QString& line : lines)
-        all.append(joinedToOneLine(line));
-    updated.assign(std::move(all));
+    updated.insertAll(eachJoinedToOneLine(lines));
     return commit(std::move(updated));
 }
 

@@ -93,10 +93,7 @@ FileResult ConsoleCollection::addLinesToWishlist(const QStringList& lines)
     CollectionList updated;
     if (FileResult ready = wishlistAsOnDisk(updated); !ready)
         return ready;
-    QStringList all = updated.entries();
-    for (const QString& line : lines)
-        all.append(joinedToOneLine(line));
-    updated.assign(std::move(all));
+    updated.insertAll(eachJoinedToOneLine(lines));
     return writeWishlist(std::move(updated));
 }
 

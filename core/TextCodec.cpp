@@ -17,6 +17,8 @@ int encodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
+    if (c == 0x2022) // the bullet that starts every catalogue entry
+        return 0x95;
     for (std::size_t i = 0; i < HighTable.size(); ++i) {
         if (HighTable[i] == c)
             return static_cast<int>(0x80 + i);
@@ -189,14 +191,12 @@ QString decodeWindows1252(QByteArrayView bytes)
     return out;
 }
 
-namespace {
-
-// Writes the text's Windows-1252 bytes from dst on, as far as the first character the code
-// page cannot hold; true when there is none.
 bool encodeWindows1252Into(QStringView text, char* dst)
 {
-    const char16_t* src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Locals only: a store through a char pointer may alias anything, text's size too.
+    const char16_t* const src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
         const int b = encodeChar(src[i]);
         if (b < 0)
             return false;
@@ -204,8 +204,6 @@ bool encodeWindows1252Into(QStringView text, char* dst)
     }
     return true;
 }
-
-} // namespace
 
 bool encodeWindows1252(QStringView text, QByteArray& out)
 {

@@ -22,6 +22,9 @@ QString decodeWindows1252(QByteArrayView bytes);
 
 // True and the bytes when every character fits Windows-1252.
 bool encodeWindows1252(QStringView text, QByteArray& out);
+// The same written from dst on (room for text.size() bytes), as far as the first character
+// the code page cannot hold.
+bool encodeWindows1252Into(QStringView text, char* dst);
 
 // True when the bytes are valid UTF-8 holding a multi-byte sequence: a reader would take
 // them for UTF-8, so Windows-1252 text that gives such bytes is written as UTF-8 instead.

@@ -82,7 +82,7 @@ void ConsolePage::importList()
             tr("import")))
         return;
     ImportDialog preview(this, QFileInfo(path).fileName(), std::move(*read.table), m_id,
-                         rowTexts(m_catalogue), m_collection->list().entries());
+                         rowTexts(m_catalogue), m_collection->list());
     if (preview.exec() != QDialog::Accepted)
         return;
     const ImportPlan& plan = preview.plan();

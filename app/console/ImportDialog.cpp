@@ -11,9 +11,9 @@
 namespace kestrova {
 
 ImportDialog::ImportDialog(QWidget* parent, const QString& fileName, CsvTable table, ConsoleId id,
-                           QStringList catalogueRows, QStringList currentLines)
+                           QStringList catalogueRows, CollectionList currentList)
     : QDialog(parent), m_table(std::move(table)), m_id(id),
-      m_catalogueRows(std::move(catalogueRows)), m_currentLines(std::move(currentLines))
+      m_catalogueRows(std::move(catalogueRows)), m_currentList(std::move(currentList))
 {
     setObjectName(QStringLiteral("dlgImport"));
     setWindowTitle(appTitle() + tr(" - Import"));
@@ -59,7 +59,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName, CsvTable ta
 void ImportDialog::replan()
 {
     const bool duplicates = chkImportDuplicates->isChecked();
-    m_plan = planImport(m_table, m_id, m_catalogueRows, m_currentLines, duplicates);
+    m_plan = planImport(m_table, m_id, m_catalogueRows, m_currentList, duplicates);
     const QString summary = importSummary(m_plan, ProfileOf(m_id), duplicates).join(u'\n');
     lblImportSummary->setText(summary);
     lblImportSummary->setAccessibleName(summary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CollectionImport.h"
+#include "core/CollectionList.h"
 #include "core/ConsoleProfile.h"
 #include "core/CsvReader.h"
 
@@ -21,7 +22,7 @@ class ImportDialog : public QDialog
     Q_OBJECT
 public:
     ImportDialog(QWidget* parent, const QString& fileName, CsvTable table, ConsoleId id,
-                 QStringList catalogueRows, QStringList currentLines);
+                 QStringList catalogueRows, CollectionList currentList);
 
     // The import as the dialog shows it now.
     const ImportPlan& plan() const { return m_plan; }
@@ -38,7 +39,7 @@ private:
     CsvTable m_table;
     ConsoleId m_id;
     QStringList m_catalogueRows;
-    QStringList m_currentLines;
+    CollectionList m_currentList;
     ImportPlan m_plan;
 };
 

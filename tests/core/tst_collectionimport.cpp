@@ -22,7 +22,9 @@ ImportPlan plan(const QByteArray& csv, const QStringList& current = {}, bool dup
     const CsvReadResult read = readCsv(csv);
     if (!read.table)
         qFatal("fixture not read: %s", qPrintable(read.message));
-    return planImport(*read.table, ConsoleId::Xbox, Catalogue, current, duplicates);
+    CollectionList list;
+    list.assign(current);
+    return planImport(*read.table, ConsoleId::Xbox, Catalogue, list, duplicates);
 }
 
 } // namespace

@@ -201,7 +201,7 @@ private Q_SLOTS:
         const CsvReadResult read = readCsvFile(csvPath);
         QVERIFY2(read.table, qPrintable(read.message));
         const ImportPlan plan =
-            planImport(*read.table, ConsoleId::Xbox, CatalogueRows, c.list().entries(), false);
+            planImport(*read.table, ConsoleId::Xbox, CatalogueRows, c.list(), false);
         QCOMPARE(plan.duplicates, 2);
         QVERIFY(c.addLines(plan.owned).status);
         QCOMPARE(readBytes(c.listFilePath()), QByteArray("\x95 Fable | September 14, 2004\r\n"
@@ -288,8 +288,10 @@ private Q_SLOTS:
         QFETCH(QStringList, said);
         const CsvReadResult read = readCsv(csv);
         QVERIFY2(read.table, qPrintable(read.message));
-        const ImportPlan plan = planImport(*read.table, ConsoleId::Xbox, CatalogueRows,
-                                           {Halo2 + " | Disc & Case"}, duplicates);
+        CollectionList current;
+        current.assign({Halo2 + " | Disc & Case"});
+        const ImportPlan plan =
+            planImport(*read.table, ConsoleId::Xbox, CatalogueRows, current, duplicates);
         QCOMPARE(importSummary(plan, ProfileOf(ConsoleId::Xbox), duplicates), said);
     }
 };

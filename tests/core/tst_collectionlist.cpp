@@ -173,6 +173,13 @@ private Q_SLOTS:
         CollectionList again(collator);
         again.assign(bulk.entries());
         QCOMPARE(again.entries(), expected);
+        // Read from a file: taken as it is when in order, sorted when not.
+        CollectionList inOrder(collator);
+        inOrder.assignFileBytes(bulk.fileBytes());
+        QCOMPARE(inOrder.entries(), expected);
+        CollectionList unordered(collator);
+        unordered.assignFileBytes(textcodec::encodeLines(lines));
+        QCOMPARE(unordered.entries(), expected);
 
         // In order with lines put after it, as an import does: each line lands where
         // inserting it would place it, copies after their equals.
@@ -182,6 +189,15 @@ private Q_SLOTS:
         for (const QString& line : added)
             oneByOne.insert(line);
         QCOMPARE(merged.entries(), oneByOne.entries());
+
+        // The same lines put in at once, into the list and into an empty one.
+        CollectionList atOnce = bulk;
+        atOnce.insertAll(QStringList(added));
+        QCOMPARE(atOnce.entries(), oneByOne.entries());
+        QCOMPARE(atOnce.fileBytes(), oneByOne.fileBytes());
+        CollectionList fromEmpty(collator);
+        fromEmpty.insertAll(QStringList(lines));
+        QCOMPARE(fromEmpty.entries(), expected);
     }
 
     // A list file read into the list gives the entries the lines are, whatever form it has:
@@ -263,6 +279,12 @@ private Q_SLOTS:
             QCOMPARE(taken.entries(), entriesBefore);
             QCOMPARE(taken.fileBytes(), before);
         }
+        // All of them at once: the same list, the same bytes.
+        CollectionList atOnce(collator);
+        atOnce.assignFileBytes(file);
+        atOnce.insertAll(QStringList(added));
+        QCOMPARE(atOnce.entries(), list.entries());
+        QCOMPARE(atOnce.fileBytes(), list.fileBytes());
     }
 
     void loadKeepsFileOrderOutOfTheList()
