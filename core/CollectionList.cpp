@@ -79,17 +79,25 @@ public:
     };
     Side side(QByteArrayView bytes) const
     {
-        // Only NUL and bytes past ASCII but the bullet (0x95) can lack a weight: a test a
-        // byte, and the table only for an entry that has such a byte.
-        bool suspect = false;
-        for (const char c : bytes) {
-            const auto u = static_cast<unsigned char>(c);
-            suspect |= static_cast<unsigned char>(u - 1) >= 0x7F && u != 0x95;
+        // Only NUL and bytes past ASCII can lack a weight: eight bytes are looked at a time
+        // for one, past the bullet (0x95) that starts catalogue entries, and the table is
+        // read only for an entry that has one.
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype n = bytes.size();
+        constexpr quint64 Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
+        quint64 flagged = 0;
+        qsizetype i = n > 0 && p[0] == 0x95 ? 1 : 0;
+        for (; i + 8 <= n; i += 8) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            flagged |= (w | ((w - Ones) & ~w)) & Highs; // a high bit, or a zero byte
         }
+        for (; i < n; ++i)
+            flagged |= p[i] == 0 || p[i] >= 0x80;
         bool fast = true;
-        if (suspect) {
-            for (const char c : bytes)
-                fast &= m_weight[static_cast<unsigned char>(c)] != EntryCollator::NoWeight;
+        if (flagged) {
+            for (qsizetype k = 0; k < n; ++k)
+                fast &= m_weight[p[k]] != EntryCollator::NoWeight;
         }
         return {bytes, fast};
     }

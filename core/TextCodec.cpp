@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kestrova::textcodec {
 
@@ -196,11 +197,22 @@ bool encodeWindows1252Into(QStringView text, char* dst)
     // Locals only: a store through a char pointer may alias anything, text's size too.
     const char16_t* const src = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n;) {
+        // Four ASCII characters at a time, where they come four together.
+        if (i + 4 <= n) {
+            quint64 w;
+            std::memcpy(&w, src + i, 8);
+            if ((w & 0xFF80FF80FF80FF80ULL) == 0) {
+                for (int k = 0; k < 4; ++k)
+                    dst[i + k] = static_cast<char>(src[i + k]);
+                i += 4;
+                continue;
+            }
+        }
         const int b = encodeChar(src[i]);
         if (b < 0)
             return false;
-        dst[i] = static_cast<char>(b);
+        dst[i++] = static_cast<char>(b);
     }
     return true;
 }

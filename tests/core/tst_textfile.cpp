@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +132,35 @@ private Q_SLOTS:
     // What the user did not edit keeps its bytes, whichever way the file is saved: from
     // the list (an add) or from the whole text (Save Changes, accessories).
     // What a view shows of a file's text: every line end one LF, nothing else touched.
+    // Every character the code page holds is written as the byte that reads back as it, at
+    // any place among ASCII text (which is written four characters at a time), and nothing
+    // else is written at all.
+    void encodesWhatReadsBack()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString decoded = textcodec::decodeWindows1252(all);
+        QHash<char16_t, char> byteOf;
+        for (int b = 0; b < 256; ++b)
+            byteOf.insert(decoded[b].unicode(), char(b));
+        const QString around = QStringLiteral("abcdefghi");
+        for (char32_t c = 0; c < 0x2200; ++c) {
+            for (int at = 0; at <= 5; ++at) {
+                QString text = around;
+                text.insert(at, QChar(char16_t(c)));
+                QByteArray out;
+                const bool fits = textcodec::encodeWindows1252(text, out);
+                QCOMPARE(fits, byteOf.contains(char16_t(c)));
+                if (fits) {
+                    QByteArray expected = around.toLatin1();
+                    expected.insert(at, byteOf.value(char16_t(c)));
+                    QCOMPARE(out, expected);
+                }
+            }
+        }
+    }
+
     void viewText_data()
     {
         QTest::addColumn<QString>("text");
