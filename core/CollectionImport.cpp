@@ -57,10 +57,10 @@ template <typename Take> void forEachEntryStart(QStringView line, const Take& ta
 {
     if (line.isEmpty())
         return;
-    // Each " | " found by its bar, which a search for one character finds fast.
-    for (qsizetype bar = line.indexOf(u'|', 2); bar > 0 && bar + 1 < line.size();
-         bar = line.indexOf(u'|', bar + 1)) {
-        if (line[bar - 1] == u' ' && line[bar + 1] == u' ')
+    // Each " | " found by its bar; lines are short, and looked at a character at a time.
+    const char16_t* const text = line.utf16();
+    for (qsizetype bar = 2; bar + 1 < line.size(); ++bar) {
+        if (text[bar] == u'|' && text[bar - 1] == u' ' && text[bar + 1] == u' ')
             take(line.first(bar - 1));
     }
     take(line);
@@ -93,16 +93,17 @@ public:
         // The list's line lasts for the call only; only the planned entries are kept.
         list.forEachEntry([this](QStringView line) {
             forEachEntryStart(line, [this](QStringView start) {
-                if (const auto found = m_heldFrom.find(start); found != m_heldFrom.end())
-                    *found = -1;
+                // Looked up without a write first: most starts are no planned entry.
+                if (m_heldFrom.constFind(start) != m_heldFrom.cend())
+                    m_heldFrom[start] = -1;
             });
         });
         for (qsizetype r = 0; r < qsizetype(rows.size()); ++r) {
             forEachEntryStart(rows[std::size_t(r)].entry, [this, r](QStringView start) {
                 // Held from the next row on, unless held from earlier already.
-                if (const auto found = m_heldFrom.find(start);
-                    found != m_heldFrom.end() && *found > r)
-                    *found = r + 1;
+                if (const auto found = m_heldFrom.constFind(start);
+                    found != m_heldFrom.cend() && *found > r)
+                    m_heldFrom[start] = r + 1;
             });
         }
     }
