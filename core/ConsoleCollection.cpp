@@ -338,10 +338,8 @@ CollectionChange ConsoleCollection::saveChanges(const QString& viewText, bool ov
     // The lines are those the list file would give back if the view's text were written
     // as it stands: an empty line is an empty entry, a final line break adds none. The
     // sorted result is written once, so a failure never leaves an unsorted file.
-    QString text = viewText;
-    const QStringList lines = textcodec::splitLines(text.replace(u'\n', QLatin1String("\r\n")));
     CollectionList updated = m_list;
-    updated.assign(lines);
+    updated.assign(textcodec::splitViewLines(viewText));
     return commit(std::move(updated));
 }
 

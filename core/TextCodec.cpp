@@ -247,6 +247,22 @@ QByteArray encode(QStringView text)
     return QByteArray(Bom, 3) + encodeUtf8Keeping(text);
 }
 
+QStringList splitViewLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;

@@ -43,6 +43,9 @@ QByteArray encode(QStringView text);
 // Lines as the list files define them: CR LF or a lone CR ends a line, a lone LF stays
 // inside the line, a last line without an end is kept, empty input gives no lines.
 QStringList splitLines(QStringView text);
+// The lines a file would hold were the view's text written with each LF as CR LF
+// (splitLines of that text), without making that text: every CR and every LF ends a line.
+QStringList splitViewLines(QStringView text);
 
 // The text as a plain-text view holds it: every line end (CR LF, lone CR, lone LF)
 // becomes one LF, one paragraph break.

@@ -161,6 +161,27 @@ private Q_SLOTS:
         }
     }
 
+    // The view's text split as the file written from it would be read back.
+    void viewLinesAsWrittenAndReadBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one line") << "a";
+        QTest::newRow("final line end") << "a\nb\n";
+        QTest::newRow("only a line end") << "\n";
+        QTest::newRow("empty lines") << "\n\na\n\n";
+        QTest::newRow("CR in the view") << "a\rb\r\nc\r";
+        QTest::newRow("past ASCII") << QStringLiteral("\u2022 Pok\u00e9\n\u2028x");
+    }
+
+    void viewLinesAsWrittenAndReadBack()
+    {
+        QFETCH(QString, text);
+        QString written = text;
+        written.replace(u'\n', QStringLiteral("\r\n"));
+        QCOMPARE(textcodec::splitViewLines(text), textcodec::splitLines(written));
+    }
+
     void viewText_data()
     {
         QTest::addColumn<QString>("text");
