@@ -25,6 +25,13 @@ QStringView dateOf(QStringView row)
     return bar < 0 ? QStringView() : row.mid(bar + EntrySeparator.size()).trimmed();
 }
 
+// Whether the texts are the same but for letter case. Qt folds case a character at a time,
+// so texts of different lengths are never the same: that is looked at first.
+bool sameIgnoringCase(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // Whether a Console field names the profile's console; a file names the same console on
 // row after row, so the last answer is kept.
 class ConsoleMatch
@@ -192,8 +199,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             const QList<qsizetype>& matches = *found;
             qsizetype chosen = matches.first();
             for (qsizetype m : matches) {
-                if (!date.isEmpty() &&
-                    dateOf(catalogueRows[m]).compare(date, Qt::CaseInsensitive) == 0) {
+                if (!date.isEmpty() && sameIgnoringCase(dateOf(catalogueRows[m]), date)) {
                     chosen = m;
                     break;
                 }
@@ -233,8 +239,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             !condition.isEmpty()) {
             // A label as the export writes it is found without folding.
             for (const ConditionLabel& l : profile.conditionLabels) {
-                if (condition.size() == l.text.size() &&
-                    condition.compare(l.text, Qt::CaseInsensitive) == 0)
+                if (sameIgnoringCase(condition, l.text))
                     label = l.text;
             }
             if (label.isEmpty()) {
@@ -252,7 +257,7 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             }
         }
         const QString line = ComposeCollectionEntry(entry, note, label);
-        if (columns.view(row, CsvColumn::Status).compare(u"wanted", Qt::CaseInsensitive) == 0)
+        if (sameIgnoringCase(columns.view(row, CsvColumn::Status), u"wanted"))
             plan.wanted << line;
         else
             plan.owned << line;
