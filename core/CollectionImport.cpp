@@ -256,7 +256,10 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
                 note = noteAndCondition;
             }
         }
-        const QString line = ComposeCollectionEntry(entry, note, label);
+        // A game alone is its entry as it stands: the string is shared, not built again.
+        const QString line = note.isEmpty() && label.isEmpty()
+                                 ? joinedToOneLine(entry)
+                                 : ComposeCollectionEntry(entry, note, label);
         if (sameIgnoringCase(columns.view(row, CsvColumn::Status), u"wanted"))
             plan.wanted << line;
         else
