@@ -1,5 +1,6 @@
 #include "app/console/ListViewLayout.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -33,6 +34,14 @@ constexpr qreal SettleReach = 1200;
 constexpr std::size_t KeepLaidOut = 4000;
 constexpr int KeepNear = 600;
 
+// A long list's first lines are measured for the estimates of the rest while fewer lines than
+// this were measured at the present width and font.
+constexpr int FirstMeasures = 8;
+
+// Lines shorter than this many characters are estimated at the heights measured of lines of
+// their length, where there are such.
+constexpr std::size_t MeasuredLengths = 512;
+
 } // namespace
 
 struct ListViewLayout::State
@@ -60,12 +69,22 @@ struct ListViewLayout::State
     int firstDrawn = 0;
     int lastDrawn = -1;
 
-    // What the estimates go by: the height of a line of text, and the characters that fill a
-    // line of the present width, measured on the lines laid out.
+    // What the estimates go by, measured on the lines of text laid out at the present width
+    // and font (the first lines of a long list are measured before the rest is estimated):
+    // the height of a row of text, the characters of a row that wrapped, the most a line's
+    // last row held, and the heights of lines of each length. They are kept until the width
+    // or the font changes.
     qreal lineHeight = 0;
+    double measuredHeight = 0;
+    double measuredRows = 0;
     double fullLineChars = 0;
     double fullLines = 0;
-    qreal estimatedWidth = -2;
+    int longestRow = 0;
+    int measuredLines = 0;
+    std::array<double, MeasuredLengths> heightSums{};
+    std::array<int, MeasuredLengths> heightCounts{};
+    qreal measuredWidth = -2;
+    QFont measuredFont;
 
     // While a line is given its formats: the change the document reports for it, and any
     // other change the document had not reported yet, which comes back with it.
@@ -96,36 +115,59 @@ struct ListViewLayout::State
         return !held && caught.empty() && lengths.size() == std::size_t(document()->blockCount());
     }
 
+    // Lets the measures go when the width or the font they were taken at changed.
     void prepareEstimates()
     {
-        const QFontMetricsF metrics(document()->defaultFont());
-        if (lineHeight <= 0)
-            lineHeight = metrics.lineSpacing();
         const qreal width = lineWidth();
-        if (width != estimatedWidth) {
-            // The characters of a full line, measured again at the new width.
-            estimatedWidth = width;
-            fullLineChars = 0;
-            fullLines = 0;
-        }
+        const QFont font = document()->defaultFont();
+        if (width == measuredWidth && font == measuredFont && lineHeight > 0)
+            return;
+        measuredWidth = width;
+        measuredFont = font;
+        lineHeight = QFontMetricsF(font).lineSpacing();
+        measuredHeight = 0;
+        measuredRows = 0;
+        fullLineChars = 0;
+        fullLines = 0;
+        longestRow = 0;
+        measuredLines = 0;
+        heightSums.fill(0);
+        heightCounts.fill(0);
     }
 
-    double charsPerLine() const
+    // How a line of text wraps, by the measures: the characters a row that wrapped holds,
+    // and the most the last row holds.
+    struct Rows
     {
-        if (fullLines >= 8)
-            return fullLineChars / fullLines;
-        const qreal width = lineWidth();
-        const QFontMetricsF metrics(document()->defaultFont());
-        // Words wrap before the edge: a line holds somewhat less than its width.
-        return std::max(1.0, 0.9 * width / std::max<qreal>(metrics.averageCharWidth(), 1));
+        double full = 1;
+        double last = 1;
+    };
+
+    Rows rows() const
+    {
+        Rows r;
+        if (fullLines >= 8) {
+            r.full = fullLineChars / fullLines;
+        } else {
+            // Words wrap before the edge: a row holds somewhat less than its width, and at least
+            // as much as a row measured.
+            const QFontMetricsF metrics(document()->defaultFont());
+            r.full = std::max({1.0, double(longestRow),
+                               0.9 * lineWidth() / std::max<qreal>(metrics.averageCharWidth(), 1)});
+        }
+        r.last = std::max(r.full, double(longestRow));
+        return r;
     }
 
-    float estimate(quint32 length, double perLine) const
+    float estimate(quint32 length, const Rows& rows) const
     {
         const quint32 chars = length > 0 ? length - 1 : 0;
-        if (lineWidth() <= 0 || chars == 0)
+        if (chars < MeasuredLengths && heightCounts[chars] > 0)
+            return float(heightSums[chars] / heightCounts[chars]);
+        if (lineWidth() <= 0 || double(chars) <= rows.last)
             return float(lineHeight);
-        return float(lineHeight * std::max(1.0, std::ceil(double(chars) / perLine)));
+        // Full rows, then a last row that may hold more than a full one.
+        return float(lineHeight * (1 + std::ceil((double(chars) - rows.last) / rows.full)));
     }
 
     std::size_t chunkOf(int number) const { return std::size_t(number) >> ChunkBits; }
@@ -205,7 +247,6 @@ struct ListViewLayout::State
     // Gives the line its ranges and lays it out at the present width.
     void layOut(const QTextBlock& block, int number)
     {
-        prepareEstimates();
         QTextLayout* text = block.layout();
         if (layout->m_ranges)
             setRanges(block, layout->m_ranges(block));
@@ -232,12 +273,21 @@ struct ListViewLayout::State
         }
         text->endLayout();
         const int lines = text->lineCount();
-        if (lines > 0) {
-            lineHeight = text->lineAt(0).height();
+        if (lines > 0 && block.length() > 1) {
+            // An empty line has no text (no fallback font) to measure.
+            measuredHeight += y;
+            measuredRows += lines;
+            lineHeight = measuredHeight / measuredRows;
             for (int i = 0; i + 1 < lines; ++i) {
                 fullLineChars += text->lineAt(i).textLength();
                 fullLines += 1;
             }
+            longestRow = std::max(longestRow, text->lineAt(lines - 1).textLength());
+            if (const auto chars = std::size_t(block.length() - 1); chars < MeasuredLengths) {
+                heightSums[chars] += y;
+                ++heightCounts[chars];
+            }
+            ++measuredLines;
         }
         setHeight(number, float(y));
         exact[std::size_t(number)] = true;
@@ -400,20 +450,31 @@ void ListViewLayout::relayoutEverything(bool keepLengths)
         }
     }
     s.laidOut.clear();
-    s.estimatedWidth = -2; // measured again
     s.prepareEstimates();
-    const double perLine = s.charsPerLine();
     // Room for some lines more (adds), without a second copy of all.
     const std::size_t room = count + count / 256 + 256;
     s.lengths.reserve(room);
     s.heights.reserve(room);
     s.exact.reserve(room);
-    s.heights.resize(count);
+    s.heights.assign(count, 0.F);
     s.exact.assign(count, false);
-    for (std::size_t i = 0; i < count; ++i)
-        s.heights[i] = s.estimate(s.lengths[i], perLine);
     s.topsValid = 0;
     s.sumChunks(0, s.chunkSums.size() + count);
+    if (!s.wholeLayout() && s.measuredLines < FirstMeasures) {
+        // The lines a first screen shows, measured before the rest is estimated by them.
+        int n = 0;
+        qreal reach = 0;
+        for (QTextBlock block = doc->begin(); block.isValid() && reach < SettleReach;
+             block = block.next(), ++n) {
+            s.layOut(block, n);
+            reach += s.heights[std::size_t(n)];
+        }
+    }
+    const State::Rows rows = s.rows();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!s.exact[i])
+            s.heights[i] = s.estimate(s.lengths[i], rows);
+    s.sumChunks(0, s.chunkSums.size());
     layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
@@ -524,13 +585,13 @@ void ListViewLayout::applyChange(int from, int charsRemoved, int charsAdded)
                       s.exact.begin() + std::ptrdiff_t(at + oldN - newN));
     }
     s.prepareEstimates();
-    const double perLine = s.charsPerLine();
+    const State::Rows rows = s.rows();
     std::size_t i = at;
     for (QTextBlock block = first; block.isValid() && i < at + newN; block = block.next(), ++i) {
         // A line split off another keeps that line's stale layout.
         block.clearLayout();
         s.lengths[i] = quint32(block.length());
-        s.heights[i] = s.estimate(s.lengths[i], perLine);
+        s.heights[i] = s.estimate(s.lengths[i], rows);
         s.exact[i] = false;
     }
     // The numbers of the lines laid out move with the lines.

@@ -8,6 +8,7 @@
 #include "core/TextCodec.h"
 #include "tests/gui/ListsHarness.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -41,6 +42,15 @@ int laidOutLines(const QTextDocument* document)
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         count += block.layout()->lineCount() > 0;
     return count;
+}
+
+// The height of the view's document with every line laid out.
+qreal exactHeight(const QTextDocument* document)
+{
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        layout->blockBoundingRect(block);
+    return layout->documentSize().height();
 }
 
 int pixelsOf(const QImage& image, QRgb colour)
@@ -125,6 +135,46 @@ private Q_SLOTS:
         // Lines far from the view let their layouts go again.
         QVERIFY2(laidOutLines(rtbGames->document()) < LineCount / 2,
                  qPrintable(QString::number(laidOutLines(rtbGames->document()))));
+    }
+
+    void estimateFollowsWidthAndFont_data()
+    {
+        QTest::addColumn<int>("widthPercent");
+        QTest::addColumn<int>("fontPercent");
+        QTest::newRow("narrower: lines wrap") << 30 << 100;
+        QTest::newRow("wider") << 160 << 100;
+        QTest::newRow("larger font") << 100 << 160;
+        QTest::newRow("smaller font") << 100 << 70;
+        QTest::newRow("narrower, larger font") << 50 << 140;
+    }
+
+    // After the view's width or font changed, the lines not laid out yet are counted at
+    // heights measured at the new width and font: the scroll range is near the one laying out
+    // every line gives.
+    void estimateFollowsWidthAndFont()
+    {
+        QFETCH(int, widthPercent);
+        QFETCH(int, fontPercent);
+        openLongList();
+        if (QTest::currentTestFailed())
+            return;
+        rtbGames->resize(rtbGames->width() * widthPercent / 100, rtbGames->height());
+        QFont font = rtbGames->font();
+        font.setPointSizeF(font.pointSizeF() * fontPercent / 100);
+        rtbGames->setFont(font);
+        QCoreApplication::processEvents();
+        rtbGames->viewport()->repaint();
+        QCoreApplication::processEvents();
+        QTextDocument* document = rtbGames->document();
+        QVERIFY(laidOutLines(document) < LineCount / 4);
+        const qreal estimated = document->documentLayout()->documentSize().height();
+        const qreal exact = exactHeight(document);
+        QVERIFY2(qAbs(estimated - exact) < exact / 20,
+                 qPrintable(QStringLiteral("estimated %1, exact %2").arg(estimated).arg(exact)));
+        // The scroll bar spans the exact height once it is known.
+        QCoreApplication::processEvents();
+        QScrollBar* scroll = rtbGames->verticalScrollBar();
+        QCOMPARE(scroll->maximum() + scroll->pageStep(), qRound(exact));
     }
 
     // An add takes the new line in where the file has it: nothing of the view is loaded
