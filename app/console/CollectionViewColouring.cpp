@@ -101,12 +101,9 @@ public:
     // are shown.
     void replaceRuns(std::vector<Run> runs)
     {
-        // Room for the runs of some lines more (adds), without a second copy of them all.
-        m_runs.clear();
-        m_runs.shrink_to_fit();
-        m_runs.reserve(runs.size() + runs.size() / 256 + 256);
-        m_runs.insert(m_runs.end(), runs.begin(), runs.end());
-        runs = {};
+        // The runs stay in the room their collecting made: the room it grew by holds the runs
+        // of lines added later, and a long list's runs are never copied.
+        m_runs = std::move(runs);
         m_layout->rangesChanged();
     }
 
