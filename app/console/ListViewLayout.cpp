@@ -1,5 +1,6 @@
 #include "app/console/ListViewLayout.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -96,6 +97,8 @@ struct ListViewLayout::State
     bool held = false;
     bool changedWhileHeld = false;
     bool sizeReportPending = false;
+    // A document of up to WholeLayoutLimit lines not laid out whole yet: its view is hidden.
+    bool wholePending = false;
     QSizeF reportedSize;
     qreal widestLine = 0;
 
@@ -108,6 +111,13 @@ struct ListViewLayout::State
         return page > 0 ? std::max<qreal>(page - 2 * margin(), 1) : -1;
     }
     bool wholeLayout() const { return lengths.size() <= std::size_t(WholeLayoutLimit); }
+    // Whether the view shows the document (or nothing tells: no view was given).
+    bool viewShown() const
+    {
+        if (const QWidget* viewport = layout->m_viewport.data())
+            return viewport->isVisible();
+        return true;
+    }
     // Whether the lines noted are the document's lines: not while the document is being
     // changed and has not reported it yet (or while held).
     bool inStep() const
@@ -389,6 +399,8 @@ ListViewLayout* ListViewLayout::install(QTextEdit* view)
         return mine;
     auto* layout = new ListViewLayout(document);
     layout->setCursorWidth(view->cursorWidth());
+    layout->m_viewport = view->viewport();
+    view->viewport()->installEventFilter(layout);
     document->setDocumentLayout(layout);
     layout->m_state->takeFiledChange();
     layout->m_state->caught.clear();
@@ -417,9 +429,25 @@ void ListViewLayout::rangesChanged(const QTextBlock& block)
     line.clearLayout();
     s.exact[std::size_t(number)] = false;
     if (s.wholeLayout())
-        s.layOut(line, number);
+        layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
+}
+
+bool ListViewLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_viewport && event->type() == QEvent::Show && m_state->wholePending)
+        showWhole();
+    return QAbstractTextDocumentLayout::eventFilter(watched, event);
+}
+
+void ListViewLayout::showWhole()
+{
+    // Before the view paints: its scroll bar is set by the exact height.
+    if (!m_state->inStep())
+        return;
+    layOutWholeIfSmall();
+    reportSize();
 }
 
 void ListViewLayout::setCursorWidth(int width)
@@ -484,6 +512,11 @@ void ListViewLayout::layOutWholeIfSmall()
 {
     State& s = *m_state;
     if (!s.wholeLayout())
+        return;
+    // What a hidden view holds is laid out when it shows (the lines asked about before are
+    // laid out as they are asked about).
+    s.wholePending = !s.viewShown();
+    if (s.wholePending)
         return;
     int n = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++n)
@@ -610,13 +643,13 @@ void ListViewLayout::applyChange(int from, int charsRemoved, int charsAdded)
         s.lastDrawn += shift;
 
     s.sumChunks(s.chunkOf(b0), shift == 0 ? s.chunkOf(b1) + 1 : s.chunkSums.size() + newN);
-    if (s.wholeLayout()) {
+    if (s.wholeLayout() && s.viewShown()) {
         // Qt lays a small document out at once; so does this layout.
         std::size_t n = at;
         for (QTextBlock block = first; block.isValid() && n < at + newN; block = block.next(), ++n)
             s.layOut(block, int(n));
-        layOutWholeIfSmall();
     }
+    layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
 }
@@ -744,6 +777,8 @@ void ListViewLayout::draw(QPainter* painter, const PaintContext& context)
     catchUp();
     if (s.lengths.size() != std::size_t(doc->blockCount()))
         relayoutEverything(false);
+    if (s.wholePending)
+        showWhole();
     if (s.heights.empty())
         return;
     const QRectF clip = context.clip;

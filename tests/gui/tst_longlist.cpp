@@ -44,6 +44,43 @@ int laidOutLines(const QTextDocument* document)
     return count;
 }
 
+// A list short enough to be laid out whole, some lines long enough to wrap.
+QStringList shortList()
+{
+    QStringList lines;
+    for (int i = 0; i < ListViewLayout::WholeLayoutLimit / 4; ++i)
+        lines << QStringLiteral("\u2022 Game %1 | May 1, 2005 | %2boxed | Disc Only")
+                     .arg(i, 6, 10, QChar(u'0'))
+                     .arg(QStringLiteral("with the map and the manual, ").repeated(i % 6));
+    CollectionList sorted;
+    sorted.assign(lines);
+    return sorted.entries();
+}
+
+// The scroll range of the view when its viewport first paints.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QTextEdit* view) : m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    int range = -1;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && range < 0) {
+            const QScrollBar* scroll = m_view->verticalScrollBar();
+            range = scroll->maximum() + scroll->pageStep();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTextEdit* m_view;
+};
+
 // The height of the view's document with every line laid out.
 qreal exactHeight(const QTextDocument* document)
 {
@@ -73,7 +110,7 @@ class TestLongList : public ListsHarness
     void openLongList()
     {
         lines = longList();
-        openWith(ConsoleId::Xbox, {{profile().listFile, ansi(lines)}});
+        openWith(ConsoleId::Xbox, {{ProfileOf(ConsoleId::Xbox).listFile, ansi(lines)}});
         if (QTest::currentTestFailed())
             return;
         cboPreset = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
@@ -175,6 +212,37 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QScrollBar* scroll = rtbGames->verticalScrollBar();
         QCOMPARE(scroll->maximum() + scroll->pageStep(), qRound(exact));
+    }
+
+    // A list laid out whole, on a page not in front: the view holds it whole and coloured, and
+    // when it shows it is laid out before it paints, so that its first paint has the exact
+    // scroll range.
+    void hiddenViewShowsExactRange()
+    {
+        const QStringList shortLines = shortList();
+        openWith(ConsoleId::XboxOne, {{ProfileOf(ConsoleId::Xbox).listFile, ansi(shortLines)}});
+        if (QTest::currentTestFailed())
+            return;
+        ConsolePage* hidden = window->page(ConsoleId::Xbox);
+        auto* view = hidden->findChild<QTextEdit*>(QStringLiteral("rtbGames"));
+        QVERIFY(view && !view->isVisible());
+        QCOMPARE(hidden->findChild<QLineEdit*>(QStringLiteral("txtTotal"))->text(),
+                 QStringLiteral("Total Games %1").arg(shortLines.size()));
+        QCOMPARE(view->toPlainText(), viewOf(shortLines));
+        QCOMPARE(colouringMismatch(view), QString());
+
+        const FirstPaint first(view);
+        SSTab1->setCurrentIndex(ProfileOf(ConsoleId::Xbox).pageTabIndex);
+        QTRY_VERIFY(first.range >= 0);
+        QTextDocument* document = view->document();
+        QCOMPARE(laidOutLines(document), document->blockCount());
+        const qreal exact = exactHeight(document);
+        QCOMPARE(first.range, qRound(exact));
+        QCOMPARE(view->verticalScrollBar()->maximum() + view->verticalScrollBar()->pageStep(),
+                 qRound(exact));
+        QCOMPARE(colouringMismatch(view), QString());
+        const QImage shown = view->viewport()->grab().toImage();
+        QVERIFY(pixelsOf(shown, 0xFF0000) > 10);
     }
 
     // An add takes the new line in where the file has it: nothing of the view is loaded
