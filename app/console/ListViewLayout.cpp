@@ -704,7 +704,9 @@ QRectF ListViewLayout::blockBoundingRect(const QTextBlock& block) const
         return {s.margin(), top, std::max<qreal>(s.lineWidth(), 0), s.lineHeight};
     }
     const double before = s.total;
-    if (!s.exact[std::size_t(number)])
+    // A hidden view is not scrolled to the line yet (and may have another width when it
+    // shows): the line is laid out alone.
+    if (!s.exact[std::size_t(number)] && s.viewShown())
         s.settleAround(block, number);
     else
         s.ensureLines(block, number);
