@@ -4,7 +4,10 @@
 //
 // - the load: the page's load steps, from the file to the view filled, coloured and painted
 //   with the total shown (show_s), and on until the program has gone idle (settled_s);
-// - one add to that list, until the view shows the rewritten file (add_s) and until idle.
+// - one add to that list of a game typed into the picker, until the view shows the rewritten
+//   file (add_s) and until idle; then one of a catalogue game picked from the picker's list
+//   (add_catalogue_s: such an add first looks for the game in the list, to ask before a
+//   second copy).
 //
 // Memory is read from the kernel: the peak resident size (VmHWM) above what the page took
 // before the list was read, in MiB and as a multiple of the file's size (growth_x). Every
@@ -277,17 +280,27 @@ void BM_BigListLoadAndAdd(benchmark::State& state)
         state.SetIterationTime(load.shown);
         report(state, "load", load, listMiB);
 
-        page->findChild<QComboBox*>(QStringLiteral("cboPreset"))
-            ->setEditText(QStringLiteral("\u2022 Middle Game | May 1, 2005"));
+        auto* picker = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
+        picker->setEditText(QStringLiteral("\u2022 Middle Game | May 1, 2005"));
         auto* add = page->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
-        const Phase added = measure([add] {
+        const auto addOnce = [add] {
             add->click();
             QApplication::processEvents();
-        });
+        };
+        const Phase added = measure(addOnce);
+
+        // A catalogue game, picked as a user picks a row of the list (its box art shows before
+        // the add); none of the list's made-up titles is one.
+        const int row = picker->count() / 2;
+        picker->setCurrentIndex(row);
+        Q_EMIT picker->activated(row);
+        runUntilIdle();
+        const Phase addedFromCatalogue = measure(addOnce);
 
         state.counters["list_MiB"] = listMiB;
         state.counters["empty_page_MiB"] = emptyMiB;
         report(state, "add", added, listMiB);
+        report(state, "add_catalogue", addedFromCatalogue, listMiB);
         state.counters["total"] = page->findChild<QLineEdit*>(QStringLiteral("txtTotal"))
                                       ->text()
                                       .section(u' ', -1)

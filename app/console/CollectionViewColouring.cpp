@@ -39,16 +39,20 @@ QTextCharFormat formatOf(const HighlightSpan& run)
 }
 
 // A styled stretch of the document, kept small (a list of millions of lines holds millions
-// of them): its position, its length and which of the looks it has.
+// of them): its position, its length and which of the looks it has, in six bytes. A longer
+// stretch is kept as runs of LongestRun characters and a last shorter one.
+#pragma pack(push, 1)
 struct Run
 {
     quint32 position = 0;
-    quint32 length : 24 = 0;
-    quint32 look : 8 = 0;
+    quint8 length = 0;
+    quint8 look = 0;
 
     qint64 end() const { return qint64(position) + length; }
 };
-constexpr quint32 LongestRun = (1U << 24) - 1;
+#pragma pack(pop)
+static_assert(sizeof(Run) == 6);
+constexpr quint32 LongestRun = 255;
 
 // The styled runs of a document in document positions. They move with every edit the way
 // styled characters move, and inserted text stays plain; the view's layout asks for the runs
@@ -82,8 +86,8 @@ public:
                     const auto length = quint32(std::min<qint64>(left, LongestRun));
                     Run run;
                     run.position = quint32(at);
-                    run.length = length;
-                    run.look = look;
+                    run.length = quint8(length);
+                    run.look = quint8(look);
                     m_runs.push_back(run);
                     at += length;
                     left -= length;
@@ -101,12 +105,9 @@ public:
     // are shown.
     void replaceRuns(std::vector<Run> runs)
     {
-        // Room for the runs of some lines more (adds), without a second copy of them all.
-        m_runs.clear();
-        m_runs.shrink_to_fit();
-        m_runs.reserve(runs.size() + runs.size() / 256 + 256);
-        m_runs.insert(m_runs.end(), runs.begin(), runs.end());
-        runs = {};
+        // The runs stay in the room their collecting made: the room it grew by holds the runs
+        // of lines added later, and a long list's runs are never copied.
+        m_runs = std::move(runs);
         m_layout->rangesChanged();
     }
 
@@ -177,13 +178,13 @@ private:
         for (auto it = first; it != last; ++it) {
             if (qint64(it->position) < position) {
                 Run before = *it;
-                before.length = quint32(position - it->position);
+                before.length = quint8(position - it->position);
                 parts.push_back(before);
             }
             if (it->end() > cut) {
                 Run after = *it;
                 after.position = quint32(cut + shift);
-                after.length = quint32(it->end() - cut);
+                after.length = quint8(it->end() - cut);
                 parts.push_back(after);
             }
         }
@@ -199,7 +200,7 @@ private:
             if (tail.position >= textEnd)
                 m_runs.pop_back();
             else
-                tail.length = quint32(textEnd - tail.position);
+                tail.length = quint8(textEnd - tail.position);
         }
     }
 

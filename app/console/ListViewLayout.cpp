@@ -1,5 +1,7 @@
 #include "app/console/ListViewLayout.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -33,6 +35,14 @@ constexpr qreal SettleReach = 1200;
 constexpr std::size_t KeepLaidOut = 4000;
 constexpr int KeepNear = 600;
 
+// A long list's first lines are measured for the estimates of the rest while fewer lines than
+// this were measured at the present width and font.
+constexpr int FirstMeasures = 8;
+
+// Lines shorter than this many characters are estimated at the heights measured of lines of
+// their length, where there are such.
+constexpr std::size_t MeasuredLengths = 512;
+
 } // namespace
 
 struct ListViewLayout::State
@@ -60,12 +70,22 @@ struct ListViewLayout::State
     int firstDrawn = 0;
     int lastDrawn = -1;
 
-    // What the estimates go by: the height of a line of text, and the characters that fill a
-    // line of the present width, measured on the lines laid out.
+    // What the estimates go by, measured on the lines of text laid out at the present width
+    // and font (the first lines of a long list are measured before the rest is estimated):
+    // the height of a row of text, the characters of a row that wrapped, the most a line's
+    // last row held, and the heights of lines of each length. They are kept until the width
+    // or the font changes.
     qreal lineHeight = 0;
+    double measuredHeight = 0;
+    double measuredRows = 0;
     double fullLineChars = 0;
     double fullLines = 0;
-    qreal estimatedWidth = -2;
+    int longestRow = 0;
+    int measuredLines = 0;
+    std::array<double, MeasuredLengths> heightSums{};
+    std::array<int, MeasuredLengths> heightCounts{};
+    qreal measuredWidth = -2;
+    QFont measuredFont;
 
     // While a line is given its formats: the change the document reports for it, and any
     // other change the document had not reported yet, which comes back with it.
@@ -77,6 +97,8 @@ struct ListViewLayout::State
     bool held = false;
     bool changedWhileHeld = false;
     bool sizeReportPending = false;
+    // A document of up to WholeLayoutLimit lines not laid out whole yet: its view is hidden.
+    bool wholePending = false;
     QSizeF reportedSize;
     qreal widestLine = 0;
 
@@ -89,6 +111,13 @@ struct ListViewLayout::State
         return page > 0 ? std::max<qreal>(page - 2 * margin(), 1) : -1;
     }
     bool wholeLayout() const { return lengths.size() <= std::size_t(WholeLayoutLimit); }
+    // Whether the view shows the document (or nothing tells: no view was given).
+    bool viewShown() const
+    {
+        if (const QWidget* viewport = layout->m_viewport.data())
+            return viewport->isVisible();
+        return true;
+    }
     // Whether the lines noted are the document's lines: not while the document is being
     // changed and has not reported it yet (or while held).
     bool inStep() const
@@ -96,36 +125,59 @@ struct ListViewLayout::State
         return !held && caught.empty() && lengths.size() == std::size_t(document()->blockCount());
     }
 
+    // Lets the measures go when the width or the font they were taken at changed.
     void prepareEstimates()
     {
-        const QFontMetricsF metrics(document()->defaultFont());
-        if (lineHeight <= 0)
-            lineHeight = metrics.lineSpacing();
         const qreal width = lineWidth();
-        if (width != estimatedWidth) {
-            // The characters of a full line, measured again at the new width.
-            estimatedWidth = width;
-            fullLineChars = 0;
-            fullLines = 0;
-        }
+        const QFont font = document()->defaultFont();
+        if (width == measuredWidth && font == measuredFont && lineHeight > 0)
+            return;
+        measuredWidth = width;
+        measuredFont = font;
+        lineHeight = QFontMetricsF(font).lineSpacing();
+        measuredHeight = 0;
+        measuredRows = 0;
+        fullLineChars = 0;
+        fullLines = 0;
+        longestRow = 0;
+        measuredLines = 0;
+        heightSums.fill(0);
+        heightCounts.fill(0);
     }
 
-    double charsPerLine() const
+    // How a line of text wraps, by the measures: the characters a row that wrapped holds,
+    // and the most the last row holds.
+    struct Rows
     {
-        if (fullLines >= 8)
-            return fullLineChars / fullLines;
-        const qreal width = lineWidth();
-        const QFontMetricsF metrics(document()->defaultFont());
-        // Words wrap before the edge: a line holds somewhat less than its width.
-        return std::max(1.0, 0.9 * width / std::max<qreal>(metrics.averageCharWidth(), 1));
+        double full = 1;
+        double last = 1;
+    };
+
+    Rows rows() const
+    {
+        Rows r;
+        if (fullLines >= 8) {
+            r.full = fullLineChars / fullLines;
+        } else {
+            // Words wrap before the edge: a row holds somewhat less than its width, and at least
+            // as much as a row measured.
+            const QFontMetricsF metrics(document()->defaultFont());
+            r.full = std::max({1.0, double(longestRow),
+                               0.9 * lineWidth() / std::max<qreal>(metrics.averageCharWidth(), 1)});
+        }
+        r.last = std::max(r.full, double(longestRow));
+        return r;
     }
 
-    float estimate(quint32 length, double perLine) const
+    float estimate(quint32 length, const Rows& rows) const
     {
         const quint32 chars = length > 0 ? length - 1 : 0;
-        if (lineWidth() <= 0 || chars == 0)
+        if (chars < MeasuredLengths && heightCounts[chars] > 0)
+            return float(heightSums[chars] / heightCounts[chars]);
+        if (lineWidth() <= 0 || double(chars) <= rows.last)
             return float(lineHeight);
-        return float(lineHeight * std::max(1.0, std::ceil(double(chars) / perLine)));
+        // Full rows, then a last row that may hold more than a full one.
+        return float(lineHeight * (1 + std::ceil((double(chars) - rows.last) / rows.full)));
     }
 
     std::size_t chunkOf(int number) const { return std::size_t(number) >> ChunkBits; }
@@ -205,7 +257,6 @@ struct ListViewLayout::State
     // Gives the line its ranges and lays it out at the present width.
     void layOut(const QTextBlock& block, int number)
     {
-        prepareEstimates();
         QTextLayout* text = block.layout();
         if (layout->m_ranges)
             setRanges(block, layout->m_ranges(block));
@@ -232,12 +283,21 @@ struct ListViewLayout::State
         }
         text->endLayout();
         const int lines = text->lineCount();
-        if (lines > 0) {
-            lineHeight = text->lineAt(0).height();
+        if (lines > 0 && block.length() > 1) {
+            // An empty line has no text (no fallback font) to measure.
+            measuredHeight += y;
+            measuredRows += lines;
+            lineHeight = measuredHeight / measuredRows;
             for (int i = 0; i + 1 < lines; ++i) {
                 fullLineChars += text->lineAt(i).textLength();
                 fullLines += 1;
             }
+            longestRow = std::max(longestRow, text->lineAt(lines - 1).textLength());
+            if (const auto chars = std::size_t(block.length() - 1); chars < MeasuredLengths) {
+                heightSums[chars] += y;
+                ++heightCounts[chars];
+            }
+            ++measuredLines;
         }
         setHeight(number, float(y));
         exact[std::size_t(number)] = true;
@@ -339,6 +399,8 @@ ListViewLayout* ListViewLayout::install(QTextEdit* view)
         return mine;
     auto* layout = new ListViewLayout(document);
     layout->setCursorWidth(view->cursorWidth());
+    layout->m_viewport = view->viewport();
+    view->viewport()->installEventFilter(layout);
     document->setDocumentLayout(layout);
     layout->m_state->takeFiledChange();
     layout->m_state->caught.clear();
@@ -367,9 +429,25 @@ void ListViewLayout::rangesChanged(const QTextBlock& block)
     line.clearLayout();
     s.exact[std::size_t(number)] = false;
     if (s.wholeLayout())
-        s.layOut(line, number);
+        layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
+}
+
+bool ListViewLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_viewport && event->type() == QEvent::Show && m_state->wholePending)
+        showWhole();
+    return QAbstractTextDocumentLayout::eventFilter(watched, event);
+}
+
+void ListViewLayout::showWhole()
+{
+    // Before the view paints: its scroll bar is set by the exact height.
+    if (!m_state->inStep())
+        return;
+    layOutWholeIfSmall();
+    reportSize();
 }
 
 void ListViewLayout::setCursorWidth(int width)
@@ -400,20 +478,31 @@ void ListViewLayout::relayoutEverything(bool keepLengths)
         }
     }
     s.laidOut.clear();
-    s.estimatedWidth = -2; // measured again
     s.prepareEstimates();
-    const double perLine = s.charsPerLine();
     // Room for some lines more (adds), without a second copy of all.
     const std::size_t room = count + count / 256 + 256;
     s.lengths.reserve(room);
     s.heights.reserve(room);
     s.exact.reserve(room);
-    s.heights.resize(count);
+    s.heights.assign(count, 0.F);
     s.exact.assign(count, false);
-    for (std::size_t i = 0; i < count; ++i)
-        s.heights[i] = s.estimate(s.lengths[i], perLine);
     s.topsValid = 0;
     s.sumChunks(0, s.chunkSums.size() + count);
+    if (!s.wholeLayout() && s.measuredLines < FirstMeasures) {
+        // The lines a first screen shows, measured before the rest is estimated by them.
+        int n = 0;
+        qreal reach = 0;
+        for (QTextBlock block = doc->begin(); block.isValid() && reach < SettleReach;
+             block = block.next(), ++n) {
+            s.layOut(block, n);
+            reach += s.heights[std::size_t(n)];
+        }
+    }
+    const State::Rows rows = s.rows();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!s.exact[i])
+            s.heights[i] = s.estimate(s.lengths[i], rows);
+    s.sumChunks(0, s.chunkSums.size());
     layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
@@ -423,6 +512,11 @@ void ListViewLayout::layOutWholeIfSmall()
 {
     State& s = *m_state;
     if (!s.wholeLayout())
+        return;
+    // What a hidden view holds is laid out when it shows (the lines asked about before are
+    // laid out as they are asked about).
+    s.wholePending = !s.viewShown();
+    if (s.wholePending)
         return;
     int n = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++n)
@@ -524,13 +618,13 @@ void ListViewLayout::applyChange(int from, int charsRemoved, int charsAdded)
                       s.exact.begin() + std::ptrdiff_t(at + oldN - newN));
     }
     s.prepareEstimates();
-    const double perLine = s.charsPerLine();
+    const State::Rows rows = s.rows();
     std::size_t i = at;
     for (QTextBlock block = first; block.isValid() && i < at + newN; block = block.next(), ++i) {
         // A line split off another keeps that line's stale layout.
         block.clearLayout();
         s.lengths[i] = quint32(block.length());
-        s.heights[i] = s.estimate(s.lengths[i], perLine);
+        s.heights[i] = s.estimate(s.lengths[i], rows);
         s.exact[i] = false;
     }
     // The numbers of the lines laid out move with the lines.
@@ -549,13 +643,13 @@ void ListViewLayout::applyChange(int from, int charsRemoved, int charsAdded)
         s.lastDrawn += shift;
 
     s.sumChunks(s.chunkOf(b0), shift == 0 ? s.chunkOf(b1) + 1 : s.chunkSums.size() + newN);
-    if (s.wholeLayout()) {
+    if (s.wholeLayout() && s.viewShown()) {
         // Qt lays a small document out at once; so does this layout.
         std::size_t n = at;
         for (QTextBlock block = first; block.isValid() && n < at + newN; block = block.next(), ++n)
             s.layOut(block, int(n));
-        layOutWholeIfSmall();
     }
+    layOutWholeIfSmall();
     reportSize();
     Q_EMIT update();
 }
@@ -610,7 +704,9 @@ QRectF ListViewLayout::blockBoundingRect(const QTextBlock& block) const
         return {s.margin(), top, std::max<qreal>(s.lineWidth(), 0), s.lineHeight};
     }
     const double before = s.total;
-    if (!s.exact[std::size_t(number)])
+    // A hidden view is not scrolled to the line yet (and may have another width when it
+    // shows): the line is laid out alone.
+    if (!s.exact[std::size_t(number)] && s.viewShown())
         s.settleAround(block, number);
     else
         s.ensureLines(block, number);
@@ -683,6 +779,8 @@ void ListViewLayout::draw(QPainter* painter, const PaintContext& context)
     catchUp();
     if (s.lengths.size() != std::size_t(doc->blockCount()))
         relayoutEverything(false);
+    if (s.wholePending)
+        showWhole();
     if (s.heights.empty())
         return;
     const QRectF clip = context.clip;

@@ -2,12 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QList>
+#include <QPointer>
 #include <QTextLayout>
 
 #include <functional>
 #include <memory>
 
 class QTextEdit;
+class QWidget;
 
 namespace kestrova {
 
@@ -21,7 +23,9 @@ namespace kestrova {
 // scroll bar spans the whole list from the start. A line's exact height replaces the
 // estimate once it is laid out; lines laid out far from the part last drawn let their
 // layout go again. A document of up to WholeLayoutLimit lines is laid out whole at once, so
-// its height is exact from the start, as Qt's layout has it once it is done.
+// its height is exact from the start, as Qt's layout has it once it is done; in a view that
+// is hidden (a page not in front), only when the view shows, before it paints, as a hidden
+// view's width and colours may change again before then.
 //
 // Just before a line is laid out it is given the formats to lay over its text (the
 // condition colours) by the ranges source, so that formats cost nothing for lines that are
@@ -68,6 +72,7 @@ public:
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct State;
@@ -76,12 +81,18 @@ private:
     void applyChange(int from, int charsRemoved, int charsAdded);
     // A change the document reported with the formats of a line (see State::layOut).
     void catchUp();
+    // A document of up to WholeLayoutLimit lines: the lines not laid out yet, while the view
+    // shows.
     void layOutWholeIfSmall();
+    // The same when the view has just shown, and the size reported at once.
+    void showWhole();
     void reportSizeLater() const;
     void reportSize();
 
     int m_cursorWidth = 1;
     RangesSource m_ranges;
+    // The view's viewport (install): whether it shows.
+    QPointer<QWidget> m_viewport;
     // Everything a const query may have to change when it lays a line out.
     std::unique_ptr<State> m_state;
 };

@@ -8,6 +8,7 @@
 #include "core/TextCodec.h"
 #include "tests/gui/ListsHarness.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -43,6 +44,52 @@ int laidOutLines(const QTextDocument* document)
     return count;
 }
 
+// A list short enough to be laid out whole, some lines long enough to wrap.
+QStringList shortList()
+{
+    QStringList lines;
+    for (int i = 0; i < ListViewLayout::WholeLayoutLimit / 4; ++i)
+        lines << QStringLiteral("\u2022 Game %1 | May 1, 2005 | %2boxed | Disc Only")
+                     .arg(i, 6, 10, QChar(u'0'))
+                     .arg(QStringLiteral("with the map and the manual, ").repeated(i % 6));
+    CollectionList sorted;
+    sorted.assign(lines);
+    return sorted.entries();
+}
+
+// The scroll range of the view when its viewport first paints.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QTextEdit* view) : m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    int range = -1;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && range < 0) {
+            const QScrollBar* scroll = m_view->verticalScrollBar();
+            range = scroll->maximum() + scroll->pageStep();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTextEdit* m_view;
+};
+
+// The height of the view's document with every line laid out.
+qreal exactHeight(const QTextDocument* document)
+{
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        layout->blockBoundingRect(block);
+    return layout->documentSize().height();
+}
+
 int pixelsOf(const QImage& image, QRgb colour)
 {
     int count = 0;
@@ -63,7 +110,7 @@ class TestLongList : public ListsHarness
     void openLongList()
     {
         lines = longList();
-        openWith(ConsoleId::Xbox, {{profile().listFile, ansi(lines)}});
+        openWith(ConsoleId::Xbox, {{ProfileOf(ConsoleId::Xbox).listFile, ansi(lines)}});
         if (QTest::currentTestFailed())
             return;
         cboPreset = page->findChild<QComboBox*>(QStringLiteral("cboPreset"));
@@ -125,6 +172,77 @@ private Q_SLOTS:
         // Lines far from the view let their layouts go again.
         QVERIFY2(laidOutLines(rtbGames->document()) < LineCount / 2,
                  qPrintable(QString::number(laidOutLines(rtbGames->document()))));
+    }
+
+    void estimateFollowsWidthAndFont_data()
+    {
+        QTest::addColumn<int>("widthPercent");
+        QTest::addColumn<int>("fontPercent");
+        QTest::newRow("narrower: lines wrap") << 30 << 100;
+        QTest::newRow("wider") << 160 << 100;
+        QTest::newRow("larger font") << 100 << 160;
+        QTest::newRow("smaller font") << 100 << 70;
+        QTest::newRow("narrower, larger font") << 50 << 140;
+    }
+
+    // After the view's width or font changed, the lines not laid out yet are counted at
+    // heights measured at the new width and font: the scroll range is near the one laying out
+    // every line gives.
+    void estimateFollowsWidthAndFont()
+    {
+        QFETCH(int, widthPercent);
+        QFETCH(int, fontPercent);
+        openLongList();
+        if (QTest::currentTestFailed())
+            return;
+        rtbGames->resize(rtbGames->width() * widthPercent / 100, rtbGames->height());
+        QFont font = rtbGames->font();
+        font.setPointSizeF(font.pointSizeF() * fontPercent / 100);
+        rtbGames->setFont(font);
+        QCoreApplication::processEvents();
+        rtbGames->viewport()->repaint();
+        QCoreApplication::processEvents();
+        QTextDocument* document = rtbGames->document();
+        QVERIFY(laidOutLines(document) < LineCount / 4);
+        const qreal estimated = document->documentLayout()->documentSize().height();
+        const qreal exact = exactHeight(document);
+        QVERIFY2(qAbs(estimated - exact) < exact / 20,
+                 qPrintable(QStringLiteral("estimated %1, exact %2").arg(estimated).arg(exact)));
+        // The scroll bar spans the exact height once it is known.
+        QCoreApplication::processEvents();
+        QScrollBar* scroll = rtbGames->verticalScrollBar();
+        QCOMPARE(scroll->maximum() + scroll->pageStep(), qRound(exact));
+    }
+
+    // A list laid out whole, on a page not in front: the view holds it whole and coloured, and
+    // when it shows it is laid out before it paints, so that its first paint has the exact
+    // scroll range.
+    void hiddenViewShowsExactRange()
+    {
+        const QStringList shortLines = shortList();
+        openWith(ConsoleId::XboxOne, {{ProfileOf(ConsoleId::Xbox).listFile, ansi(shortLines)}});
+        if (QTest::currentTestFailed())
+            return;
+        ConsolePage* hidden = window->page(ConsoleId::Xbox);
+        auto* view = hidden->findChild<QTextEdit*>(QStringLiteral("rtbGames"));
+        QVERIFY(view && !view->isVisible());
+        QCOMPARE(hidden->findChild<QLineEdit*>(QStringLiteral("txtTotal"))->text(),
+                 QStringLiteral("Total Games %1").arg(shortLines.size()));
+        QCOMPARE(view->toPlainText(), viewOf(shortLines));
+        QCOMPARE(colouringMismatch(view), QString());
+
+        const FirstPaint first(view);
+        SSTab1->setCurrentIndex(ProfileOf(ConsoleId::Xbox).pageTabIndex);
+        QTRY_VERIFY(first.range >= 0);
+        QTextDocument* document = view->document();
+        QCOMPARE(laidOutLines(document), document->blockCount());
+        const qreal exact = exactHeight(document);
+        QCOMPARE(first.range, qRound(exact));
+        QCOMPARE(view->verticalScrollBar()->maximum() + view->verticalScrollBar()->pageStep(),
+                 qRound(exact));
+        QCOMPARE(colouringMismatch(view), QString());
+        const QImage shown = view->viewport()->grab().toImage();
+        QVERIFY(pixelsOf(shown, 0xFF0000) > 10);
     }
 
     // An add takes the new line in where the file has it: nothing of the view is loaded
