@@ -29,7 +29,19 @@ QStringView dateOf(QStringView row)
 // so texts of different lengths are never the same: that is looked at first.
 bool sameIgnoringCase(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size())
+        return false;
+    // ASCII is folded here, as Qt folds it; the rest from the first other character on is
+    // left to Qt.
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
 }
 
 // Whether a Console field names the profile's console; a file names the same console on
@@ -108,9 +120,10 @@ public:
         for (qsizetype r = 0; r < qsizetype(rows.size()); ++r) {
             forEachEntryStart(rows[std::size_t(r)].entry, [this, r](QStringView start) {
                 // Held from the next row on, unless held from earlier already.
-                if (const auto found = m_heldFrom.constFind(start);
-                    found != m_heldFrom.cend() && *found > r)
-                    m_heldFrom[start] = r + 1;
+                // (Each entry finds itself: one look-up that may write.)
+                if (const auto found = m_heldFrom.find(start);
+                    found != m_heldFrom.end() && *found > r)
+                    *found = r + 1;
             });
         }
     }

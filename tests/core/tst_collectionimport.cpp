@@ -102,6 +102,33 @@ private Q_SLOTS:
         QCOMPARE(p.unreadable[0].line, 8);
     }
 
+    // A release date, a condition label and a status are taken whatever their letter case,
+    // and only when they are the same but for case.
+    void caseAside_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QStringList>("owned");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("all in capitals")
+            << QByteArray("spiderman,\"NOVEMBER 8, 2009\",DISC ONLY,WANTED") << QStringList{}
+            << QStringList{"\u2022 Spider-Man | November 8, 2009 | Disc Only"};
+        QTest::newRow("mixed case")
+            << QByteArray("Spider-Man,\"april 16, 2002\",* sEALED *,wAnTeD") << QStringList{}
+            << QStringList{"\u2022 Spider-Man | April 16, 2002 | * Sealed *"};
+        QTest::newRow("one letter more or other")
+            << QByteArray("Spider-Man,\"April 16, 2003\",Disc Onl,Wanteds")
+            << QStringList{"\u2022 Spider-Man | April 16, 2002 | Disc Onl"} << QStringList{};
+    }
+    void caseAside()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QStringList, owned);
+        QFETCH(QStringList, wanted);
+        const ImportPlan p = plan("Title,Release Date,Condition,Status\r\n" + row + "\r\n");
+        QCOMPARE(p.owned, owned);
+        QCOMPARE(p.wanted, wanted);
+    }
+
     void duplicates_data()
     {
         QTest::addColumn<bool>("include");
