@@ -247,15 +247,22 @@ QByteArray encode(QStringView text)
     return QByteArray(Bom, 3) + encodeUtf8Keeping(text);
 }
 
-QStringList splitViewLines(QStringView text)
+namespace {
+
+// The lines of the text: a CR ends a line, and so does the LF after it, as one line end; with
+// EachLfEnds every LF ends a line of its own instead. A last line without an end is kept.
+template <bool EachLfEnds> QStringList linesOf(QStringView text)
 {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && !(EachLfEnds && c == u'\n'))
             continue;
         lines.append(text.mid(start, i - start).toString());
+        if (!EachLfEnds && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
         start = i + 1;
     }
     if (start < n)
@@ -263,22 +270,16 @@ QStringList splitViewLines(QStringView text)
     return lines;
 }
 
+} // namespace
+
+QStringList splitViewLines(QStringView text)
+{
+    return linesOf<true>(text);
+}
+
 QStringList splitLines(QStringView text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start).toString());
-        if (i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start).toString());
-    return lines;
+    return linesOf<false>(text);
 }
 
 QString toViewText(QString text)
