@@ -69,13 +69,15 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
                             readFileBytes(c.listFilePath()).bytes);
     }
     const QStringList rows = catalogueRows();
-    // The list is loaded before the import, as the page holds it from the start on.
+    // The list is loaded before the import, as the page's load step reads it: the file's
+    // bytes for the games view, then the list.
     std::optional<ConsoleCollection> page;
     bench::pairedRatio(
         state,
         [&list, &page] {
             writeFileAtomically(listFilePath(ConsoleId::Xbox), list);
             page.emplace(ConsoleId::Xbox, DataFolder());
+            benchmark::DoNotOptimize(page->readViewText().fileBytes.size());
             page->loadList();
         },
         [&merged] {

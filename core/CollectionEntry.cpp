@@ -1,6 +1,22 @@
 #include "core/CollectionEntry.h"
 
+#include <cstring>
+
 namespace kestrova {
+
+namespace {
+
+// Whether none of the four UTF-16 units packed in the word can break a line: each is at
+// least U+000E and below U+2000. (A unit below U+000E sets its lane's top bit in the
+// difference while the unit's own top bit is clear.)
+bool noneOfFourBreaksLine(quint64 units)
+{
+    constexpr quint64 Lanes = 0x000E000E000E000EULL;
+    constexpr quint64 Tops = 0x8000800080008000ULL;
+    return (((units - Lanes) & ~units & Tops) | (units & 0xE000E000E000E000ULL)) == 0;
+}
+
+} // namespace
 
 QStringList eachJoinedToOneLine(const QStringList& lines)
 {
@@ -26,6 +42,12 @@ QString joinedToOneLine(QString text)
     const QChar* const begin = text.constData();
     const qsizetype n = text.size();
     qsizetype first = 0;
+    // Four characters at a time while they are plainly no line break.
+    for (quint64 units; first + 4 <= n; first += 4) {
+        std::memcpy(&units, begin + first, sizeof units);
+        if (!noneOfFourBreaksLine(units))
+            break;
+    }
     while (first < n && !breaksLine(begin[first]))
         ++first;
     if (first == n)

@@ -128,10 +128,12 @@ QString ConsoleCollection::loadList()
 
 DiskCheck ConsoleCollection::checkList() const
 {
-    // The list holds the bytes of the file as last read or written: compared with the file a
-    // piece at a time, unchanged bytes need no copy of the file and no hash of it.
-    if (m_listMatchesFile && m_listStamp.exists) {
-        const SameBytesResult same = fileHoldsBytes(listFilePath(), m_list.fileBytes());
+    // The list, or else the games view's bytes, holds the file as last read or written (a
+    // list read from a file out of order is sorted, the view's bytes are not): compared
+    // with the file a piece at a time, unchanged bytes need no copy of the file and no hash.
+    if ((m_listMatchesFile || m_viewShowsFile) && m_listStamp.exists) {
+        const SameBytesResult same =
+            fileHoldsBytes(listFilePath(), m_listMatchesFile ? m_list.fileBytes() : m_viewBytes);
         if (same.status && same.same) {
             DiskCheck unchanged;
             unchanged.stamp = m_listStamp;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace kestrova {
 
 namespace {
@@ -44,8 +46,16 @@ struct Record
 std::vector<Record> splitRecords(QStringView text, CsvTable& table)
 {
     const QChar delimiter = table.delimiter;
+    // The fields' text is never longer than the file's: written straight into room for
+    // all of it, then cut to what was written.
     QString& chars = table.characters;
-    chars.reserve(text.size());
+    chars.resize(text.size());
+    QChar* const out = chars.data();
+    qsizetype written = 0;
+    const auto put = [out, &written](const QChar* from, qsizetype count) {
+        std::memcpy(static_cast<void*>(out + written), from, std::size_t(count) * sizeof(QChar));
+        written += count;
+    };
     std::vector<CsvFieldSpan>& spans = table.fieldSpans;
     std::vector<Record> records;
     Record record;
@@ -55,9 +65,9 @@ std::vector<Record> splitRecords(QStringView text, CsvTable& table)
     bool quoted = false;
     bool fieldStarted = false;
     const auto endField = [&] {
-        spans.push_back({fieldStart, chars.size() - fieldStart});
+        spans.push_back({fieldStart, written - fieldStart});
         ++record.fieldCount;
-        fieldStart = chars.size();
+        fieldStart = written;
         fieldStarted = false;
     };
     const auto endRecord = [&] {
@@ -79,11 +89,11 @@ std::vector<Record> splitRecords(QStringView text, CsvTable& table)
                 if (s[j] == u'\n' || (s[j] == u'\r' && !(j + 1 < n && s[j + 1] == u'\n')))
                     ++line;
             }
-            chars.append(s + i, j - i);
+            put(s + i, j - i);
             if (j == n)
                 break;
             if (j + 1 < n && s[j + 1] == u'"') {
-                chars += u'"';
+                out[written++] = u'"';
                 i = j + 2;
             } else {
                 quoted = false;
@@ -111,15 +121,16 @@ std::vector<Record> splitRecords(QStringView text, CsvTable& table)
             qsizetype j = i + 1;
             while (j < n && s[j] != delimiter && s[j] != u'\r' && s[j] != u'\n')
                 ++j;
-            chars.append(s + i, j - i);
+            put(s + i, j - i);
             fieldStarted = true;
             i = j;
         }
     }
     if (quoted)
         record.closed = false;
-    if (quoted || fieldStarted || chars.size() > fieldStart || record.fieldCount > 0)
+    if (quoted || fieldStarted || written > fieldStart || record.fieldCount > 0)
         endRecord();
+    chars.truncate(written);
     return records;
 }
 

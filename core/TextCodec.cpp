@@ -182,12 +182,30 @@ QByteArray encodeUtf8Keeping(QStringView text)
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    // The code page is Latin-1 but for 0x80..0x9F: Qt's Latin-1 decoder takes the text, and
+    // only those bytes are put right, found eight at a time.
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized);
+    QString out = QString::fromLatin1(bytes);
     auto* dst = reinterpret_cast<char16_t*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (i + 8 <= n) {
+            // A byte of 0x80..0x9F has 100 as its top bits: such a lane is zero after the
+            // mask and the flip, and a zero lane sets its top bit in the difference.
+            quint64 w;
+            std::memcpy(&w, src + i, sizeof w);
+            const quint64 x = (w & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL;
+            if (((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char b = src[i];
-        dst[i] = (b >= 0x80 && b < 0xA0) ? HighTable[b - 0x80] : char16_t(b);
+        if (b >= 0x80 && b < 0xA0)
+            dst[i] = HighTable[b - 0x80];
+        ++i;
     }
     return out;
 }

@@ -962,33 +962,45 @@ private:
 
 private Q_SLOTS:
     // An add inserts into what the file holds now: a line another program wrote stays; a
-    // deleted file is written again from the list.
+    // deleted file is written again from the list. Whether the file was in order or not, and
+    // whether it was read for the list alone or, as the page reads it, for the view first.
     void addKeepsWhatChangedOnDisk_data() { outsideRows(); }
     void addKeepsWhatChangedOnDisk()
     {
         QFETCH(ConsoleId, id);
         QFETCH(int, outside);
         QFETCH(bool, changed);
-        Folder folder;
-        ConsoleCollection c(id, folder.path);
-        QVERIFY(writeBytes(c.listFilePath(), ThreeEntries));
-        QCOMPARE(c.loadList(), QString());
-        const QByteArray onDisk = changeOutside(c, outside);
-        QCOMPARE(c.listChangedOnDisk(), changed);
+        const QByteArray inOrder = "\x95 Fable | September 14, 2004\r\n"
+                                   "\x95 Halo 2 | November 9, 2004\r\nzeta | Disc Only\r\n";
+        for (const QByteArray& before : {ThreeEntries, inOrder}) {
+            for (const bool viewFirst : {false, true}) {
+                const QByteArray how = (before == inOrder ? "in order, " : "out of order, ") +
+                                       QByteArray(viewFirst ? "view first" : "list alone");
+                Folder folder;
+                ConsoleCollection c(id, folder.path);
+                QVERIFY(writeBytes(c.listFilePath(), before));
+                if (viewFirst)
+                    QCOMPARE(c.readViewText().fileBytes, before);
+                QCOMPARE(c.loadList(), QString());
+                const QByteArray onDisk = changeOutside(c, outside);
+                QVERIFY2(c.listChangedOnDisk() == changed, how.constData());
 
-        const ConsoleCollection::AddOutcome added =
-            c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {});
+                const ConsoleCollection::AddOutcome added =
+                    c.add(QStringLiteral("\u2022 Jade Empire | April 12, 2005"), {}, {});
 
-        QVERIFY2(added.change.status, qPrintable(added.change.status.message));
-        QStringList lines =
-            textcodec::splitLines(textcodec::decode(outside == Deleted ? ThreeEntries : onDisk));
-        lines << QStringLiteral("\u2022 Jade Empire | April 12, 2005");
-        CollectionList expected;
-        expected.assign(lines);
-        QCOMPARE(c.list().entries(), expected.entries());
-        QCOMPARE(readBytes(c.listFilePath()),
-                 textcodec::encode(textcodec::joinLines(expected.entries())));
-        QVERIFY(!c.listChangedOnDisk());
+                QVERIFY2(added.change.status, qPrintable(added.change.status.message));
+                QStringList lines =
+                    textcodec::splitLines(textcodec::decode(outside == Deleted ? before : onDisk));
+                lines << QStringLiteral("\u2022 Jade Empire | April 12, 2005");
+                CollectionList expected;
+                expected.assign(lines);
+                QVERIFY2(c.list().entries() == expected.entries(), how.constData());
+                QVERIFY2(readBytes(c.listFilePath()) ==
+                             textcodec::encode(textcodec::joinLines(expected.entries())),
+                         how.constData());
+                QVERIFY(!c.listChangedOnDisk());
+            }
+        }
     }
 
     // Save Changes writes nothing over a file changed outside Kestrova unless told to; then

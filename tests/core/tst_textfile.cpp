@@ -135,6 +135,28 @@ private Q_SLOTS:
     // Every character the code page holds is written as the byte that reads back as it, at
     // any place among ASCII text (which is written four characters at a time), and nothing
     // else is written at all.
+    // Each byte reads as the same character wherever it stands among ASCII text (which is
+    // read eight bytes at a time), and the code page's own characters are where they belong.
+    void decodesEachByteWherever()
+    {
+        QCOMPARE(textcodec::decodeWindows1252("\x80\x81\x95\x9F\xA0\xE9"),
+                 QStringLiteral("\u20AC\u0081\u2022\u0178\u00A0\u00E9"));
+        const QByteArray around = "abcdefghijklmnopqr";
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray one(1, char(b));
+            const QString alone = textcodec::decodeWindows1252(one);
+            QCOMPARE(alone.size(), 1);
+            for (int at = 0; at <= around.size(); ++at) {
+                QByteArray bytes = around;
+                bytes.insert(at, one);
+                QString expected = QString::fromLatin1(around);
+                expected.insert(at, alone);
+                QCOMPARE(textcodec::decodeWindows1252(bytes), expected);
+            }
+        }
+        QVERIFY(!textcodec::decodeWindows1252(QByteArrayView()).isNull());
+    }
+
     void encodesWhatReadsBack()
     {
         QByteArray all(256, Qt::Uninitialized);
