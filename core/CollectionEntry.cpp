@@ -1,5 +1,6 @@
 #include "core/CollectionEntry.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kestrova {
@@ -42,14 +43,20 @@ QString joinedToOneLine(QString text)
     const QChar* const begin = text.constData();
     const qsizetype n = text.size();
     qsizetype first = 0;
-    // Four characters at a time while they are plainly no line break.
-    for (quint64 units; first + 4 <= n; first += 4) {
-        std::memcpy(&units, begin + first, sizeof units);
-        if (!noneOfFourBreaksLine(units))
+    for (;;) {
+        // Four characters at a time while they are plainly no line break; four that may be
+        // (such as the bullet that starts a catalogue entry) are looked at one by one.
+        for (quint64 units; first + 4 <= n; first += 4) {
+            std::memcpy(&units, begin + first, sizeof units);
+            if (!noneOfFourBreaksLine(units))
+                break;
+        }
+        const qsizetype stop = std::min(first + 4, n);
+        while (first < stop && !breaksLine(begin[first]))
+            ++first;
+        if (first < stop || first == n)
             break;
     }
-    while (first < n && !breaksLine(begin[first]))
-        ++first;
     if (first == n)
         return text;
     QChar* const data = text.data();
@@ -73,17 +80,23 @@ QString ComposeCollectionEntry(QStringView catalogueText, QStringView note,
 {
     // Put together in one string, then its line breaks made blanks at once: the separators
     // and labels hold none, so that is each part's own.
-    QString entry;
-    entry.reserve(catalogueText.size() + note.size() + conditionLabel.size() +
-                  2 * EntrySeparator.size());
-    entry += catalogueText;
+    const qsizetype separators = qsizetype(!note.isEmpty()) + qsizetype(!conditionLabel.isEmpty());
+    QString entry(catalogueText.size() + note.size() + conditionLabel.size() +
+                      separators * EntrySeparator.size(),
+                  Qt::Uninitialized);
+    QChar* at = entry.data();
+    const auto put = [&at](QStringView part) {
+        std::memcpy(static_cast<void*>(at), part.data(), std::size_t(part.size()) * sizeof(QChar));
+        at += part.size();
+    };
+    put(catalogueText);
     if (!note.isEmpty()) {
-        entry += EntrySeparator;
-        entry += note;
+        put(EntrySeparator);
+        put(note);
     }
     if (!conditionLabel.isEmpty()) {
-        entry += EntrySeparator;
-        entry += conditionLabel;
+        put(EntrySeparator);
+        put(conditionLabel);
     }
     return joinedToOneLine(std::move(entry));
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringBuilder>
 
 #include <limits>
 #include <optional>
@@ -220,13 +221,11 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
             entry = catalogueRows[chosen];
             ++plan.catalogueMatches;
         } else {
-            entry.reserve(Bullet.size() + title.size() + EntrySeparator.size() + date.size());
-            entry += Bullet;
-            entry += title;
-            if (!date.isEmpty()) {
-                entry += EntrySeparator;
-                entry += date;
-            }
+            // One string of the whole size, the parts copied in.
+            if (date.isEmpty())
+                entry = Bullet % title;
+            else
+                entry = Bullet % title % EntrySeparator % date;
             ++plan.textEntries;
         }
         planned.push_back({&row, std::move(entry)});

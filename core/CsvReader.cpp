@@ -41,23 +41,29 @@ struct Record
     bool closed = true; // false: a quoted field ran to the end of the file
 };
 
-// Splits the text into records; their fields' text goes into table.characters, one after
-// the other, and where each lies into table.fieldSpans.
-std::vector<Record> splitRecords(QStringView text, CsvTable& table)
+// Splits the text into records; their fields' text is kept in place of the text, one field
+// after the other (quotes undone), as table.characters, and where each lies goes into
+// table.fieldSpans.
+std::vector<Record> splitRecords(QString&& text, CsvTable& table)
 {
     const QChar delimiter = table.delimiter;
-    // The fields' text is never longer than the file's: written straight into room for
-    // all of it, then cut to what was written.
-    QString& chars = table.characters;
-    chars.resize(text.size());
-    QChar* const out = chars.data();
+    // The fields' text is never longer than the text it comes from: it is moved down within
+    // the text's own room as it is read (not at all until a quote is undone), then the
+    // room is cut to what was kept.
+    QChar* const out = text.data();
     qsizetype written = 0;
     const auto put = [out, &written](const QChar* from, qsizetype count) {
-        std::memcpy(static_cast<void*>(out + written), from, std::size_t(count) * sizeof(QChar));
+        if (out + written != from)
+            std::memmove(static_cast<void*>(out + written), from,
+                         std::size_t(count) * sizeof(QChar));
         written += count;
     };
     std::vector<CsvFieldSpan>& spans = table.fieldSpans;
+    // Room for fields of four characters and records of sixteen, on average: a table of
+    // games has longer ones, so the room is taken once, and only what is used is touched.
+    spans.reserve(std::size_t(text.size() / 4 + 16));
     std::vector<Record> records;
+    records.reserve(std::size_t(text.size() / 16 + 16));
     Record record;
     qsizetype fieldStart = 0;
     int line = 1;
@@ -79,7 +85,7 @@ std::vector<Record> splitRecords(QStringView text, CsvTable& table)
     };
     // Runs of plain characters are taken whole; only quotes, delimiters and line ends are
     // looked at one by one.
-    const QChar* const s = text.data();
+    const QChar* const s = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -130,7 +136,8 @@ std::vector<Record> splitRecords(QStringView text, CsvTable& table)
         record.closed = false;
     if (quoted || fieldStarted || written > fieldStart || record.fieldCount > 0)
         endRecord();
-    chars.truncate(written);
+    text.truncate(written);
+    table.characters = std::move(text);
     return records;
 }
 
@@ -263,8 +270,7 @@ CsvReadResult readCsv(QByteArrayView bytes)
 
     CsvTable table;
     table.delimiter = guessDelimiter(text);
-    const std::vector<Record> records = splitRecords(text, table);
-    text = QString(); // its fields are in the table now
+    const std::vector<Record> records = splitRecords(std::move(text), table);
     auto it = records.begin();
     while (it != records.end() && isBlank(table, *it))
         ++it;

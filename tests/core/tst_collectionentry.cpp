@@ -61,27 +61,30 @@ private Q_SLOTS:
         QTEST(ComposeCollectionEntry(text, note, label), "entry");
     }
 
-    // Every UTF-16 unit, at every place among plain characters: CR, LF and the Unicode line
-    // and paragraph separators become a blank, anything else stays as it was.
+    // Every UTF-16 unit, at every place among plain characters and in an entry that starts
+    // with the bullet: CR, LF and the Unicode line and paragraph separators become a blank,
+    // anything else stays as it was.
     void joinsEveryBreakWherever()
     {
-        const QString plain = QStringLiteral("Halo 2 | 2004");
-        for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
-            const QChar c{char16_t(unit)};
-            const bool breaks = c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
-                                c == QChar::ParagraphSeparator;
-            for (qsizetype at = 0; at <= plain.size(); ++at) {
-                QString text = plain;
-                text.insert(at, QChar(char16_t(unit)));
-                QString expected = text;
-                if (breaks)
-                    expected[at] = u' ';
-                const QString joined = joinedToOneLine(text);
-                if (joined != expected)
-                    QFAIL(qPrintable(QStringLiteral("U+%1 at %2: \"%3\"")
-                                         .arg(unit, 4, 16, QLatin1Char('0'))
-                                         .arg(at)
-                                         .arg(joined)));
+        for (const QString& plain : {QStringLiteral("Halo 2 | 2004"),
+                                     QStringLiteral("\u2022 Halo 2 | November 9, 2004")}) {
+            for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+                const QChar c{char16_t(unit)};
+                const bool breaks = c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+                                    c == QChar::ParagraphSeparator;
+                for (qsizetype at = 0; at <= plain.size(); ++at) {
+                    QString text = plain;
+                    text.insert(at, c);
+                    QString expected = text;
+                    if (breaks)
+                        expected[at] = u' ';
+                    const QString joined = joinedToOneLine(text);
+                    if (joined != expected)
+                        QFAIL(qPrintable(QStringLiteral("U+%1 at %2 of \"%3\"")
+                                             .arg(unit, 4, 16, QLatin1Char('0'))
+                                             .arg(at)
+                                             .arg(plain)));
+                }
             }
         }
     }
