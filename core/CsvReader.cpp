@@ -36,8 +36,8 @@ QChar guessDelimiter(QStringView text)
 struct Record
 {
     int line = 0;
-    qsizetype firstField = 0; // in the table's fieldSpans
-    qsizetype fieldCount = 0;
+    int firstField = 0; // in the table's fieldSpans
+    int fieldCount = 0;
     bool closed = true; // false: a quoted field ran to the end of the file
 };
 
@@ -71,7 +71,7 @@ std::vector<Record> splitRecords(QString&& text, CsvTable& table)
     bool quoted = false;
     bool fieldStarted = false;
     const auto endField = [&] {
-        spans.push_back({fieldStart, written - fieldStart});
+        spans.push_back({qint32(fieldStart), qint32(written - fieldStart)});
         ++record.fieldCount;
         fieldStart = written;
         fieldStarted = false;
@@ -81,7 +81,7 @@ std::vector<Record> splitRecords(QString&& text, CsvTable& table)
         records.push_back(record);
         record = Record{};
         record.line = line;
-        record.firstField = qsizetype(spans.size());
+        record.firstField = int(spans.size());
     };
     // Runs of plain characters are taken whole; only quotes, delimiters and line ends are
     // looked at one by one.
@@ -196,14 +196,6 @@ QString CsvTable::field(const CsvRow& row, CsvColumn column) const
     return CsvColumns(*this).field(row, column);
 }
 
-QStringView CsvTable::rawField(const CsvRow& row, qsizetype i) const
-{
-    if (i < 0 || i >= row.fieldCount)
-        return {};
-    const CsvFieldSpan& span = fieldSpans[std::size_t(row.firstField + i)];
-    return QStringView(characters).sliced(span.start, span.size);
-}
-
 CsvColumns::CsvColumns(const CsvTable& table) : m_table(&table)
 {
     for (std::size_t c = 0; c < Count; ++c)
@@ -213,12 +205,6 @@ CsvColumns::CsvColumns(const CsvTable& table) : m_table(&table)
 QString CsvColumns::field(const CsvRow& row, CsvColumn column) const
 {
     return view(row, column).toString();
-}
-
-QStringView CsvColumns::view(const CsvRow& row, CsvColumn column) const
-{
-    const std::optional<qsizetype> i = m_at[std::size_t(column)];
-    return i ? m_table->rawField(row, *i).trimmed() : QStringView();
 }
 
 namespace {

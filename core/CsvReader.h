@@ -28,19 +28,21 @@ enum class CsvColumn
     Status,      // "Status"
 };
 
-// A record of the table: where its fields lie in the table's characters.
+// A record of the table: where its fields lie in the table's characters. (A file read is at
+// most MaxCsvBytes, so its places fit 32 bits: a table of many thousand rows keeps them in
+// half the room.)
 struct CsvRow
 {
-    int line = 0;             // the file's line the record starts on, from 1
-    qsizetype firstField = 0; // in CsvTable::fieldSpans
-    qsizetype fieldCount = 0;
+    int line = 0;       // the file's line the record starts on, from 1
+    int firstField = 0; // in CsvTable::fieldSpans
+    int fieldCount = 0;
 };
 
 // Where a field's text lies in CsvTable::characters (quotes undone).
 struct CsvFieldSpan
 {
-    qsizetype start = 0;
-    qsizetype size = 0;
+    qint32 start = 0;
+    qint32 size = 0;
 };
 
 struct CsvTable
@@ -56,7 +58,13 @@ struct CsvTable
     std::vector<CsvFieldSpan> fieldSpans;
 
     // The i-th field of a row as it stands in the file (quotes undone), or none.
-    QStringView rawField(const CsvRow& row, qsizetype i) const;
+    QStringView rawField(const CsvRow& row, qsizetype i) const
+    {
+        if (i < 0 || i >= row.fieldCount)
+            return {};
+        const CsvFieldSpan& span = fieldSpans[std::size_t(row.firstField + i)];
+        return QStringView(characters).sliced(span.start, span.size);
+    }
 
     // The index of a column in the header, or none.
     std::optional<qsizetype> columnOf(CsvColumn column) const;
@@ -75,7 +83,11 @@ public:
     // short or the column missing.
     QString field(const CsvRow& row, CsvColumn column) const;
     // The same, as a view into the row.
-    QStringView view(const CsvRow& row, CsvColumn column) const;
+    QStringView view(const CsvRow& row, CsvColumn column) const
+    {
+        const std::optional<qsizetype> i = m_at[std::size_t(column)];
+        return i ? m_table->rawField(row, *i).trimmed() : QStringView();
+    }
 
 private:
     static constexpr std::size_t Count = std::size_t(CsvColumn::Status) + 1;
