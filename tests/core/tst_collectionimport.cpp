@@ -165,6 +165,14 @@ private Q_SLOTS:
         QTest::newRow("bars side by side")
             << QStringList{"\u2022 A | | B", "\u2022 C || D | E"}
             << QByteArray("Title,Release Date\nA |,\nA,\nA,| B\nC || D,\nC || D,E\nC,\n");
+        QTest::newRow("past ASCII, kept packed")
+            << QStringList{"\u2022 Pok\u00E9mon | 1999", "\u2022 Caf\u00E9 \u2013 Tycoon"}
+            << QStringLiteral("Title,Release Date\nPok\u00E9mon,1999\nPok\u00E9mon,\n"
+                              "Caf\u00E9 \u2013 Tycoon,\nCafe \u2013 Tycoon,\n")
+                   .toUtf8();
+        QTest::newRow("a line past the code page")
+            << QStringList{"\u2022 \u30B2\u30FC\u30E0 | note", "\u2022 Halo 2 | x"}
+            << QStringLiteral("Title\n\u30B2\u30FC\u30E0\nHalo 2\n\u30B2\u30FC\n").toUtf8();
         QTest::newRow("repeats within the file")
             << QStringList{} << QByteArray("Title,Release Date\nKya,\nKya,2003\nKya,\nKya,2003\n");
     }
