@@ -3,6 +3,8 @@
 // release date at 32,767 rows.
 
 #include "app/console/CollectionTableModel.h"
+#include "app/console/ConsolePage.h"
+#include "app/console/ImportDialog.h"
 #include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
 #include "core/CollectionCsv.h"
@@ -11,14 +13,21 @@
 #include "core/CsvReader.h"
 #include "core/DataFolder.h"
 #include "core/TextFile.h"
+#include "tests/support/ScriptedDesktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 
 using namespace kestrova;
@@ -52,22 +61,27 @@ QStringList catalogueRows()
 // it: the file's bytes for the games view, then the sorted list and the wishlist beside it.
 // Step: the whole import, from reading the CSV file to the list written, with the bytes the
 // games view is then filled from.
+// The data folder of the merged list: the list file as the import writes it.
+QString writeMergedList()
+{
+    const QString merged = DataFolder() + QStringLiteral("merged/");
+    QDir().mkpath(merged);
+    ConsoleCollection c(ConsoleId::Xbox, DataFolder());
+    c.loadList();
+    const CsvReadResult read = readCsvFile(csvPath());
+    const ImportPlan plan =
+        planImport(*read.table, ConsoleId::Xbox, catalogueRows(), c.list(), true);
+    c.addLines(plan.owned);
+    writeFileAtomically(merged + ProfileOf(ConsoleId::Xbox).listFile,
+                        readFileBytes(c.listFilePath()).bytes);
+    return merged;
+}
+
 void BM_ImportOverMergedLoad(benchmark::State& state)
 {
     writeFixtures();
     const QByteArray list = readFileBytes(listFilePath(ConsoleId::Xbox)).bytes;
-    const QString merged = DataFolder() + QStringLiteral("merged/");
-    QDir().mkpath(merged);
-    {
-        ConsoleCollection c(ConsoleId::Xbox, DataFolder());
-        c.loadList();
-        const CsvReadResult read = readCsvFile(csvPath());
-        const ImportPlan plan =
-            planImport(*read.table, ConsoleId::Xbox, catalogueRows(), c.list(), true);
-        c.addLines(plan.owned);
-        writeFileAtomically(merged + ProfileOf(ConsoleId::Xbox).listFile,
-                            readFileBytes(c.listFilePath()).bytes);
-    }
+    const QString merged = writeMergedList();
     const QStringList rows = catalogueRows();
     // The list is loaded before the import, as the page's load step reads it: the file's
     // bytes for the games view, then the list.
@@ -100,6 +114,77 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
         });
 }
 
+// A console page as the window shows it, before its list is read.
+std::unique_ptr<ConsolePage> shownPage()
+{
+    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
+    page->resize(896, 460);
+    page->show();
+    page->load(ConsolePage::LoadStep::Facts, DataFolder());
+    page->load(ConsolePage::LoadStep::PresetList, DataFolder());
+    // Import… stands on the Resources tab.
+    page->findChild<QTabWidget*>(QStringLiteral("tabEdit"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    return page;
+}
+
+// The load steps that read and show a games list, as the window runs them, and the paint.
+void showList(ConsolePage& page, const QString& dataFolder)
+{
+    using Step = ConsolePage::LoadStep;
+    for (Step step : {Step::GamesView, Step::CollectionList, Step::GameTotal, Step::Colours})
+        page.load(step, dataFolder);
+    page.findChild<QTextEdit*>(QStringLiteral("rtbGames"))->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+// The same pair as the user meets it, on a shown console page. Base: the page's load of the
+// merged list, until the games view is filled, coloured and painted, with the total. Step:
+// Import… clicked on a page that shows the 32,767-line list, the CSV file chosen, the
+// preview's Import clicked (duplicates imported too, as above), until the view shows the
+// written list, painted.
+void BM_PageImportOverPageLoad(benchmark::State& state)
+{
+    writeFixtures();
+    const QByteArray list = readFileBytes(listFilePath(ConsoleId::Xbox)).bytes;
+    const QString merged = writeMergedList();
+    std::unique_ptr<ConsolePage> fresh;
+    std::unique_ptr<ConsolePage> loaded;
+    testsupport::testDesktop().setOpenFileHandler(
+        [](QWidget*, const OpenFileRequest&) { return csvPath(); });
+    qsizetype shownLines = 0;
+    bench::pairedRatio(
+        state,
+        [&list, &fresh, &loaded] {
+            fresh.reset();
+            loaded.reset();
+            writeFileAtomically(listFilePath(ConsoleId::Xbox), list);
+            fresh = shownPage();
+            loaded = shownPage();
+            showList(*loaded, DataFolder());
+        },
+        [&merged, &fresh] { showList(*fresh, merged); },
+        [&loaded, &shownLines] {
+            QTimer::singleShot(0, [] {
+                if (auto* preview =
+                        qobject_cast<ImportDialog*>(QApplication::activeModalWidget())) {
+                    preview->chkImportDuplicates->setChecked(true);
+                    preview->cmdImportNow->click();
+                }
+            });
+            loaded->findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
+            auto* view = loaded->findChild<QTextEdit*>(QStringLiteral("rtbGames"));
+            view->viewport()->repaint();
+            QApplication::processEvents();
+            shownLines = view->document()->blockCount();
+        });
+    testsupport::testDesktop().setOpenFileHandler({});
+    // The view shows both lists, each line once (and the empty block after the last).
+    state.counters["lines_shown"] = double(shownLines);
+    fresh.reset();
+    loaded.reset();
+}
+
 // A click on the "Release Date" header of the table at 32,767 rows: the model sorted and the
 // view laid out again.
 void BM_TableSortByDate(benchmark::State& state)
@@ -124,6 +209,7 @@ void BM_TableSortByDate(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ImportOverMergedLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PageImportOverPageLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TableSortByDate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
