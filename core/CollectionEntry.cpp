@@ -21,10 +21,14 @@ bool noneOfFourBreaksLine(quint64 units)
 
 QStringList eachJoinedToOneLine(const QStringList& lines)
 {
-    QStringList joined;
-    joined.reserve(lines.size());
-    for (const QString& line : lines)
-        joined.append(joinedToOneLine(line));
+    // A list without a line break anywhere (nearly every one) is handed back shared, not
+    // copied: a line is put in only where joining changed it.
+    QStringList joined = lines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = joinedToOneLine(lines[i]);
+        if (line.constData() != lines[i].constData())
+            joined[i] = std::move(line);
+    }
     return joined;
 }
 

@@ -224,76 +224,6 @@ void CollectionList::forEachEntry(const std::function<void(QStringView)>& take) 
     });
 }
 
-void CollectionList::insertAll(QStringList&& lines)
-{
-    if (lines.isEmpty())
-        return;
-    // The new lines sorted among themselves (in arrival order where equal), then merged in
-    // after their equals: what inserting them one by one gives, with the list's own part
-    // neither read into strings nor sorted again.
-    CollectionList added(*m_collator);
-    added.assign(std::move(lines));
-    if (m_wide || added.m_wide || m_packed.size() + added.m_packed.size() > PackedLimit) {
-        QStringList all = entries();
-        all += added.entries();
-        assign(std::move(all));
-        return;
-    }
-    mergePacked(added);
-}
-
-void CollectionList::mergePacked(const CollectionList& other)
-{
-    const qsizetype n = m_starts.size(), m = other.m_starts.size();
-    QByteArray packed(m_packed.size() + other.m_packed.size(), Qt::Uninitialized);
-    QList<quint32> starts;
-    starts.reserve(n + m);
-    char* const out = packed.data();
-    qsizetype written = 0;
-    // Copies the entries [from, to) of a list, their CR LF included, to the end of the merge.
-    const auto take = [&](const CollectionList& list, qsizetype from, qsizetype to) {
-        if (from == to)
-            return;
-        const qsizetype begin = list.m_starts[from];
-        const qsizetype end =
-            to < list.m_starts.size() ? qsizetype(list.m_starts[to]) : list.m_packed.size();
-        const auto shift = quint32(written - begin);
-        for (qsizetype k = from; k < to; ++k)
-            starts.append(list.m_starts[k] + shift);
-        std::memcpy(out + written, list.m_packed.constData() + begin, std::size_t(end - begin));
-        written += end - begin;
-    };
-    PackedOrder order(*m_collator);
-    PackedOrder::Side mine, theirs;
-    qsizetype i = 0, j = 0;
-    if (n > 0 && m > 0) {
-        mine = order.side(packedEntry(m_packed, m_starts, 0));
-        theirs = order.side(packedEntry(other.m_packed, other.m_starts, 0));
-    }
-    while (i < n && j < m) {
-        // A new entry goes before the first of this list's entries it sorts before; until
-        // then this list's entries are taken a run at a time.
-        const qsizetype runStart = i;
-        while (i < n && order.compare(theirs, mine) >= 0) {
-            if (++i < n)
-                mine = order.side(packedEntry(m_packed, m_starts, i));
-        }
-        take(*this, runStart, i);
-        if (i == n)
-            break;
-        const qsizetype theirStart = j;
-        while (j < m && order.compare(theirs, mine) < 0) {
-            if (++j < m)
-                theirs = order.side(packedEntry(other.m_packed, other.m_starts, j));
-        }
-        take(other, theirStart, j);
-    }
-    take(*this, i, n);
-    take(other, j, m);
-    m_packed = std::move(packed);
-    m_starts = std::move(starts);
-}
-
 void CollectionList::clear()
 {
     m_wide = false;
@@ -529,21 +459,14 @@ void radixSort(SortKey* keys, SortKey* spare, std::size_t n, int byte, const Les
     }
 }
 
-} // namespace
-
-void CollectionList::assign(const QStringList& lines)
+// The lines in the order inserting each in turn gives: keys[0, n) of the answer name them
+// in that order (the rest is the room the sort moved them through). Sorting with the
+// arrival index as the last key places equal entries in arrival order, exactly as inserting
+// each line after its equals would, without moving a list once per line.
+std::vector<SortKey> sortedKeys(const EntryCollator& collator, const QStringList& in)
 {
-    assign(QStringList(lines));
-}
-
-void CollectionList::assign(QStringList&& lines)
-{
-    // Sorting with the arrival index as the last key places equal entries in arrival
-    // order, exactly as inserting each line after its equals would, without moving the
-    // list once per line.
-    const auto n = static_cast<std::size_t>(lines.size());
-    const QStringList& in = lines;
-    const bool fastPath = m_collator->hasFastPath();
+    const auto n = static_cast<std::size_t>(in.size());
+    const bool fastPath = collator.hasFastPath();
 
     // The keys, and as much room again for the radix sort to move them through.
     std::vector<SortKey> keys(2 * n);
@@ -552,7 +475,7 @@ void CollectionList::assign(QStringList&& lines)
     for (std::size_t i = 0; i < n; ++i) {
         order[i].index = static_cast<quint32>(i);
         if (fastPath)
-            makeHead(*m_collator, in[static_cast<qsizetype>(i)], order[i]);
+            makeHead(collator, in[static_cast<qsizetype>(i)], order[i]);
     }
 
     const auto less = [&](const SortKey& a, const SortKey& b) {
@@ -562,9 +485,9 @@ void CollectionList::assign(QStringList&& lines)
                 return a.head0 < b.head0;
             if (a.head1 != b.head1)
                 return a.head1 < b.head1;
-            c = m_collator->compareWeightsFrom(in[a.index], a.resume, in[b.index], b.resume);
+            c = collator.compareWeightsFrom(in[a.index], a.resume, in[b.index], b.resume);
         } else {
-            c = m_collator->compare(in[a.index], in[b.index]);
+            c = collator.compare(in[a.index], in[b.index]);
         }
         return c != 0 ? c < 0 : a.index < b.index;
     };
@@ -594,12 +517,117 @@ void CollectionList::assign(QStringList&& lines)
             std::copy(spare, spare + n, order);
         }
     }
+    return keys;
+}
 
+} // namespace
+
+void CollectionList::assign(const QStringList& lines)
+{
+    assign(QStringList(lines));
+}
+
+void CollectionList::assign(QStringList&& lines)
+{
+    const std::vector<SortKey> keys = sortedKeys(*m_collator, lines);
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (std::size_t i = 0; i < n; ++i)
-        sorted.append(std::move(lines[order[i].index]));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        sorted.append(std::move(lines[keys[std::size_t(i)].index]));
     store(std::move(sorted));
+}
+
+void CollectionList::insertAll(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    // The new lines sorted among themselves (in arrival order where equal), then merged in
+    // after their equals: what inserting them one by one gives, with the list's own part
+    // neither read into strings nor sorted again, and each new line encoded straight into
+    // the merged bytes.
+    const std::vector<SortKey> keys = sortedKeys(*m_collator, lines);
+    if (m_wide ||
+        !mergeSorted(lines, [&keys](qsizetype k) { return keys[std::size_t(k)].index; })) {
+        QStringList all = entries();
+        all += lines;
+        assign(std::move(all));
+    }
+}
+
+bool CollectionList::mergeSorted(const QStringList& lines,
+                                 const std::function<qsizetype(qsizetype)>& lineAt)
+{
+    qsizetype total = m_packed.size();
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    if (total > PackedLimit)
+        return false;
+    const qsizetype n = m_starts.size(), m = lines.size();
+    QByteArray packed(total, Qt::Uninitialized);
+    QList<quint32> starts;
+    starts.reserve(n + m);
+    char* const out = packed.data();
+    qsizetype written = 0;
+    // Copies this list's entries [from, to), their CR LF included, to the end of the merge.
+    const auto takeMine = [&](qsizetype from, qsizetype to) {
+        if (from == to)
+            return;
+        const qsizetype begin = m_starts[from];
+        const qsizetype end = to < n ? qsizetype(m_starts[to]) : m_packed.size();
+        const auto shift = quint32(written - begin);
+        for (qsizetype k = from; k < to; ++k)
+            starts.append(m_starts[k] + shift);
+        std::memcpy(out + written, m_packed.constData() + begin, std::size_t(end - begin));
+        written += end - begin;
+    };
+    PackedOrder order(*m_collator);
+    PackedOrder::Side mine, theirs;
+    // The next new line, encoded: false when the code page cannot hold it.
+    QByteArray next;
+    qsizetype j = 0;
+    const auto encodeTheirs = [&] {
+        const QString& line = lines[lineAt(j)];
+        if (next.size() < line.size())
+            next.resize(line.size());
+        if (!textcodec::encodeWindows1252Into(line, next.data()))
+            return false;
+        theirs = order.side(QByteArrayView(next.constData(), line.size()));
+        return true;
+    };
+    const auto takeTheirs = [&] {
+        starts.append(quint32(written));
+        std::memcpy(out + written, theirs.bytes.data(), std::size_t(theirs.bytes.size()));
+        written += theirs.bytes.size();
+        out[written++] = '\r';
+        out[written++] = '\n';
+    };
+    if (!encodeTheirs())
+        return false;
+    qsizetype i = 0;
+    if (n > 0)
+        mine = order.side(packedEntry(m_packed, m_starts, 0));
+    while (j < m) {
+        // A new line goes before the first of this list's entries it sorts before; until
+        // then this list's entries are taken a run at a time.
+        const qsizetype runStart = i;
+        while (i < n && order.compare(theirs, mine) >= 0) {
+            if (++i < n)
+                mine = order.side(packedEntry(m_packed, m_starts, i));
+        }
+        takeMine(runStart, i);
+        // Then the new lines that sort before that entry (past this list's end, all).
+        do {
+            takeTheirs();
+            if (++j == m)
+                break;
+            if (!encodeTheirs())
+                return false;
+        } while (i == n || order.compare(theirs, mine) < 0);
+    }
+    takeMine(i, n);
+    m_packed = std::move(packed);
+    m_starts = std::move(starts);
+    return true;
 }
 
 QString listFilePath(ConsoleId id)

@@ -34,7 +34,7 @@ public:
 
     // Puts the lines in as inserting each in turn would: after the entries they equal, in
     // the order they come.
-    void insertAll(QStringList&& lines);
+    void insertAll(const QStringList& lines);
     // Replaces the content with the lines, as if each were inserted in turn.
     void assign(const QStringList& lines);
     void assign(QStringList&& lines);
@@ -66,8 +66,10 @@ private:
     void unpack();
     // Takes the bytes as they are when they are a packed list in order; false otherwise.
     bool adoptPacked(const QByteArray& bytes);
-    // Both lists packed: merges the other's entries in after the equal ones of this list.
-    void mergePacked(const CollectionList& other);
+    // This list packed: merges the lines in, in the order lineAt(0), lineAt(1), … names
+    // them (each after the equal ones of this list), encoded; false, with nothing changed,
+    // when one does not fit Windows-1252 or the whole would not fit packed.
+    bool mergeSorted(const QStringList& lines, const std::function<qsizetype(qsizetype)>& lineAt);
 
     const EntryCollator* m_collator;
     bool m_wide = false;
