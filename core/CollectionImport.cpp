@@ -193,9 +193,10 @@ ImportPlan planImport(const CsvTable& table, ConsoleId console, const QStringLis
     std::vector<PlannedRow> planned;
     planned.reserve(table.rows.size());
     ConsoleMatch isConsole(profile);
+    QString foldedTitle; // each row's in turn, in the same room
     for (const CsvRow& row : table.rows) {
         const QStringView title = columns.view(row, CsvColumn::Title);
-        const QString foldedTitle = foldForSearch(title);
+        foldForSearchInto(title, foldedTitle);
         if (foldedTitle.isEmpty()) {
             plan.unreadable.push_back(
                 {row.line, QCoreApplication::translate("kestrova::CollectionImport", "no title")});

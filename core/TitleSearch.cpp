@@ -41,6 +41,12 @@ void appendFolded(QString& out, QStringView text)
 QString foldForSearch(QStringView text)
 {
     QString out;
+    foldForSearchInto(text, out);
+    return out;
+}
+
+void foldForSearchInto(QStringView text, QString& out)
+{
     if (isAscii(text)) {
         // Letters and digits kept, letters in lower case: what the general path gives for
         // ASCII, without asking the Unicode tables for each character.
@@ -56,11 +62,11 @@ QString foldForSearch(QStringView text)
         }
         out.truncate(n);
     } else {
+        out.resize(0);
         out.reserve(text.size());
         // Compatibility decomposition splits "é" into "e" and its accent, and "ﬁ" into "fi".
         appendFolded(out, text.toString().normalized(QString::NormalizationForm_KD));
     }
-    return out;
 }
 
 QStringList searchWords(QStringView query)

@@ -16,6 +16,9 @@ namespace kestrova {
 // The text as searches compare it: decomposed, accents dropped, case folded, and only
 // letters and digits kept.
 QString foldForSearch(QStringView text);
+// The same, written over `out`, which keeps its room from one call to the next (for many
+// texts folded one after the other).
+void foldForSearchInto(QStringView text, QString& out);
 
 // The words of a typed query, each folded; words that fold to nothing are left out.
 QStringList searchWords(QStringView query);

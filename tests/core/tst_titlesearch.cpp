@@ -138,6 +138,15 @@ void TestTitleSearch::foldsLikeTheUserReads()
     QFETCH(QString, text);
     QFETCH(QString, folded);
     QCOMPARE(foldForSearch(text), folded);
+    // Folded into room that held a longer text before, as an import folds title after title.
+    for (const QString& before :
+         {QStringLiteral("An earlier title, longer than any row's: 1234567890"),
+          QStringLiteral("An earlier \u00e9 title, longer than any row's")}) {
+        QString room;
+        foldForSearchInto(before, room);
+        foldForSearchInto(text, room);
+        QCOMPARE(room, folded);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTitleSearch)
