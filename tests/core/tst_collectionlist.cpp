@@ -218,6 +218,17 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 with a BOM") << QByteArray("\xEF\xBB\xBF"
                                                         "a\r\n\xD0\x98\r\n");
         QTest::newRow("UTF-8 without a BOM") << QByteArray("caf\xC3\xA9\r\nz\r\n");
+        // Each byte the code page gives a character of its own (0x80..0x9F), at each place of
+        // a line of ASCII (read eight bytes at a time where they are all ASCII).
+        QByteArray placed;
+        for (int b = 0x80; b < 0xA0; ++b) {
+            for (int at = 0; at <= 16; ++at) {
+                QByteArray line = "abcdefghijklmnop";
+                line.insert(at, char(b));
+                placed += line + "\r\n";
+            }
+        }
+        QTest::newRow("code page bytes at every place") << placed;
     }
 
     void fileBytesReadBack()
@@ -240,6 +251,9 @@ private Q_SLOTS:
         const QString wanted = entries.value(entries.size() / 2);
         QCOMPARE(list.indexWhere([&wanted](QStringView e) { return e == wanted; }),
                  entries.indexOf(wanted));
+        QStringList each;
+        list.forEachEntry([&each](QStringView e) { each << e.toString(); });
+        QCOMPARE(each, entries);
     }
 
     // Entries put in and taken out of a list kept packed, and one that does not fit
