@@ -51,24 +51,9 @@ void decodeInto(QByteArrayView bytes, QString& out)
 {
     const std::array<char16_t, 256>& table = windows1252Table();
     out.resize(bytes.size());
-    char16_t* const dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* const src = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        // Eight ASCII bytes at a time are their own characters.
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, src + i, sizeof w);
-            if ((w & 0x8080808080808080ULL) == 0) {
-                for (int k = 0; k < 8; ++k)
-                    dst[i + k] = char16_t(src[i + k]);
-                i += 8;
-                continue;
-            }
-        }
-        dst[i] = table[src[i]];
-        ++i;
-    }
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    for (const char b : bytes)
+        *dst++ = table[static_cast<unsigned char>(b)];
 }
 
 // Orders packed entries as the collator orders their text. Entries whose every byte has a
