@@ -19,6 +19,7 @@
 #include "app/console/ConsolePage.h"
 #include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
+#include "bench/ShownPage.h"
 #include "core/CollectionList.h"
 #include "core/DataFolder.h"
 #include "core/TextCodec.h"
@@ -200,14 +201,10 @@ double fileMiB()
     return double(QFileInfo(listFilePath(ConsoleId::Xbox)).size()) / (1024.0 * 1024.0);
 }
 
-// A page as the window shows it, before its list is read.
+// A page as the window shows it, before its list is read, once the program is idle.
 std::unique_ptr<ConsolePage> shownPage()
 {
-    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
-    page->resize(896, 460);
-    page->show();
-    page->load(ConsolePage::LoadStep::Facts, DataFolder());
-    page->load(ConsolePage::LoadStep::PresetList, DataFolder());
+    std::unique_ptr<ConsolePage> page = bench::shownPage();
     runUntilIdle();
     return page;
 }

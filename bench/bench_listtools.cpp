@@ -7,6 +7,7 @@
 #include "app/console/ImportDialog.h"
 #include "app/shell/Application.h"
 #include "bench/BenchSupport.h"
+#include "bench/ShownPage.h"
 #include "core/CollectionCsv.h"
 #include "core/CollectionImport.h"
 #include "core/ConsoleCollection.h"
@@ -117,11 +118,7 @@ void BM_ImportOverMergedLoad(benchmark::State& state)
 // A console page as the window shows it, before its list is read.
 std::unique_ptr<ConsolePage> shownPage()
 {
-    auto page = std::make_unique<ConsolePage>(ConsoleId::Xbox, testsupport::testDesktop());
-    page->resize(896, 460);
-    page->show();
-    page->load(ConsolePage::LoadStep::Facts, DataFolder());
-    page->load(ConsolePage::LoadStep::PresetList, DataFolder());
+    std::unique_ptr<ConsolePage> page = bench::shownPage();
     // Import… stands on the Resources tab.
     page->findChild<QTabWidget*>(QStringLiteral("tabEdit"))->setCurrentIndex(1);
     QApplication::processEvents();
