@@ -459,11 +459,10 @@ void radixSort(SortKey* keys, SortKey* spare, std::size_t n, int byte, const Les
     }
 }
 
-// The lines in the order inserting each in turn gives: keys[0, n) of the answer name them
-// in that order (the rest is the room the sort moved them through). Sorting with the
+// The indices of the lines in the order inserting each in turn gives. Sorting with the
 // arrival index as the last key places equal entries in arrival order, exactly as inserting
 // each line after its equals would, without moving a list once per line.
-std::vector<SortKey> sortedKeys(const EntryCollator& collator, const QStringList& in)
+std::vector<quint32> sortedOrder(const EntryCollator& collator, const QStringList& in)
 {
     const auto n = static_cast<std::size_t>(in.size());
     const bool fastPath = collator.hasFastPath();
@@ -517,7 +516,10 @@ std::vector<SortKey> sortedKeys(const EntryCollator& collator, const QStringList
             std::copy(spare, spare + n, order);
         }
     }
-    return keys;
+    std::vector<quint32> indices(n);
+    for (std::size_t i = 0; i < n; ++i)
+        indices[i] = order[i].index;
+    return indices;
 }
 
 } // namespace
@@ -529,11 +531,10 @@ void CollectionList::assign(const QStringList& lines)
 
 void CollectionList::assign(QStringList&& lines)
 {
-    const std::vector<SortKey> keys = sortedKeys(*m_collator, lines);
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        sorted.append(std::move(lines[keys[std::size_t(i)].index]));
+    for (const quint32 i : sortedOrder(*m_collator, lines))
+        sorted.append(std::move(lines[i]));
     store(std::move(sorted));
 }
 
@@ -545,17 +546,14 @@ void CollectionList::insertAll(const QStringList& lines)
     // after their equals: what inserting them one by one gives, with the list's own part
     // neither read into strings nor sorted again, and each new line encoded straight into
     // the merged bytes.
-    const std::vector<SortKey> keys = sortedKeys(*m_collator, lines);
-    if (m_wide ||
-        !mergeSorted(lines, [&keys](qsizetype k) { return keys[std::size_t(k)].index; })) {
+    if (m_wide || !mergeSorted(lines, sortedOrder(*m_collator, lines))) {
         QStringList all = entries();
         all += lines;
         assign(std::move(all));
     }
 }
 
-bool CollectionList::mergeSorted(const QStringList& lines,
-                                 const std::function<qsizetype(qsizetype)>& lineAt)
+bool CollectionList::mergeSorted(const QStringList& lines, const std::vector<quint32>& order)
 {
     qsizetype total = m_packed.size();
     for (const QString& line : lines)
@@ -580,18 +578,18 @@ bool CollectionList::mergeSorted(const QStringList& lines,
         std::memcpy(out + written, m_packed.constData() + begin, std::size_t(end - begin));
         written += end - begin;
     };
-    PackedOrder order(*m_collator);
+    PackedOrder packedOrder(*m_collator);
     PackedOrder::Side mine, theirs;
     // The next new line, encoded: false when the code page cannot hold it.
     QByteArray next;
     qsizetype j = 0;
     const auto encodeTheirs = [&] {
-        const QString& line = lines[lineAt(j)];
+        const QString& line = lines[order[std::size_t(j)]];
         if (next.size() < line.size())
             next.resize(line.size());
         if (!textcodec::encodeWindows1252Into(line, next.data()))
             return false;
-        theirs = order.side(QByteArrayView(next.constData(), line.size()));
+        theirs = packedOrder.side(QByteArrayView(next.constData(), line.size()));
         return true;
     };
     const auto takeTheirs = [&] {
@@ -605,14 +603,14 @@ bool CollectionList::mergeSorted(const QStringList& lines,
         return false;
     qsizetype i = 0;
     if (n > 0)
-        mine = order.side(packedEntry(m_packed, m_starts, 0));
+        mine = packedOrder.side(packedEntry(m_packed, m_starts, 0));
     while (j < m) {
         // A new line goes before the first of this list's entries it sorts before; until
         // then this list's entries are taken a run at a time.
         const qsizetype runStart = i;
-        while (i < n && order.compare(theirs, mine) >= 0) {
+        while (i < n && packedOrder.compare(theirs, mine) >= 0) {
             if (++i < n)
-                mine = order.side(packedEntry(m_packed, m_starts, i));
+                mine = packedOrder.side(packedEntry(m_packed, m_starts, i));
         }
         takeMine(runStart, i);
         // Then the new lines that sort before that entry (past this list's end, all).
@@ -622,7 +620,7 @@ bool CollectionList::mergeSorted(const QStringList& lines,
                 break;
             if (!encodeTheirs())
                 return false;
-        } while (i == n || order.compare(theirs, mine) < 0);
+        } while (i == n || packedOrder.compare(theirs, mine) < 0);
     }
     takeMine(i, n);
     m_packed = std::move(packed);

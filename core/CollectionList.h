@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace kestrova {
 
@@ -66,10 +67,10 @@ private:
     void unpack();
     // Takes the bytes as they are when they are a packed list in order; false otherwise.
     bool adoptPacked(const QByteArray& bytes);
-    // This list packed: merges the lines in, in the order lineAt(0), lineAt(1), … names
-    // them (each after the equal ones of this list), encoded; false, with nothing changed,
+    // This list packed: merges the lines in, in the order of the indices `order` gives them
+    // in (each after the equal ones of this list), encoded; false, with nothing changed,
     // when one does not fit Windows-1252 or the whole would not fit packed.
-    bool mergeSorted(const QStringList& lines, const std::function<qsizetype(qsizetype)>& lineAt);
+    bool mergeSorted(const QStringList& lines, const std::vector<quint32>& order);
 
     const EntryCollator* m_collator;
     bool m_wide = false;
